@@ -1,0 +1,144 @@
+// Drive letters A to L as directories, and the files the programs open on them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lb {
+
+// A file named the way the programs name it: a drive letter and one DOS name
+// (NAME or NAME.EXT). The name is checked only when the file is opened.
+struct DosPath {
+  char drive = 'A';
+  std::string name;
+
+  // "B:HOUSE.LBD" or "HOUSE.LBD" (the default drive A). A drive part that is
+  // not one letter A to L is a bad file name (64).
+  static DosPath parse(std::string_view text);
+  std::string text() const;  // "B:HOUSE.LBD"
+  bool operator==(const DosPath&) const = default;
+};
+
+// Refuses, as a bad file name (64), a name that could leave the drive's directory:
+// empty, "." or "..", or holding "/", "\\", ":", NUL or another control character.
+void checkFileName(std::string_view name);
+
+// True for a DOS 8.3 name: 1 to 8 characters, optionally a dot and 1 to 3 more,
+// no second dot and nothing that checkFileName refuses.
+bool isShortDosName(std::string_view name);
+
+// Fixed-length records numbered from 1.
+class RandomFile {
+ public:
+  virtual ~RandomFile() = default;
+  // The record's bytes; past the end, or the part of a record past the end, reads as zero bytes.
+  virtual std::vector<std::uint8_t> read(std::int32_t recordNumber) = 0;
+  // Writes one record (exactly the record length); a gap before it is filled with zero bytes.
+  virtual void write(std::int32_t recordNumber, const std::vector<std::uint8_t>& bytes) = 0;
+  // Bytes in the file.
+  virtual std::uint64_t size() = 0;
+  virtual std::size_t recordLength() const = 0;
+  virtual void close() = 0;
+};
+
+// A line file read one value a line: a line ends at CR, an LF right after it is
+// skipped, any other LF belongs to the line and NUL bytes are dropped.
+class LineInput {
+ public:
+  virtual ~LineInput() = default;
+  // The next line; past the last line: input past end (62).
+  virtual std::string readLine() = 0;
+  // True when no line remains.
+  virtual bool atEnd() = 0;
+  virtual void close() = 0;
+};
+
+// The lines of a line file's bytes. Any byte after the last CR (LF) starts one more
+// line, so "A\r\nB" holds two lines, "A\r\n" one and an empty file none.
+std::vector<std::string> splitDosLines(std::string_view bytes);
+// A LineInput over bytes held in memory (what openLineInput reads; handy in tests).
+std::unique_ptr<LineInput> lineInputFromBytes(std::string_view bytes);
+
+// A text file written sequentially (report lines carry their own CR LF).
+// Destroying one that was not closed closes it without reporting anything.
+class TextOutput {
+ public:
+  virtual ~TextOutput() = default;
+  // The bytes are handed to the operating system before write() returns, so the
+  // lines written so far stay in the file whatever ends the program afterwards.
+  virtual void write(std::string_view bytes) = 0;
+  // Flushes and syncs, so the file is complete on the disk before anyone says so.
+  virtual void close() = 0;
+};
+
+enum class RandomAccess {
+  // Reading only, and nothing is ever created: a missing file reads as an empty one
+  // (size 0, every record zero bytes) and `created` is false. Writing: bad file mode (54).
+  ReadOnly,
+  // Reading and writing; a missing file is created empty (`created` is true).
+  ReadWrite,
+};
+
+// The drives seen by the programs. One real implementation over directories,
+// and test doubles that can fail chosen calls.
+class Drives {
+ public:
+  virtual ~Drives() = default;
+
+  // Opens for record access. `created` (if given) tells whether opening made the file.
+  // A record length of 0: illegal function call (5).
+  virtual std::unique_ptr<RandomFile> openRandom(const DosPath& path, std::size_t recordLength,
+                                                 RandomAccess access, bool* created = nullptr) = 0;
+  // Missing: file not found (53).
+  virtual std::unique_ptr<LineInput> openLineInput(const DosPath& path) = 0;
+  // Creates or replaces the file (under the upper-case name when it is new).
+  virtual std::unique_ptr<TextOutput> createText(const DosPath& path) = 0;
+  virtual bool exists(const DosPath& path) = 0;
+  // Deletes a file; missing: file not found (53).
+  virtual void remove(const DosPath& path) = 0;
+  // Replaces `to` with `from` in one step (both on the same drive).
+  virtual void rename(const DosPath& from, const DosPath& to) = 0;
+  // Names ("NAME.EXT", as stored, upper-cased) on `drive` that match a pattern
+  // such as "*.LBD", sorted by name. A missing drive directory: not ready (71).
+  virtual std::vector<std::string> list(char drive, std::string_view pattern) = 0;
+};
+
+// The drives under LBDRIVES (or the current directory): drive X is the directory X.
+// Every operation checks the name (64) and the drive directory (71) first; only the
+// one name directly inside the drive directory is ever opened, created or deleted.
+// list() shows only regular files with DOS 8.3 names, upper-cased, each name once.
+class HostDrives : public Drives {
+ public:
+  explicit HostDrives(std::filesystem::path root);
+  // $LBDRIVES, or the current directory when it is unset or empty (made absolute).
+  static std::filesystem::path rootFromEnvironment();
+
+  std::unique_ptr<RandomFile> openRandom(const DosPath& path, std::size_t recordLength,
+                                         RandomAccess access, bool* created = nullptr) override;
+  std::unique_ptr<LineInput> openLineInput(const DosPath& path) override;
+  std::unique_ptr<TextOutput> createText(const DosPath& path) override;
+  bool exists(const DosPath& path) override;
+  void remove(const DosPath& path) override;
+  void rename(const DosPath& from, const DosPath& to) override;
+  std::vector<std::string> list(char drive, std::string_view pattern) override;
+
+  // The host path the file has or would get (an existing name matched case-insensitively).
+  std::filesystem::path hostPath(const DosPath& path);
+
+ private:
+  std::filesystem::path root_;
+};
+
+// True when `name` matches a DOS pattern such as "*.LBD" or "HOUSE.*" or "A?C.LBD".
+// The part before the first dot and the part after it are matched separately and
+// case-insensitively; "*" matches the rest of its part (what follows it there is
+// ignored), "?" one character or the end of the part; a pattern without a dot
+// matches only names without an extension.
+bool matchesDosPattern(std::string_view name, std::string_view pattern);
+
+}  // namespace lb

@@ -1,0 +1,41 @@
+// Small loops over file descriptors that retry interrupted and partial transfers.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+
+namespace lb::fdio {
+
+// Owns one descriptor and closes it (ignoring failures) when it goes.
+class UniqueFd {
+ public:
+  UniqueFd() = default;
+  explicit UniqueFd(int fd) : fd_(fd) {}
+  UniqueFd(const UniqueFd&) = delete;
+  UniqueFd& operator=(const UniqueFd&) = delete;
+  UniqueFd(UniqueFd&& other) noexcept : fd_(other.release()) {}
+  UniqueFd& operator=(UniqueFd&& other) noexcept;
+  ~UniqueFd() { reset(); }
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  int release();
+  void reset();
+  // Closes now and returns 0 or the errno of close(2).
+  int close();
+
+ private:
+  int fd_ = -1;
+};
+
+// Each returns 0 or an errno value.
+int writeAll(int fd, const void* data, std::size_t size);
+int pwriteAll(int fd, const void* data, std::size_t size, off_t offset);
+// Reads up to `size` bytes at `offset`; fewer only at the end of the file.
+int preadFull(int fd, void* data, std::size_t size, off_t offset, std::size_t* got);
+// Reads from the current position to the end of the file.
+int readAll(int fd, std::string* out);
+
+}  // namespace lb::fdio

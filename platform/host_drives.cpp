@@ -1,0 +1,234 @@
+// The drives A to L as the directories A to L under one root on the host.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/drives.h"
+#include "platform/error.h"
+#include "platform/fd_io.h"
+#include "platform/host_files.h"
+
+namespace lb {
+namespace {
+
+namespace fs = std::filesystem;
+
+char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string upperAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = upperAscii(c);
+  return out;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (upperAscii(a[i]) != upperAscii(b[i])) return false;
+  }
+  return true;
+}
+
+char checkedDriveLetter(char drive) {
+  char letter = upperAscii(drive);
+  if (letter < 'A' || letter > 'L') {
+    throw LbError(ErrorNumber::BadFileName, std::string("bad drive letter '") + drive + "'");
+  }
+  return letter;
+}
+
+// The drive's directory; one that is missing (or not a directory) is a disk not ready.
+fs::path driveDirectory(const fs::path& root, char drive) {
+  char letter = checkedDriveLetter(drive);
+  fs::path dir = root / std::string(1, letter);
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    throw LbError(ErrorNumber::DiskNotReady, std::string("drive ") + letter + ": " + dir.string());
+  }
+  return dir;
+}
+
+// The names in a directory, "." and ".." left out.
+std::vector<std::string> directoryNames(const fs::path& dir) {
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) {
+    int err = errno;
+    if (err == ENOENT || err == ENOTDIR) {
+      throw LbError(ErrorNumber::DiskNotReady, "drive directory " + dir.string() + " vanished");
+    }
+    throwErrno(err, "listing " + dir.string());
+  }
+  std::vector<std::string> names;
+  for (;;) {
+    errno = 0;
+    dirent* entry = ::readdir(d);
+    if (entry == nullptr) {
+      int err = errno;
+      ::closedir(d);
+      if (err != 0) throwErrno(err, "listing " + dir.string());
+      break;
+    }
+    std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    names.emplace_back(name);
+  }
+  return names;
+}
+
+// A DOS path resolved on the host: the drive directory and the host name, which is
+// the existing file's name (matched ignoring case) or else the upper-case name.
+struct Resolved {
+  fs::path dir;
+  std::string hostName;
+  bool exists = false;
+  fs::path path() const { return dir / hostName; }
+};
+
+Resolved resolve(const fs::path& root, const DosPath& dosPath) {
+  checkedDriveLetter(dosPath.drive);
+  checkFileName(dosPath.name);
+  Resolved r;
+  r.dir = driveDirectory(root, dosPath.drive);
+  struct stat st {};
+  if (::lstat((r.dir / dosPath.name).c_str(), &st) == 0) {  // an exact match wins
+    r.hostName = dosPath.name;
+    r.exists = true;
+    return r;
+  }
+  std::optional<std::string> best;  // of several case variants, the first in byte order
+  for (std::string& name : directoryNames(r.dir)) {
+    if (equalsIgnoringCase(name, dosPath.name) && (!best || name < *best)) best = std::move(name);
+  }
+  r.exists = best.has_value();
+  r.hostName = best ? *best : upperAscii(dosPath.name);
+  return r;
+}
+
+// Opens a file that must be a regular one (a directory, FIFO or device on a drive is
+// a bad file mode). O_NONBLOCK keeps a FIFO from hanging the open; it is cleared again.
+// Returns 0 or an errno value.
+int openRegular(const fs::path& path, int flags, fdio::UniqueFd* out) {
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) return errno;
+  fdio::UniqueFd owned(fd);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return errno;
+  if (!S_ISREG(st.st_mode)) return EISDIR;
+  int fl = ::fcntl(fd, F_GETFL);
+  if (fl < 0 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) != 0) return errno;
+  *out = std::move(owned);
+  return 0;
+}
+
+}  // namespace
+
+HostDrives::HostDrives(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::filesystem::path HostDrives::rootFromEnvironment() {
+  const char* value = std::getenv("LBDRIVES");
+  std::error_code ec;
+  fs::path root = (value != nullptr && *value != '\0') ? fs::path(value) : fs::current_path(ec);
+  if (ec) return fs::path(".");
+  fs::path absolute = fs::absolute(root, ec);
+  return ec ? root : absolute;
+}
+
+std::filesystem::path HostDrives::hostPath(const DosPath& path) { return resolve(root_, path).path(); }
+
+std::unique_ptr<RandomFile> HostDrives::openRandom(const DosPath& path, std::size_t recordLength,
+                                                   RandomAccess access, bool* created) {
+  if (created != nullptr) *created = false;
+  Resolved r = resolve(root_, path);
+  if (recordLength == 0) {
+    throw LbError(ErrorNumber::IllegalFunctionCall, "record length 0 for " + path.text());
+  }
+  const std::string what = path.text() + " (" + r.path().string() + ")";
+  fdio::UniqueFd fd;
+  if (access == RandomAccess::ReadOnly) {
+    if (!r.exists) return makeHostRandomFile(fdio::UniqueFd(), recordLength, false, what);
+    int err = openRegular(r.path(), O_RDONLY, &fd);
+    if (err == ENOENT) return makeHostRandomFile(fdio::UniqueFd(), recordLength, false, what);
+    if (err != 0) throwErrno(err, "opening " + what);
+    return makeHostRandomFile(std::move(fd), recordLength, false, what);
+  }
+  // Another process may create or remove the file between the look-up and the open;
+  // a few rounds settle it.
+  for (int round = 0; round < 4; ++round) {
+    if (round > 0) r = resolve(root_, path);
+    int err = r.exists ? openRegular(r.path(), O_RDWR, &fd)
+                       : openRegular(r.path(), O_RDWR | O_CREAT | O_EXCL, &fd);
+    if (err == 0) {
+      if (created != nullptr) *created = !r.exists;
+      return makeHostRandomFile(std::move(fd), recordLength, true, what);
+    }
+    bool raced = r.exists ? err == ENOENT : err == EEXIST;
+    if (!raced) throwErrno(err, "opening " + what);
+  }
+  throw LbError(ErrorNumber::FileAlreadyOpen, what + " keeps changing while it is opened");
+}
+
+std::unique_ptr<LineInput> HostDrives::openLineInput(const DosPath& path) {
+  Resolved r = resolve(root_, path);
+  const std::string what = path.text() + " (" + r.path().string() + ")";
+  if (!r.exists) throw LbError(ErrorNumber::FileNotFound, "no file " + what);
+  fdio::UniqueFd fd;
+  if (int err = openRegular(r.path(), O_RDONLY, &fd)) throwErrno(err, "opening " + what);
+  std::string bytes;
+  if (int err = fdio::readAll(fd.get(), &bytes)) throwErrno(err, "reading " + what);
+  return lineInputFromBytes(bytes);
+}
+
+std::unique_ptr<TextOutput> HostDrives::createText(const DosPath& path) {
+  Resolved r = resolve(root_, path);
+  const std::string what = path.text() + " (" + r.path().string() + ")";
+  fdio::UniqueFd fd;
+  if (int err = openRegular(r.path(), O_WRONLY | O_CREAT | O_TRUNC, &fd)) {
+    throwErrno(err, "creating " + what);
+  }
+  return makeHostTextOutput(std::move(fd), what);
+}
+
+bool HostDrives::exists(const DosPath& path) { return resolve(root_, path).exists; }
+
+void HostDrives::remove(const DosPath& path) {
+  Resolved r = resolve(root_, path);
+  if (!r.exists) throw LbError(ErrorNumber::FileNotFound, "no file " + path.text() + " to remove");
+  if (::unlink(r.path().c_str()) != 0) throwErrno(errno, "removing " + r.path().string());
+}
+
+void HostDrives::rename(const DosPath& from, const DosPath& to) {
+  Resolved source = resolve(root_, from);
+  Resolved target = resolve(root_, to);
+  if (!source.exists) {
+    throw LbError(ErrorNumber::FileNotFound, "no file " + from.text() + " to rename");
+  }
+  if (::rename(source.path().c_str(), target.path().c_str()) != 0) {
+    throwErrno(errno, "renaming " + source.path().string() + " to " + target.path().string());
+  }
+}
+
+std::vector<std::string> HostDrives::list(char drive, std::string_view pattern) {
+  fs::path dir = driveDirectory(root_, drive);
+  std::vector<std::string> found;
+  for (const std::string& name : directoryNames(dir)) {
+    if (!isShortDosName(name) || !matchesDosPattern(name, pattern)) continue;
+    struct stat st {};
+    if (::stat((dir / name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    found.push_back(upperAscii(name));
+  }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+}  // namespace lb

@@ -1,0 +1,20 @@
+// The random and text files of the host drives, over open file descriptors.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/drives.h"
+#include "platform/fd_io.h"
+
+namespace lb {
+
+// `fd` open for reading (and writing when `writable`); an invalid `fd` is a file
+// that does not exist and reads as an empty one. `what` names it in error details.
+std::unique_ptr<RandomFile> makeHostRandomFile(fdio::UniqueFd fd, std::size_t recordLength,
+                                               bool writable, std::string what);
+// `fd` open for writing, positioned where the text goes.
+std::unique_ptr<TextOutput> makeHostTextOutput(fdio::UniqueFd fd, std::string what);
+
+}  // namespace lb

@@ -1,0 +1,43 @@
+// The keyboard and screen a program talks to: a real terminal, standard input for
+// scripted use, or a test double. The code above never knows which it has.
+//
+// A session: from the first waitKey() or present() to finish(). finish() may be called
+// any number of times and does its work once; a waitKey() or present() after it (the
+// program goes on after a program start that failed) begins a new session.
+// Ctrl+C on a terminal is no key: it ends the program with the terminal restored and
+// exit status 130 (details in terminal_device.h).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/terminal/keys.h"
+#include "platform/terminal/screen.h"
+
+namespace lb {
+
+class ConsoleDevice {
+ public:
+  virtual ~ConsoleDevice() = default;
+  Screen& screen() { return screen_; }
+  // Appends the LBSCREEN snapshot and shows the screen, then waits for one key.
+  // Input that has ended throws InputEnded.
+  virtual Key waitKey() = 0;
+  virtual void beep() = 0;
+  // Shows the screen as it stands (before a long step or an exit).
+  virtual void present() = 0;
+  // The program ends or is replaced: the last LBSCREEN snapshot, the terminal restored.
+  // Safe to call more than once; a device that is destroyed finishes itself.
+  virtual void finish() = 0;
+
+ protected:
+  Screen screen_;
+};
+
+// A terminal when standard input and output are both terminals (TerminalDevice), else
+// scripted use (ScriptedDevice: keys from standard input, nothing written to standard
+// output). Both append snapshots to the file named by LBSCREEN when it is set: one each
+// time a key is waited for, one at finish().
+std::unique_ptr<ConsoleDevice> openConsoleDevice();
+
+}  // namespace lb

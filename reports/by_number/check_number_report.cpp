@@ -1,0 +1,73 @@
+// The check-number report: heading, one line per check, its special description, totals.
+#include "reports/by_number/check_number_report.h"
+
+#include "reports/by_number/lbserial_texts.h"
+#include "shared/picture/format_picture.h"
+#include "shared/picture/number_text.h"
+#include "shared/run/report_totals.h"
+
+namespace lb {
+namespace {
+
+constexpr const char* kBlank = " ";
+const std::string kIndent(14, ' ');
+
+void writeHeading(ReportBody& body) {
+  ReportSink& out = body.sink();
+  for (int i = 0; i < 5; ++i) out.line(kBlank);
+  Console& screen = body.screen();
+  screen.clearScreen();
+  screen.blankLine();
+  screen.lineAt(15, "---SORT DONE, NOW WRITING YOUR REPORT---");
+  screen.blankLine();
+  out.line(kIndent + "     REPORT OF CHECKS SORTED BY CHECK NUMBER");
+  out.line(kIndent + "   FOR THE PERIOD OF " + body.run().startDate + " TO " + body.run().endDate);
+  out.line(kBlank);
+}
+
+// The check line: account code, check number, category label, payee field, date, amount.
+void writeCheckLine(ReportBody& body, const CheckRecord& record, const CheckNumber& number) {
+  std::string line = " " + body.account(number.account).accountCode + " ";
+  line += formatPicture("No:######,.# ; ", number.number);
+  line += body.category(record.categoryCode);
+  line += formatPicture(" ; \\                       \\- ", record.payeeField());
+  line += formatPicture("\\      \\ -", displayDate(record.date));
+  line += record.amount >= 0 ? formatPicture(" $$#####,.##", record.amount)
+                             : formatPicture("(**$####,.##)", -record.amount);
+  body.sink().line(line);
+}
+
+void writeDescription(ReportBody& body, const CheckRecord& record) {
+  if (record.specialDescriptionNumber == 0) return;
+  body.sink().line(kIndent + body.description(record.specialDescriptionNumber).text);
+}
+
+}  // namespace
+
+const ProgramTexts& CheckNumberReport::texts() const { return lbserialTexts(); }
+
+void CheckNumberReport::writeReport(ReportBody& body) {
+  ReportTotals totals;
+  CheckRecord record = body.readNextSorted();
+  if (!isEndMarker(record)) writeHeading(body);
+  while (!isEndMarker(record)) {
+    body.sink().line(kBlank);
+    if (const std::optional<CheckNumber> number = decodeCheckNumber(record)) {
+      writeCheckLine(body, record, *number);
+      body.screen().print(numberItem(number->number));
+      body.screen().endLine();
+      totals.add(record.amount);
+      writeDescription(body, record);
+    }
+    record = body.readNextSorted();
+  }
+  ReportSink& out = body.sink();
+  out.line(kBlank);
+  out.line(kBlank);
+  out.line(formatPicture("   TOTAL OF ALL CHECKS =   $$######,.##", totals.checks()));
+  out.line(formatPicture("   TOTAL OF ALL DEPOSITS =(**$#####,.##)", totals.deposits()));
+  out.line(kBlank);
+  out.line("    ***" + formatPicture(" TOTAL OF ALL CHECKS LESS ALL DEPOSITS = $$######,.##", totals.net()));
+}
+
+}  // namespace lb

@@ -1,0 +1,47 @@
+// Printing at the cursor: text, line ends, print zones and tab columns; single keys.
+#include "shared/console/console.h"
+
+#include <algorithm>
+
+namespace lb {
+
+void Console::clearScreen() { device_.screen().clear(); }
+
+void Console::print(std::string_view text) { device_.screen().write(text); }
+
+void Console::endLine() { device_.screen().newLine(); }
+
+void Console::zone() {
+  Screen& screen = device_.screen();
+  const int here = screen.column();
+  const int lastZone = 5 * kZoneWidth + 1;  // column 71
+  if (here >= lastZone) {
+    screen.newLine();
+    return;
+  }
+  const int next = ((here - 1) / kZoneWidth + 1) * kZoneWidth + 1;
+  while (screen.column() < next) screen.put(' ');
+}
+
+void Console::tab(int column) {
+  Screen& screen = device_.screen();
+  column = std::clamp(column, 1, Screen::kColumns);
+  if (screen.column() > column) screen.newLine();
+  while (screen.column() < column) screen.put(' ');
+}
+
+void Console::lineAt(int column, std::string_view text) {
+  tab(column);
+  print(text);
+  endLine();
+}
+
+void Console::cursorLeft() { device_.screen().cursorLeft(); }
+
+int Console::column() const { return device_.screen().column(); }
+
+Key Console::readKey() { return device_.waitKey(); }
+
+void Console::beep() { device_.beep(); }
+
+}  // namespace lb

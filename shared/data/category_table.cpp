@@ -1,0 +1,24 @@
+// Loading the category texts of a category file and looking them up by category code.
+#include "shared/data/category_table.h"
+
+#include <utility>
+
+namespace lb {
+
+void CategoryTable::load(LineInput& input, Field field) {
+  std::array<std::string, 71> texts{};
+  for (std::string& text : texts) {
+    std::string label = input.readLine();
+    std::string name = input.readLine();
+    input.readLine();  // the third line of an entry is not used
+    text = field == Field::Label ? std::move(label) : std::move(name);
+  }
+  texts_ = std::move(texts);
+}
+
+std::string CategoryTable::lookup(int code) const {
+  if (code < 1 || code > static_cast<int>(texts_.size())) return "";
+  return texts_[static_cast<std::size_t>(code - 1)];
+}
+
+}  // namespace lb

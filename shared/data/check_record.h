@@ -1,0 +1,53 @@
+// The 53-byte record of a check register and the rules every report applies to one.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lb {
+
+inline constexpr std::size_t kCheckRecordLength = 53;
+
+struct CheckRecord {
+  long double accountCheckNumber = 0;  // offset 0, MBF double
+  std::string date;                    // offset 8, 8 bytes "YY-MM-DD"
+  std::string payeeName;               // offset 16, 19 bytes
+  std::string groupCode;               // offset 35, 6 bytes
+  long double amount = 0;              // offset 41, MBF double; negative: a deposit
+  std::int16_t categoryCode = 0;       // offset 49
+  std::int16_t specialDescriptionNumber = 0;  // offset 51
+
+  // `payeeName` and `groupCode` as the one 25-character text they form.
+  std::string payeeField() const { return payeeName + groupCode; }
+
+  // From the record's bytes; a short buffer reads as if padded with zero bytes. Text
+  // fields keep their bytes as they are, zero bytes included.
+  static CheckRecord decode(const std::vector<std::uint8_t>& bytes);
+  // For tools and tests: text fields padded with blanks or cut to their widths.
+  std::array<std::uint8_t, kCheckRecordLength> encode() const;
+};
+
+// The account digit and the check number, when the record is a check at all:
+// |accountCheckNumber| written as plainNumberText gives "312" for check 12 of
+// account 3. Its first character is the account digit; "0" or a leading point (a
+// value below 1) is not a check. The rest, read as its leading number (an empty rest
+// reads as 0), is the check number; one not above 0 is not a check. So 7, 30, 0 and
+// 0.5 are not checks, -312 is check 12 of account 3, and 3.5 is check 0.5 of account 3.
+struct CheckNumber {
+  int account = 0;          // 1 to 9
+  long double number = 0;   // greater than 0
+};
+std::optional<CheckNumber> decodeCheckNumber(const CheckRecord& record);
+
+// Stored YY-MM-DD printed as MM-DD-YY (characters 4 to 8, then 3, then 1 and 2):
+// "82-12-31" prints as "12-31-82". A shorter text is padded with blanks to 8 first.
+std::string displayDate(std::string_view date);
+
+// The payee name begins with "||||||||".
+bool isEndMarker(const CheckRecord& record);
+
+}  // namespace lb

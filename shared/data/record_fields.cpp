@@ -1,0 +1,28 @@
+// The fixed-width fields of a data-file record, read from and written to its bytes.
+#include "shared/data/record_fields.h"
+
+#include <algorithm>
+
+namespace lb {
+
+std::vector<std::uint8_t> recordOfLength(const std::vector<std::uint8_t>& bytes,
+                                         std::size_t length) {
+  std::vector<std::uint8_t> record(length, 0);
+  std::copy_n(bytes.begin(), std::min(length, bytes.size()), record.begin());
+  return record;
+}
+
+std::string textField(const std::vector<std::uint8_t>& record, std::size_t offset,
+                      std::size_t width) {
+  return std::string(record.begin() + static_cast<std::ptrdiff_t>(offset),
+                     record.begin() + static_cast<std::ptrdiff_t>(offset + width));
+}
+
+void putTextField(std::uint8_t* record, std::size_t offset, std::size_t width,
+                  std::string_view text) {
+  for (std::size_t i = 0; i < width; ++i) {
+    record[offset + i] = static_cast<std::uint8_t>(i < text.size() ? text[i] : ' ');
+  }
+}
+
+}  // namespace lb

@@ -1,0 +1,64 @@
+// The records of FILEDATE, ACCTLST and SPCDESC, and the support drive from DISKDRVE.
+#include "shared/data/support_files.h"
+
+#include "shared/data/record_fields.h"
+#include "shared/picture/number_text.h"
+
+namespace lb {
+namespace {
+
+constexpr std::size_t kKeyWidth = 10;
+constexpr std::size_t kDateWidth = 8;
+constexpr std::size_t kAccountCodeWidth = 2;
+constexpr std::size_t kAccountNameWidth = 20;
+
+}  // namespace
+
+FileDateRecord FileDateRecord::decode(const std::vector<std::uint8_t>& bytes) {
+  const auto record = recordOfLength(bytes, kFileDateRecordLength);
+  return FileDateRecord{textField(record, 0, kKeyWidth), textField(record, kKeyWidth, kDateWidth),
+                        textField(record, kKeyWidth + kDateWidth, kDateWidth)};
+}
+
+std::vector<std::uint8_t> FileDateRecord::encode() const {
+  std::vector<std::uint8_t> record(kFileDateRecordLength);
+  putTextField(record.data(), 0, kKeyWidth, key);
+  putTextField(record.data(), kKeyWidth, kDateWidth, startDate);
+  putTextField(record.data(), kKeyWidth + kDateWidth, kDateWidth, endDate);
+  return record;
+}
+
+long double FileDateRecord::lastRecordInUse() const { return leadingNumber(key); }
+
+AccountRecord AccountRecord::decode(const std::vector<std::uint8_t>& bytes) {
+  const auto record = recordOfLength(bytes, kAccountRecordLength);
+  return AccountRecord{textField(record, 0, kAccountCodeWidth),
+                       textField(record, kAccountCodeWidth, kAccountNameWidth)};
+}
+
+std::vector<std::uint8_t> AccountRecord::encode() const {
+  std::vector<std::uint8_t> record(kAccountRecordLength);
+  putTextField(record.data(), 0, kAccountCodeWidth, accountCode);
+  putTextField(record.data(), kAccountCodeWidth, kAccountNameWidth, accountName);
+  return record;
+}
+
+SpecialDescriptionRecord SpecialDescriptionRecord::decode(const std::vector<std::uint8_t>& bytes) {
+  const auto record = recordOfLength(bytes, kSpecialDescriptionRecordLength);
+  return SpecialDescriptionRecord{textField(record, 0, kSpecialDescriptionRecordLength)};
+}
+
+std::vector<std::uint8_t> SpecialDescriptionRecord::encode() const {
+  std::vector<std::uint8_t> record(kSpecialDescriptionRecordLength);
+  putTextField(record.data(), 0, kSpecialDescriptionRecordLength, text);
+  return record;
+}
+
+std::string readSupportDrive(Drives& drives) {
+  const auto input = drives.openLineInput(DosPath{'A', "DISKDRVE"});
+  std::string drive = input->readLine();
+  input->close();
+  return drive;
+}
+
+}  // namespace lb

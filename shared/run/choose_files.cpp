@@ -1,0 +1,181 @@
+// Choosing the register (name, drive, check) and the category file with its table.
+#include <algorithm>
+
+#include "platform/error.h"
+#include "shared/run/dialogue.h"
+#include "shared/run/steps.h"
+
+namespace lb {
+namespace {
+
+void showTooLong(Console& console) {
+  console.clearScreen();
+  console.blankLine();
+  console.lineAt(15, "*** TOO LONG ***");
+  console.blankLine();
+}
+
+void showNoPeriods(ReportSession& s) {
+  s.console().clearScreen();
+  s.console().blankLine();
+  s.console().lineAt(15, s.texts.noPeriodMessage);
+  s.console().blankLine();
+}
+
+// A name answer: empty shows the return menu, too long or with a period is refused.
+// Returns the folded name, or nothing when the question must be asked again.
+std::optional<std::string> checkNameAnswer(ReportSession& s, const std::string& answer,
+                                           std::size_t longest) {
+  if (answer.empty()) {
+    s.console().clearScreen();
+    showReturnMenu(s);
+    return std::nullopt;
+  }
+  if (answer.size() > longest) {
+    showTooLong(s.console());
+    return std::nullopt;
+  }
+  if (answer.find('.') != std::string::npos) {
+    showNoPeriods(s);
+    return std::nullopt;
+  }
+  return foldUpper(answer);
+}
+
+// Lists matching files; a listing that finds nothing takes the no-files path.
+void listOrNoFiles(ReportSession& s, char drive, const char* pattern, int column, int step) {
+  try {
+    atStep(step, [&] { s.console().listFiles(s.drives(), drive, pattern, column); });
+  } catch (const LbError&) {
+    throw NoFilesListed{};
+  }
+}
+
+void askRegisterName(ReportSession& s) {
+  Console& console = s.console();
+  for (;;) {
+    console.blankLine();
+    console.lineAt(15, "NAME Of The File Where You Saved The");
+    console.lineAt(15, s.texts.registerNameSecondLine);
+    console.blankLine();
+    console.tab(16);
+    const std::optional<std::string> name = checkNameAnswer(s, console.readLine(), 8);
+    if (!name) continue;
+    s.run.registerName = *name;
+    console.clearScreen();
+    return;
+  }
+}
+
+// False when Enter sends the user back to the register name.
+bool askRegisterDrive(ReportSession& s) {
+  Console& console = s.console();
+  for (;;) {
+    console.blankLine();
+    console.lineAt(15, s.texts.registerDriveQuestion);
+    console.blankLine();
+    console.tab(16);
+    const Key key = console.readKey();
+    if (key == keys::Enter || !s.texts.registerDriveClearsOnlyForEnter) console.clearScreen();
+    if (key == keys::Enter) return false;
+    const char letter = isCharacter(key) ? foldUpper(std::string(1, static_cast<char>(key)))[0] : 0;
+    if (letter < 'A' || letter > 'L') {
+      showLine(console, s.texts.registerDriveRefused);
+      continue;
+    }
+    s.run.registerDrive = letter;
+    return true;
+  }
+}
+
+// Opens the register and applies the register test; a failure shows the files there.
+bool checkRegister(ReportSession& s) {
+  s.checks.reset();
+  CheckRegisterFile checks = atStep(step::kOpenRegister, [&] {
+    return CheckRegisterFile::open(s.drives(), s.run.registerDrive, s.run.registerName);
+  });
+  if (atStep(step::kOpenRegister, [&] { return checks.isRegister(); })) {
+    s.checks.emplace(std::move(checks));
+    s.console().clearScreen();
+    return true;
+  }
+  checks.closeAndForget();
+  Console& console = s.console();
+  const std::string drive(1, s.run.registerDrive);
+  showLine(console, s.texts.registerNotFoundFirst);
+  console.lineAt(15, fillIn(s.texts.registerFilesOnLine, drive));
+  console.blankLine();
+  listOrNoFiles(s, s.run.registerDrive, "*.LBD", s.texts.registerListingColumn, step::kListRegisters);
+  if (s.texts.blankAfterRegisterListing) console.blankLine();
+  showReturnMenu(s);
+  return false;
+}
+
+void askCategoryQuestion(ReportSession& s) {
+  Console& console = s.console();
+  console.blankLine();
+  switch (s.texts.categoryAnswer) {
+    case CategoryAnswer::NextLineColumn16:
+      console.lineAt(15, s.texts.categoryQuestion);
+      console.tab(16);
+      break;
+    case CategoryAnswer::FiveBlankPrompt:
+      console.lineAt(15, s.texts.categoryQuestion);
+      console.print("     ");
+      break;
+    case CategoryAnswer::SameLine:
+      console.tab(15);
+      console.print(s.texts.categoryQuestion);
+      break;
+  }
+}
+
+void showCategoryNotFound(ReportSession& s) {
+  Console& console = s.console();
+  const std::string& d = s.run.supportDrive;
+  console.clearScreen();
+  console.lineAt(15, fillIn(s.texts.categoryNotFoundFirst, d, s.run.categoryFileName));
+  console.lineAt(s.texts.categoryFilesOnColumn, fillIn(s.texts.categoryFilesOnLine, d));
+  console.blankLine();
+  // A support drive that is not one letter A to L cannot be listed: no files.
+  const bool oneLetter = d.size() == 1 && d[0] >= 'A' && d[0] <= 'L';
+  if (!oneLetter) throw NoFilesListed{};
+  listOrNoFiles(s, d[0], "*.CDE", 1, step::kListCategoryFiles);
+  showReturnMenu(s);
+}
+
+}  // namespace
+
+void chooseRegister(ReportSession& s) {
+  for (;;) {
+    askRegisterName(s);
+    if (!askRegisterDrive(s)) continue;
+    if (checkRegister(s)) return;
+  }
+}
+
+void chooseCategoryFile(ReportSession& s) {
+  Console& console = s.console();
+  for (;;) {
+    askCategoryQuestion(s);
+    const std::optional<std::string> name = checkNameAnswer(s, console.readLine(), 7);
+    if (!name) continue;
+    s.run.categoryFileName = *name;
+    std::unique_ptr<LineInput> input;
+    try {
+      input = atStep(step::kOpenCategoryFile, [&] {
+        return s.drives().openLineInput(
+            DosPath::parse(s.run.supportDrive + ":" + s.run.categoryFileName + ".CDE"));
+      });
+    } catch (const LbError&) {
+      showCategoryNotFound(s);
+      continue;
+    }
+    const auto field = s.texts.keepCategoryNames ? CategoryTable::Field::Name : CategoryTable::Field::Label;
+    atStep(step::kReadCategories, [&] { s.run.categoryTable.load(*input, field); });
+    if (s.texts.clearAfterCategory) console.clearScreen();
+    return;
+  }
+}
+
+}  // namespace lb

@@ -1,0 +1,82 @@
+// The report drive, the destination question with its printer prompt, and the
+// announcement of the report file.
+#include "shared/run/dialogue.h"
+
+namespace lb {
+namespace {
+
+char foldedLetter(Key key) {
+  return isCharacter(key) ? foldUpper(std::string(1, static_cast<char>(key)))[0] : 0;
+}
+
+}  // namespace
+
+void askReportDrive(ReportSession& s) {
+  Console& console = s.console();
+  const ProgramTexts& t = s.texts;
+  for (;;) {
+    if (t.blankBeforeReportDrive) console.blankLine();
+    console.lineAt(15, t.reportDriveQuestion);
+    console.tab(16);
+    for (;;) {
+      const Key key = console.readKey();
+      if (key == keys::Enter) {
+        console.clearScreen();
+        showReturnMenu(s);
+        break;
+      }
+      const char letter = foldedLetter(key);
+      if (t.echoReportDrive) {
+        console.zone();
+        if (letter != 0) console.print(std::string(1, letter));
+        console.endLine();
+      }
+      if (letter >= 'A' && letter <= 'L') {
+        s.run.reportDrive = letter;
+        return;
+      }
+      if (t.ignoreRefusedReportDrive) continue;
+      showLine(console, t.reportDriveRefused);
+      break;
+    }
+  }
+}
+
+void askDestination(ReportSession& s) {
+  Console& console = s.console();
+  const ProgramTexts& t = s.texts;
+  for (;;) {
+    showLine(console, t.destinationQuestion);
+    const Key key = console.readKey();
+    if (key == keys::Enter) {
+      if (t.enterAtDestinationGoesBack) {
+        s.program.askAfterReportDrive(s);
+      }
+      continue;
+    }
+    char chosen = isCharacter(key) ? static_cast<char>(key) : '?';
+    if (chosen == 'p') chosen = 'P';
+    console.tab(15);
+    console.print(std::string(1, chosen));
+    console.endLine();
+    s.run.destination = chosen;
+    if (chosen != 'P') {
+      announceReportFile(s);
+      return;
+    }
+    if (t.printerPrompt.clearFirst) console.clearScreen();
+    if (t.printerPrompt.blankBefore) console.blankLine();
+    console.tab(t.printerPrompt.column);
+    console.print(t.printerPrompt.text);
+    console.readLine();  // the user switches the printer on and presses Enter
+    if (t.clearAfterPrinterPrompt) console.clearScreen();
+    return;
+  }
+}
+
+void announceReportFile(ReportSession& s) {
+  const ScreenLine& a = s.texts.announcement;
+  showLine(s.console(), ScreenLine{a.clearFirst, a.blankBefore, a.text + reportFilePath(s), a.column, false});
+}
+
+}  // namespace lb

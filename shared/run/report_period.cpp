@@ -1,0 +1,92 @@
+// The report period: the register's FILEDATE entry, or two dates asked and appended.
+#include <cmath>
+
+#include "platform/error.h"
+#include "shared/data/support_files.h"
+#include "shared/run/dialogue.h"
+#include "shared/run/steps.h"
+
+namespace lb {
+namespace {
+
+constexpr std::int32_t kLargestRecordNumber = 32767;
+
+// The entry's key names this register: the register key followed by blanks only.
+// (A longer key such as B:HOUSES does not answer for B:HOUSE.)
+bool keyNamesRegister(const std::string& key, const std::string& registerKey) {
+  if (key.compare(0, registerKey.size(), registerKey) != 0) return false;
+  for (std::size_t i = registerKey.size(); i < key.size(); ++i) {
+    if (key[i] != ' ') return false;
+  }
+  return true;
+}
+
+std::int32_t lastRecordInUse(RandomFile& file) {
+  const long double n = FileDateRecord::decode(file.read(1)).lastRecordInUse();
+  if (n > kLargestRecordNumber) {
+    throw LbError(ErrorNumber::Overflow, "FILEDATE record 1 names a record beyond 32767");
+  }
+  return n < 2 ? 2 : static_cast<std::int32_t>(n);
+}
+
+std::string askDate(ReportSession& s, const DateQuestion& q, const char* question) {
+  Console& console = s.console();
+  if (q.clearFirst) console.clearScreen();
+  if (q.blankBefore) console.blankLine();
+  console.lineAt(15, question);
+  if (q.blankBetween) console.blankLine();
+  console.tab(q.answerColumn);
+  std::string answer = console.readLine();
+  if (q.clearAfter) console.clearScreen();
+  return answer;
+}
+
+bool acceptableDate(const std::string& date) { return date.size() >= 6 && date.size() <= 8; }
+
+void askBothDates(ReportSession& s) {
+  for (;;) {
+    s.run.startDate = askDate(s, s.texts.startingDate, "STARTING DATE For This Report?");
+    s.run.endDate = askDate(s, s.texts.endingDate, "ENDING DATE For This Report?");
+    if (acceptableDate(s.run.startDate) && acceptableDate(s.run.endDate)) return;
+    s.console().clearScreen();
+    s.console().blankLine();
+    s.console().lineAt(15, s.texts.badDateMessage);
+  }
+}
+
+void appendEntry(ReportSession& s, RandomFile& file, std::int32_t last) {
+  const std::int32_t entry = last + 1;
+  if (entry > kLargestRecordNumber) throw LbError(ErrorNumber::Overflow, "FILEDATE is full");
+  file.write(entry, FileDateRecord{s.run.registerKey(), s.run.startDate, s.run.endDate}.encode());
+  file.write(1, FileDateRecord{" " + std::to_string(entry), s.run.startDate, s.run.endDate}.encode());
+}
+
+}  // namespace
+
+void findOrAskPeriod(ReportSession& s) {
+  s.fileDates.reset();
+  s.fileDates = atStep(step::kOpenFileDate, [&] {
+    return s.drives().openRandom(DosPath::parse(s.run.supportDrive + ":FILEDATE"),
+                                 kFileDateRecordLength, RandomAccess::ReadWrite);
+  });
+  RandomFile& file = *s.fileDates;
+  const std::string registerKey = s.run.registerKey();
+  const std::int32_t last = atStep(step::kSearchFileDate, [&] {
+    const std::int32_t n = lastRecordInUse(file);
+    for (std::int32_t i = 1; i <= n; ++i) {
+      const FileDateRecord record = FileDateRecord::decode(file.read(i));
+      if (keyNamesRegister(record.key, registerKey)) {
+        s.run.startDate = record.startDate;
+        s.run.endDate = record.endDate;
+        return std::int32_t{0};
+      }
+    }
+    return n;
+  });
+  if (last == 0) return;
+  showLine(s.console(), s.texts.datesNotFound);
+  askBothDates(s);
+  atStep(step::kWriteFileDate, [&] { appendEntry(s, file, last); });
+}
+
+}  // namespace lb

@@ -1,0 +1,127 @@
+// Program start: the jump-file check and installer hand-off, banner, DISKDRVE,
+// the introduction screen and the return menu.
+#include "platform/error.h"
+#include "shared/data/support_files.h"
+#include "shared/run/dialogue.h"
+#include "shared/run/steps.h"
+#include "shared/sort/sort_loader.h"
+
+namespace lb {
+namespace {
+
+// The jump file only has to open; nothing in it is read here.
+bool jumpFileOpens(ReportSession& s) {
+  try {
+    s.drives().openLineInput(DosPath{'A', kJumpFileName})->close();
+    return true;
+  } catch (const LbError&) {
+    return false;
+  }
+}
+
+[[noreturn]] void handOffToInstaller(ReportSession& s) {
+  Console& console = s.console();
+  const ProgramTexts& t = s.texts;
+  if (t.handOffClearsScreen) console.clearScreen();
+  console.lineAt(15, "I'm sorry, but I need to create a data file called JMP");
+  console.lineAt(15, "for my own use. I will create it and then return you");
+  console.lineAt(15, "to the operating system. When you see 'A>' on the");
+  console.lineAt(15, t.handOffFourthLine);
+  console.blankLine();
+  console.blankLine();
+  try {
+    s.context.programs.start("LBPREP");
+  } catch (const LbError&) {
+    // LBPREP cannot be started: say what to do, and end.
+  }
+  if (t.installerMissingClearsScreen) console.clearScreen();
+  for (const std::string& line : t.installerMissingLines) console.lineAt(t.installerMissingColumn, line);
+  for (int i = 0; i < t.installerMissingTrailingBlankLines; ++i) console.blankLine();
+  throw ProgramExit{1};
+}
+
+void showBanner(ReportSession& s) {
+  s.console().clearScreen();
+  s.console().lineAt(1, s.texts.banner);
+}
+
+void checkJumpFile(ReportSession& s) {
+  if (!jumpFileOpens(s)) handOffToInstaller(s);
+}
+
+void blankLinesAfterBanner(ReportSession& s) {
+  for (int i = 0; i < s.texts.blankLinesAfterBanner; ++i) s.console().blankLine();
+}
+
+}  // namespace
+
+void readDriveFile(ReportSession& s) {
+  try {
+    s.run.supportDrive = atStep(step::kReadDriveFile, [&] { return readSupportDrive(s.drives()); });
+  } catch (const LbError&) {
+    s.console().lineAt(15, s.texts.driveFileMessage);
+    throw ProgramExit{1};
+  }
+}
+
+void showIntroduction(ReportSession& s) {
+  s.console().lineAt(15, "This Is The Program To Sort Your Checks By");
+  s.console().lineAt(15, s.texts.introductionSecondLine);
+  showReturnMenu(s);
+}
+
+void startProgram(ReportSession& s) {
+  switch (s.texts.startOrder) {
+    case StartOrder::JumpFileFirst:
+      checkJumpFile(s);
+      showBanner(s);
+      break;
+    case StartOrder::BannerFirst:
+    case StartOrder::IntroductionBeforeDriveFile:
+      showBanner(s);
+      checkJumpFile(s);
+      break;
+  }
+  blankLinesAfterBanner(s);
+  if (s.texts.startOrder == StartOrder::IntroductionBeforeDriveFile) {
+    if (s.texts.clearBeforeIntroduction) s.console().clearScreen();
+    showIntroduction(s);
+    readDriveFile(s);
+    return;
+  }
+  readDriveFile(s);
+  if (s.texts.clearBeforeIntroduction) s.console().clearScreen();
+  showIntroduction(s);
+}
+
+void showReturnMenu(ReportSession& s) {
+  Console& console = s.console();
+  console.blankLine();
+  console.lineAt(15, "M  To Return To The MAIN Menu");
+  console.lineAt(15, "S  To Return To The SORT Menu");
+  console.lineAt(15, "X  To EXIT To The Operating System");
+  console.blankLine();
+  console.lineAt(15, s.texts.proceedLine);
+  console.blankLine();
+  console.tab(16);
+  for (;;) {
+    const Key key = console.readKey();
+    if (key == keys::Enter) {
+      console.clearScreen();
+      return;
+    }
+    if (!isCharacter(key)) continue;
+    const std::string folded = foldUpper(std::string(1, static_cast<char>(key)));
+    if (folded == "X") {
+      console.clearScreen();
+      throw ProgramExit{0};
+    }
+    if (folded == "S" || folded == "M") {
+      console.clearScreen();
+      atStep(step::kReturnMenuStart,
+             [&] { s.context.programs.start(folded == "S" ? "LBMENU" : "LB"); });
+    }
+  }
+}
+
+}  // namespace lb

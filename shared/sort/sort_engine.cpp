@@ -1,0 +1,121 @@
+// The sort engine's one run: the request on drive A, the register ordered, the sorted list written.
+#include "shared/sort/sort_engine.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+#include "shared/data/check_record.h"
+#include "shared/sort/key_order.h"
+#include "shared/sort/sort_request.h"
+
+namespace lb {
+
+namespace {
+
+constexpr const char* kEngineName = "SORT.EXE: ";
+// Work names for the list being written; the first that is neither the input
+// nor the output on the output drive is used.
+constexpr std::array<const char*, 3> kWorkNames = {"SORTWK1.TMP", "SORTWK2.TMP", "SORTWK3.TMP"};
+
+bool sameName(std::string_view a, std::string_view b) {
+  const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return upper(x) == upper(y); });
+}
+
+std::optional<ParsedSortRequest> readRequest(Drives& drives, std::string& why) {
+  const DosPath parameters{'A', kParameterFileName};
+  std::string line;
+  try {
+    line = drives.openLineInput(parameters)->readLine();
+  } catch (const LbError& e) {
+    why = "cannot read the sort request " + parameters.text() + " (" + e.what() + ")";
+    return std::nullopt;
+  }
+  std::optional<ParsedSortRequest> request = parseSortRequest(line, &why);
+  if (!request) why = "bad sort request: " + why;
+  return request;
+}
+
+// The register's bytes, at most as many as 32,767 records hold, read in one go.
+std::vector<std::uint8_t> readRegister(Drives& drives, const DosPath& path) {
+  if (!drives.exists(path)) throw LbError(ErrorNumber::FileNotFound, "no file " + path.text());
+  std::uint64_t size = 0;
+  {
+    std::unique_ptr<RandomFile> probe = drives.openRandom(path, 1, RandomAccess::ReadOnly);
+    size = probe->size();
+    probe->close();
+  }
+  constexpr std::uint64_t kMostBytes =
+      static_cast<std::uint64_t>(kMostSortedRecords) * kCheckRecordLength;
+  const auto length = static_cast<std::size_t>(std::min(size, kMostBytes));
+  if (length == 0) return {};
+  std::unique_ptr<RandomFile> whole = drives.openRandom(path, length, RandomAccess::ReadOnly);
+  std::vector<std::uint8_t> bytes = whole->read(1);
+  whole->close();
+  return bytes;
+}
+
+DosPath workPath(const ParsedSortRequest& request) {
+  for (const char* name : kWorkNames) {
+    const bool isOutput = sameName(name, request.outputName);
+    const bool isInput =
+        request.inputDrive == request.outputDrive && sameName(name, request.inputName);
+    if (!isOutput && !isInput) return DosPath{request.outputDrive, name};
+  }
+  return DosPath{request.outputDrive, kWorkNames.back()};  // not reached: three names, two taken
+}
+
+// Writes the list under the work name, then puts it in place under the output name.
+void writeSortedList(Drives& drives, const ParsedSortRequest& request, const std::string& text) {
+  const DosPath work = workPath(request);
+  const DosPath output{request.outputDrive, request.outputName};
+  try {
+    std::unique_ptr<TextOutput> file = drives.createText(work);
+    file->write(text);
+    file->close();
+    drives.rename(work, output);
+  } catch (const LbError&) {
+    try {
+      if (drives.exists(work)) drives.remove(work);
+    } catch (const LbError&) {
+      // The work file stays; the next sort replaces it.
+    }
+    throw;
+  }
+}
+
+}  // namespace
+
+int runSortEngine(Drives& drives, std::ostream& diagnostics) {
+  std::string why;
+  const std::optional<ParsedSortRequest> request = readRequest(drives, why);
+  if (!request) {
+    diagnostics << kEngineName << why << '\n';
+    return kEngineBadRequest;
+  }
+  const DosPath input{request->inputDrive, request->inputName};
+  std::vector<std::uint8_t> registerBytes;
+  try {
+    registerBytes = readRegister(drives, input);
+  } catch (const LbError& e) {
+    diagnostics << kEngineName << "cannot read the register " << input.text() << " (" << e.what()
+                << ")\n";
+    return kEngineNoRegister;
+  }
+  const std::string list = sortedListText(sortedRecordNumbers(std::move(registerBytes), request->keys));
+  try {
+    writeSortedList(drives, *request, list);
+  } catch (const LbError& e) {
+    diagnostics << kEngineName << "cannot write " << DosPath{request->outputDrive, request->outputName}.text()
+                << " (" << e.what() << ")\n";
+    return kEngineListNotWritten;
+  }
+  return kEngineDone;
+}
+
+}  // namespace lb

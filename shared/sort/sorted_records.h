@@ -1,0 +1,26 @@
+// Reading the register's records in the order the sort engine wrote to NEWSORT.
+#pragma once
+
+#include <memory>
+
+#include "platform/drives.h"
+#include "shared/data/check_register_file.h"
+
+namespace lb {
+
+class SortedRecords {
+ public:
+  SortedRecords(std::unique_ptr<LineInput> newsort, CheckRegisterFile& checks)
+      : newsort_(std::move(newsort)), checks_(&checks) {}
+
+  // The next NEWSORT line's leading number (blanks skipped, rounded to a whole
+  // number) names the record to read. NEWSORT at its end: input past end (62);
+  // a number below 1: bad record number (63); above 32,767: overflow (6).
+  CheckRecord readNextSorted();
+
+ private:
+  std::unique_ptr<LineInput> newsort_;
+  CheckRegisterFile* checks_;
+};
+
+}  // namespace lb

@@ -1,0 +1,216 @@
+// The host drives: drive directories, names, case, existence, removal, renaming, listing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/drives.h"
+#include "support/expect_error.h"
+#include "support/temp_drives.h"
+
+namespace lb {
+namespace {
+
+DosPath at(const char* text) { return DosPath::parse(text); }
+
+// Every operation of a Drives on one path (and `list` on its drive).
+std::vector<std::pair<const char*, std::function<void(Drives&, const DosPath&)>>> everyOperation() {
+  return {
+      {"openRandom ReadWrite", [](Drives& d, const DosPath& p) { d.openRandom(p, 10, RandomAccess::ReadWrite); }},
+      {"openRandom ReadOnly", [](Drives& d, const DosPath& p) { d.openRandom(p, 10, RandomAccess::ReadOnly); }},
+      {"openLineInput", [](Drives& d, const DosPath& p) { d.openLineInput(p); }},
+      {"createText", [](Drives& d, const DosPath& p) { d.createText(p); }},
+      {"exists", [](Drives& d, const DosPath& p) { d.exists(p); }},
+      {"remove", [](Drives& d, const DosPath& p) { d.remove(p); }},
+      {"rename from", [](Drives& d, const DosPath& p) { d.rename(p, DosPath{p.drive, "OTHER"}); }},
+      {"rename to", [](Drives& d, const DosPath& p) { d.rename(DosPath{p.drive, "OTHER"}, p); }},
+  };
+}
+
+TEST(HostDrivesTest, ABadNameIsRefusedByEveryOperation) {
+  TempDrives temp;
+  temp.writeFile('B', "OTHER", "x");
+  temp.writeFile('A', "SECRET", "x");
+  const std::string bad[] = {"", ".", "..", "../A/SECRET", "X/Y", "X\\Y", "X:Y",
+                             std::string("X\0Y", 3), "X\x01", "X\x7f"};
+  for (const std::string& name : bad) {
+    for (auto& [what, op] : everyOperation()) {
+      SCOPED_TRACE(testing::PrintToString(name) + " " + what);
+      DosPath p{'B', name};
+      EXPECT_LB_ERROR(op(temp.drives(), p), ErrorNumber::BadFileName);
+    }
+  }
+  EXPECT_EQ(temp.fileNames('B'), std::vector<std::string>{"OTHER"});
+  EXPECT_EQ(temp.readFile('A', "SECRET"), "x");
+}
+
+TEST(HostDrivesTest, ADriveLetterOutsideAToLIsABadName) {
+  TempDrives temp;
+  for (char drive : {'M', 'Z', '@', '1', '\0'}) {
+    for (auto& [what, op] : everyOperation()) {
+      SCOPED_TRACE(std::string(1, drive) + " " + what);
+      DosPath p{drive, "X"};
+      EXPECT_LB_ERROR(op(temp.drives(), p), ErrorNumber::BadFileName);
+    }
+    EXPECT_LB_ERROR(temp.drives().list(drive, "*.*"), ErrorNumber::BadFileName);
+  }
+}
+
+TEST(HostDrivesTest, ALowerCaseDriveLetterIsItsUpperCaseDrive) {
+  TempDrives temp;
+  temp.writeFile('B', "X", "x");
+  DosPath lower{'b', "X"};
+  EXPECT_TRUE(temp.drives().exists(lower));
+  EXPECT_EQ(temp.drives().list('b', "*"), std::vector<std::string>{"X"});
+}
+
+TEST(HostDrivesTest, AMissingDriveIsNotReadyForEveryOperation) {
+  TempDrives temp("C");
+  for (auto& [what, op] : everyOperation()) {
+    SCOPED_TRACE(what);
+    EXPECT_LB_ERROR(op(temp.drives(), at("C:X")), ErrorNumber::DiskNotReady);
+  }
+  EXPECT_LB_ERROR(temp.drives().list('C', "*.*"), ErrorNumber::DiskNotReady);
+  EXPECT_FALSE(std::filesystem::exists(temp.dir('C')));
+}
+
+TEST(HostDrivesTest, ADrivePathThatIsAFileIsNotReady) {
+  TempDrives temp("D");
+  std::filesystem::path file = temp.root() / "D";
+  { std::ofstream(file) << "not a directory"; }
+  EXPECT_LB_ERROR(temp.drives().exists(at("D:X")), ErrorNumber::DiskNotReady);
+  EXPECT_LB_ERROR(temp.drives().list('D', "*.*"), ErrorNumber::DiskNotReady);
+}
+
+TEST(HostDrivesTest, AMissingRootMakesEveryDriveNotReady) {
+  HostDrives drives("/nonexistent/lbdrives/root");
+  EXPECT_LB_ERROR(drives.exists(at("A:X")), ErrorNumber::DiskNotReady);
+  EXPECT_LB_ERROR(drives.list('A', "*.*"), ErrorNumber::DiskNotReady);
+}
+
+TEST(HostDrivesTest, RootComesFromLbdrivesOrTheCurrentDirectory) {
+  const char* saved = std::getenv("LBDRIVES");
+  std::string keep = saved ? saved : "";
+  ::setenv("LBDRIVES", "/some/where", 1);
+  EXPECT_EQ(HostDrives::rootFromEnvironment(), std::filesystem::path("/some/where"));
+  ::setenv("LBDRIVES", "", 1);
+  EXPECT_EQ(HostDrives::rootFromEnvironment(), std::filesystem::current_path());
+  ::unsetenv("LBDRIVES");
+  EXPECT_EQ(HostDrives::rootFromEnvironment(), std::filesystem::current_path());
+  if (saved) ::setenv("LBDRIVES", keep.c_str(), 1);
+}
+
+TEST(HostDrivesTest, ExistingFilesMatchIgnoringCase) {
+  TempDrives temp;
+  temp.writeFile('B', "house.lbd", "lower");
+  EXPECT_TRUE(temp.drives().exists(at("B:HOUSE.LBD")));
+  EXPECT_TRUE(temp.drives().exists(at("B:House.Lbd")));
+  EXPECT_FALSE(temp.drives().exists(at("B:HOUSE.LB")));
+  EXPECT_EQ(temp.drives().hostPath(at("B:HOUSE.LBD")), temp.path('B', "house.lbd"));
+  auto in = temp.drives().openLineInput(at("B:HOUSE.LBD"));
+  EXPECT_EQ(in->readLine(), "lower");
+}
+
+TEST(HostDrivesTest, AnExactMatchIsPreferredOverOtherCases) {
+  TempDrives temp;
+  temp.writeFile('B', "house.lbd", "lower");
+  temp.writeFile('B', "HOUSE.LBD", "upper");
+  temp.writeFile('B', "House.lbd", "mixed");
+  EXPECT_EQ(temp.drives().openLineInput(at("B:house.lbd"))->readLine(), "lower");
+  EXPECT_EQ(temp.drives().openLineInput(at("B:HOUSE.LBD"))->readLine(), "upper");
+  EXPECT_EQ(temp.drives().openLineInput(at("B:House.lbd"))->readLine(), "mixed");
+  // No exact match: the first case variant in byte order.
+  EXPECT_EQ(temp.drives().openLineInput(at("B:house.LBD"))->readLine(), "upper");
+}
+
+TEST(HostDrivesTest, NewFilesGetTheUpperCaseName) {
+  TempDrives temp;
+  temp.drives().createText(at("B:report.nbr"))->close();
+  bool created = false;
+  temp.drives().openRandom(at("B:filedate"), 26, RandomAccess::ReadWrite, &created)->close();
+  EXPECT_TRUE(created);
+  EXPECT_EQ(temp.fileNames('B'), (std::vector<std::string>{"FILEDATE", "REPORT.NBR"}));
+  EXPECT_EQ(temp.drives().hostPath(at("B:new.txt")), temp.path('B', "NEW.TXT"));
+}
+
+TEST(HostDrivesTest, RemoveDeletesTheMatchingFileAndRefusesAMissingOne) {
+  TempDrives temp;
+  temp.writeFile('B', "swap.vev", "x");
+  temp.drives().remove(at("B:SWAP.VEV"));
+  EXPECT_FALSE(temp.hasFile('B', "swap.vev"));
+  EXPECT_LB_ERROR(temp.drives().remove(at("B:SWAP.VEV")), ErrorNumber::FileNotFound);
+}
+
+TEST(HostDrivesTest, RenameReplacesTheTarget) {
+  TempDrives temp;
+  temp.writeFile('B', "NEWSORT.TMP", "new");
+  temp.writeFile('B', "newsort", "old");
+  temp.drives().rename(at("B:NEWSORT.TMP"), at("B:NEWSORT"));
+  EXPECT_EQ(temp.fileNames('B'), std::vector<std::string>{"newsort"});
+  EXPECT_EQ(temp.readFile('B', "newsort"), "new");
+
+  temp.writeFile('B', "A.TMP", "a");
+  temp.drives().rename(at("B:a.tmp"), at("B:fresh"));
+  EXPECT_EQ(temp.readFile('B', "FRESH"), "a");
+  EXPECT_LB_ERROR(temp.drives().rename(at("B:A.TMP"), at("B:X")), ErrorNumber::FileNotFound);
+}
+
+TEST(HostDrivesTest, ListGivesUpperCaseEightDotThreeNamesInByteOrder) {
+  TempDrives temp;
+  for (const char* name : {"b.lbd", "A.LBD", "c.LBD", "_X.LBD", "Zebra.lbd", "house.cde", "NOEXT"}) {
+    temp.writeFile('B', name, "x");
+  }
+  EXPECT_EQ(temp.drives().list('B', "*.LBD"),
+            (std::vector<std::string>{"A.LBD", "B.LBD", "C.LBD", "ZEBRA.LBD", "_X.LBD"}));
+  EXPECT_EQ(temp.drives().list('B', "*.cde"), std::vector<std::string>{"HOUSE.CDE"});
+  EXPECT_EQ(temp.drives().list('B', "*"), std::vector<std::string>{"NOEXT"});
+  EXPECT_EQ(temp.drives().list('B', "?.LBD"), (std::vector<std::string>{"A.LBD", "B.LBD", "C.LBD"}));
+  EXPECT_EQ(temp.drives().list('B', "*.XYZ"), std::vector<std::string>{});
+  EXPECT_EQ(temp.drives().list('C', "*.*"), std::vector<std::string>{});
+}
+
+TEST(HostDrivesTest, ListSkipsWhatIsNotARegularEightDotThreeFile) {
+  TempDrives temp;
+  for (const char* name : {"LONGNAME1.LBD", "A.B.LBD", ".LBD", "X.LBDX", "X.", "TAB\tX.LBD", "GOOD.LBD"}) {
+    temp.writeFile('B', name, "x");
+  }
+  std::filesystem::create_directory(temp.path('B', "DIR.LBD"));
+  std::filesystem::create_symlink(temp.path('B', "GOOD.LBD"), temp.path('B', "LINK.LBD"));
+  std::filesystem::create_symlink(temp.path('B', "NOWHERE"), temp.path('B', "DANGLE.LBD"));
+  EXPECT_EQ(temp.drives().list('B', "*.*"), (std::vector<std::string>{"GOOD.LBD", "LINK.LBD"}));
+}
+
+TEST(HostDrivesTest, ListShowsCaseVariantsOfOneNameOnce) {
+  TempDrives temp;
+  temp.writeFile('B', "house.lbd", "x");
+  temp.writeFile('B', "HOUSE.LBD", "y");
+  EXPECT_EQ(temp.drives().list('B', "*.LBD"), std::vector<std::string>{"HOUSE.LBD"});
+}
+
+TEST(HostDrivesTest, AFileNamedLikeADirectoryIsABadFileMode) {
+  TempDrives temp;
+  std::filesystem::create_directory(temp.path('B', "HOUSE.LBD"));
+  EXPECT_LB_ERROR(temp.drives().openLineInput(at("B:HOUSE.LBD")), ErrorNumber::BadFileMode);
+  EXPECT_LB_ERROR(temp.drives().openRandom(at("B:HOUSE.LBD"), 53, RandomAccess::ReadOnly),
+                  ErrorNumber::BadFileMode);
+  EXPECT_LB_ERROR(temp.drives().openRandom(at("B:HOUSE.LBD"), 53, RandomAccess::ReadWrite),
+                  ErrorNumber::BadFileMode);
+  EXPECT_LB_ERROR(temp.drives().createText(at("B:HOUSE.LBD")), ErrorNumber::BadFileMode);
+}
+
+TEST(HostDrivesTest, AFifoOnADriveDoesNotHang) {
+  TempDrives temp;
+  ASSERT_EQ(::mkfifo(temp.path('B', "PIPE").c_str(), 0600), 0);
+  EXPECT_LB_ERROR(temp.drives().openLineInput(at("B:PIPE")), ErrorNumber::BadFileMode);
+  EXPECT_LB_ERROR(temp.drives().openRandom(at("B:PIPE"), 10, RandomAccess::ReadOnly),
+                  ErrorNumber::BadFileMode);
+  EXPECT_LB_ERROR(temp.drives().createText(at("B:PIPE")), ErrorNumber::DeviceUnavailable);
+}
+
+}  // namespace
+}  // namespace lb

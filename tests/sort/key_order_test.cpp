@@ -1,0 +1,110 @@
+// The engine's ordering of register records: key types, tie-breaking, the end marker and the limits.
+#include "shared/sort/key_order.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "sort/register_bytes.h"
+
+namespace lb {
+namespace {
+
+using Numbers = std::vector<std::int32_t>;
+
+const std::vector<SortKey> kByPayee = {{17, 19, 'A'}};
+const std::vector<SortKey> kByAmount = {{42, 8, 'D'}};
+const std::vector<SortKey> kByCategory = {{50, 2, 'I'}};
+
+TestRecord withPayee(const std::string& payee) {
+  TestRecord r;
+  r.payee = payee;
+  return r;
+}
+
+TestRecord withAmount(const MbfValue& amount, const std::string& date = "82-01-01") {
+  TestRecord r;
+  r.amount = amount;
+  r.date = date;
+  return r;
+}
+
+TestRecord withCategory(std::int16_t category) {
+  TestRecord r;
+  r.category = category;
+  return r;
+}
+
+TEST(KeyOrder, TextKeysCompareAsUnsignedBytes) {
+  const auto bytes = registerBytes({withPayee("b"), withPayee("\x82t\x82"), withPayee("a"),
+                                    withPayee("B"), endMarker()});
+  EXPECT_EQ(sortedRecordNumbers(bytes, kByPayee), (Numbers{4, 3, 1, 2, 5}));
+}
+
+TEST(KeyOrder, DoubleKeysCompareByValue) {
+  const auto bytes = registerBytes({withAmount(kMbfTen), withAmount(kMbfMinusTwoAndHalf),
+                                    withAmount(kMbfThree), withAmount(kMbfMinusHundred),
+                                    withAmount(kMbfZeroWithFraction), withAmount(kMbfHalf),
+                                    endMarker()});
+  EXPECT_EQ(sortedRecordNumbers(bytes, kByAmount), (Numbers{4, 2, 5, 6, 3, 1, 7}));
+}
+
+TEST(KeyOrder, IntegerKeysCompareAsSigned) {
+  const auto bytes = registerBytes({withCategory(1), withCategory(-1), withCategory(256),
+                                    withCategory(-300), withCategory(0), endMarker()});
+  EXPECT_EQ(sortedRecordNumbers(bytes, kByCategory), (Numbers{4, 2, 5, 1, 3, 6}));
+}
+
+TEST(KeyOrder, LaterKeysBreakTiesAndEqualRecordsKeepTheirOrder) {
+  const auto bytes = registerBytes({withAmount(kMbfTen, "82-01-05"), withAmount(kMbfTen, "82-01-01"),
+                                    withAmount(kMbfThree, "82-01-09"), withAmount(kMbfTen, "82-01-01"),
+                                    withAmount(kMbfThree, "82-01-09"), endMarker()});
+  const std::vector<SortKey> byAmountThenDate = {{42, 8, 'D'}, {9, 8, 'A'}};
+  EXPECT_EQ(sortedRecordNumbers(bytes, byAmountThenDate), (Numbers{3, 5, 2, 4, 1, 6}));
+  EXPECT_EQ(sortedRecordNumbers(bytes, {{9, 8, 'A'}}), (Numbers{2, 4, 1, 3, 5, 6}));
+}
+
+TEST(KeyOrder, StopsAtTheFirstEndMarker) {
+  const auto bytes = registerBytes({withPayee("C"), withPayee("B"), endMarker(), withPayee("A"),
+                                    endMarker()});
+  EXPECT_EQ(sortedRecordNumbers(bytes, kByPayee), (Numbers{2, 1, 3}));
+  EXPECT_EQ(sortedRecordNumbers(registerBytes({endMarker(), withPayee("A")}), kByPayee),
+            (Numbers{1}));
+  EXPECT_EQ(sortedRecordNumbers(registerBytes({withPayee("|||||||X"), endMarker()}), kByPayee),
+            (Numbers{1, 2}))
+      << "seven bars are no marker";
+}
+
+TEST(KeyOrder, WithoutAnEndMarkerListsEveryRecord) {
+  EXPECT_EQ(sortedRecordNumbers(registerBytes({withPayee("B"), withPayee("A")}), kByPayee),
+            (Numbers{2, 1}));
+  EXPECT_EQ(sortedRecordNumbers({}, kByPayee), Numbers{});
+}
+
+TEST(KeyOrder, APartialLastRecordReadsAsPaddedWithZeroBytes) {
+  auto bytes = registerBytes({withAmount(kMbfTen), withAmount(kMbfMinusTwoAndHalf),
+                              withAmount(kMbfOne)});
+  bytes.resize(2 * 53 + 30);  // the third record's amount is cut off: it reads as 0
+  EXPECT_EQ(sortedRecordNumbers(bytes, kByAmount), (Numbers{2, 3, 1}));
+
+  auto marked = registerBytes({withPayee("B"), endMarker()});
+  marked.resize(53 + 24);  // the marker's bars are all there
+  EXPECT_EQ(sortedRecordNumbers(marked, kByPayee), (Numbers{1, 2}));
+}
+
+TEST(KeyOrder, NeverListsARecordPast32767) {
+  std::vector<TestRecord> records(32768, withPayee("B"));
+  records.back() = withPayee("A");  // would sort first
+  const Numbers order = sortedRecordNumbers(registerBytes(records), kByPayee);
+  ASSERT_EQ(order.size(), 32767u);
+  EXPECT_EQ(order.front(), 1);
+  EXPECT_EQ(order.back(), 32767);
+}
+
+TEST(SortedListText, OneNumberALineEndedByCarriageReturnAndLineFeed) {
+  EXPECT_EQ(sortedListText({12, 3, 32767}), "12\r\n3\r\n32767\r\n");
+  EXPECT_EQ(sortedListText({}), "");
+}
+
+}  // namespace
+}  // namespace lb

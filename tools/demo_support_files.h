@@ -1,0 +1,21 @@
+// The demo's support files: DISKDRVE, ACCTLST, SPCDESC and FILEDATE.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lb::demo {
+
+// The support files lie on drive B.
+std::string driveFileText();
+// Account 1 "CK" FAMILY CHECKING and account 2 "SV" SAVINGS.
+std::vector<std::uint8_t> accountListBytes();
+// The five descriptions the demo register's checks refer to.
+std::vector<std::uint8_t> specialDescriptionBytes();
+// Record 1 " 3", record 2 blank, record 3 the entry of `registerKey` (e.g. "B:HOUSE")
+// for the year 2026.
+std::vector<std::uint8_t> fileDateBytes(std::string_view registerKey);
+
+}  // namespace lb::demo
