@@ -12,11 +12,12 @@ namespace lb {
 // Numeric field: an optional start marker "$$" (dollar sign), "**" (asterisk fill) or
 // "**$" (both), then "#" and "," positions, then optionally "." and the "#" decimal
 // places (a point right after the positions belongs to the field, with or without
-// decimals). The field starts at the first marker, "#", or "." followed by "#". L counts the marker's
-// positions and every "#" and "," before the point; D counts the "#" after it; a ","
-// before the point groups the integer digits by three. The magnitude is rounded to D
-// places (roundDecimal). N is the integer digits (with their commas), plus 1 for a
-// dollar sign, plus 1 for a negative value (a negative that rounds to zero included).
+// decimals). The field starts at the first marker, "#", or "." followed by "#".
+// L counts the marker's positions and every "#" and "," before the point; D counts
+// the "#" after it; a "," before the point groups the integer digits by three.
+// The magnitude is rounded to D places (roundDecimal). N is the integer digits (with
+// their commas), plus 1 for a dollar sign, plus 1 for a negative value (a negative
+// that rounds to zero included).
 //  - N <= L: L - N fill characters (blank or "*"), "-", "$", the integer digits, then
 //    "." and the decimals when the field has a point. An integer part of 0 shows as
 //    "0" in place of one fill character when there is one: $0.50, 0.00 for " ##.##".

@@ -31,12 +31,13 @@ std::optional<std::string> checkNameAnswer(ReportSession& s, const std::string& 
     showReturnMenu(s);
     return std::nullopt;
   }
-  if (answer.size() > longest) {
-    showTooLong(s.console());
-    return std::nullopt;
-  }
+  // A period is refused before the length, so that HOUSE.LBD is told about its period.
   if (answer.find('.') != std::string::npos) {
     showNoPeriods(s);
+    return std::nullopt;
+  }
+  if (answer.size() > longest) {
+    showTooLong(s.console());
     return std::nullopt;
   }
   return foldUpper(answer);

@@ -16,6 +16,7 @@ namespace lb {
 namespace {
 
 constexpr std::size_t kSwapRecordLength = 128;
+constexpr std::size_t kJumpRecordLength = 128;
 constexpr int kSwapRecords = 524;  // the program window (512 records) and low memory (12)
 constexpr std::string_view kSwapHeader = "SORT LOADER SWAP FILE, DATA DRIVE ";
 
@@ -113,11 +114,12 @@ void readJumpTable(Console& console, Drives& drives) {
   try {
     present = drives.exists(jumpFile);
   } catch (const LbError&) {
+    present = false;  // a program disk that cannot be looked at cannot give the file
   }
   if (!present) abortSort(console, LoaderFailure::JumpTableMissing);
   std::unique_ptr<RandomFile> file;
   try {
-    file = drives.openRandom(jumpFile, kJumpTableLength / 2, RandomAccess::ReadOnly);
+    file = drives.openRandom(jumpFile, kJumpRecordLength, RandomAccess::ReadOnly);
   } catch (const LbError&) {
     abortSort(console, LoaderFailure::JumpTableMissing);
   }

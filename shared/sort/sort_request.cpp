@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstddef>
 
+#include "platform/drives.h"
+
 namespace lb {
 
 namespace {
@@ -46,24 +48,10 @@ std::optional<int> countItem(std::string_view item) {
   return value;
 }
 
-bool isNameCharacter(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 32 && byte != 127 && c != '/' && c != '\\' && c != ':' && c != '.';
-}
-
-bool isNamePart(std::string_view part, std::size_t longest) {
-  if (part.empty() || part.size() > longest) return false;
-  for (const char c : part) {
-    if (!isNameCharacter(c)) return false;
-  }
-  return true;
-}
-
-// One DOS file name: 1 to 8 characters, then (required or optional) a period and 1 to 3.
+// One DOS file name; the input's must have an extension (NAME.LBD).
 bool isDosName(std::string_view name, bool extensionRequired) {
-  const std::size_t period = name.find('.');
-  if (period == std::string_view::npos) return !extensionRequired && isNamePart(name, 8);
-  return isNamePart(name.substr(0, period), 8) && isNamePart(name.substr(period + 1), 3);
+  if (extensionRequired && name.find('.') == std::string_view::npos) return false;
+  return isShortDosName(name);
 }
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }

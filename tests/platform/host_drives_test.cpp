@@ -39,7 +39,8 @@ TEST(HostDrivesTest, ABadNameIsRefusedByEveryOperation) {
   const std::string bad[] = {"", ".", "..", "../A/SECRET", "X/Y", "X\\Y", "X:Y",
                              std::string("X\0Y", 3), "X\x01", "X\x7f"};
   for (const std::string& name : bad) {
-    for (auto& [what, op] : everyOperation()) {
+    for (const auto& [what, operation] : everyOperation()) {
+      const auto& op = operation;
       SCOPED_TRACE(testing::PrintToString(name) + " " + what);
       DosPath p{'B', name};
       EXPECT_LB_ERROR(op(temp.drives(), p), ErrorNumber::BadFileName);
@@ -52,7 +53,8 @@ TEST(HostDrivesTest, ABadNameIsRefusedByEveryOperation) {
 TEST(HostDrivesTest, ADriveLetterOutsideAToLIsABadName) {
   TempDrives temp;
   for (char drive : {'M', 'Z', '@', '1', '\0'}) {
-    for (auto& [what, op] : everyOperation()) {
+    for (const auto& [what, operation] : everyOperation()) {
+      const auto& op = operation;
       SCOPED_TRACE(std::string(1, drive) + " " + what);
       DosPath p{drive, "X"};
       EXPECT_LB_ERROR(op(temp.drives(), p), ErrorNumber::BadFileName);
@@ -71,7 +73,8 @@ TEST(HostDrivesTest, ALowerCaseDriveLetterIsItsUpperCaseDrive) {
 
 TEST(HostDrivesTest, AMissingDriveIsNotReadyForEveryOperation) {
   TempDrives temp("C");
-  for (auto& [what, op] : everyOperation()) {
+  for (const auto& [what, operation] : everyOperation()) {
+    const auto& op = operation;
     SCOPED_TRACE(what);
     EXPECT_LB_ERROR(op(temp.drives(), at("C:X")), ErrorNumber::DiskNotReady);
   }

@@ -1,5 +1,7 @@
 // Starting programs by name from one directory: exec, run-and-wait, and what is missing.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,8 +62,10 @@ TEST_F(ProgramStartTest, RunAndWaitGivesMinusOneWhenASignalEndsTheChild) {
 
 TEST_F(ProgramStartTest, TheChildHasNullInputAndOutputAndTheEnvironment) {
   ::setenv("LB_TEST_PASSED_ON", "passed on", 1);
-  script("CHILD", "readlink /proc/self/fd/0 > '" + out("IN") + "'\n"
-                  "readlink /proc/self/fd/1 > '" + out("OUT") + "'\n"
+  // Read before any redirection: dash redirects in the shell itself.
+  script("CHILD", "in=$(readlink /proc/$$/fd/0); o=$(readlink /proc/$$/fd/1)\n"
+                  "echo \"$in\" > '" + out("IN") + "'\n"
+                  "echo \"$o\" > '" + out("OUT") + "'\n"
                   "cat > '" + out("READ") + "'\n"
                   "printf '%s' \"$LB_TEST_PASSED_ON\" > '" + out("ENV") + "'\n"
                   "echo to-null");
@@ -71,6 +75,38 @@ TEST_F(ProgramStartTest, TheChildHasNullInputAndOutputAndTheEnvironment) {
   EXPECT_EQ(output("READ"), "");
   EXPECT_EQ(output("ENV"), "passed on");
   ::unsetenv("LB_TEST_PASSED_ON");
+}
+
+TEST_F(ProgramStartTest, TheChildKeepsStandardErrorUnlessItIsATerminal) {
+  script("ERR", "e=$(readlink /proc/$$/fd/2)\necho \"$e\" > '" + out("ERR") + "'");
+  int saved = ::dup(STDERR_FILENO);
+  ASSERT_GE(saved, 0);
+
+  // Not a terminal: the child's standard error is ours.
+  int file = ::open(out("OURS").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ASSERT_GE(file, 0);
+  ::dup2(file, STDERR_FILENO);
+  int status = starter().runAndWait("ERR");
+  ::dup2(saved, STDERR_FILENO);
+  ::close(file);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(output("ERR"), out("OURS") + "\n");
+
+  // A terminal: /dev/null, so the screen stays intact.
+  int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(::grantpt(master), 0);
+  ASSERT_EQ(::unlockpt(master), 0);
+  int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ::dup2(terminal, STDERR_FILENO);
+  status = starter().runAndWait("ERR");
+  ::dup2(saved, STDERR_FILENO);
+  ::close(terminal);
+  ::close(master);
+  ::close(saved);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(output("ERR"), "/dev/null\n");
 }
 
 TEST_F(ProgramStartTest, AMissingOrNotExecutableProgramIsNotFound) {

@@ -46,7 +46,9 @@ TEST(TextOutputTest, TheLinesWrittenSoFarAreInTheFileBeforeClose) {
     std::string line = "LINE " + std::to_string(i) + "\r\n";
     out->write(line);
     expected += line;
-    if (i % 499 == 0) EXPECT_EQ(temp.readFile('B', "HOUSE.DTE"), expected);
+    if (i % 499 == 0) {
+      EXPECT_EQ(temp.readFile('B', "HOUSE.DTE"), expected);
+    }
   }
   EXPECT_EQ(temp.readFile('B', "HOUSE.DTE"), expected);
   out->close();

@@ -64,6 +64,19 @@ TEST(KeyOrder, LaterKeysBreakTiesAndEqualRecordsKeepTheirOrder) {
   EXPECT_EQ(sortedRecordNumbers(bytes, {{9, 8, 'A'}}), (Numbers{2, 4, 1, 3, 5, 6}));
 }
 
+TEST(KeyOrder, EqualKeysKeepRecordOrderInALargeRegister) {
+  std::vector<TestRecord> records;
+  Numbers expected;
+  for (int i = 1; i <= 200; ++i) {
+    records.push_back(withPayee(i % 3 == 0 ? "A" : "B"));
+    if (i % 3 == 0) expected.push_back(i);
+  }
+  for (int i = 1; i <= 200; ++i) {
+    if (i % 3 != 0) expected.push_back(i);
+  }
+  EXPECT_EQ(sortedRecordNumbers(registerBytes(records), kByPayee), expected);
+}
+
 TEST(KeyOrder, StopsAtTheFirstEndMarker) {
   const auto bytes = registerBytes({withPayee("C"), withPayee("B"), endMarker(), withPayee("A"),
                                     endMarker()});

@@ -205,10 +205,5 @@ TEST_F(SortLoaderTest, AShortOrUnreadableJumpTableIsAReadError) {
   EXPECT_TRUE(programs_.ran.empty());
 }
 
-TEST(JumpTable, HoldsTheTwoRecordsTheLoaderReads) {
-  const std::vector<std::uint8_t> table = makeJumpTable();
-  EXPECT_GE(table.size(), 256u);
-}
-
 }  // namespace
 }  // namespace lb

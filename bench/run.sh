@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# Benchmark: the sort engine and a whole check-number report on a full register, against
+# reading the register once and against ledger on the same checks as a journal.
+#
+#   bash bench/run.sh [BUILD_DIR]
+#
+# Without BUILD_DIR it builds build-bench in Release first. Results: a table on standard
+# output and, when hyperfine is there, its JSON files in BUILD_DIR/bench.
+set -u -o pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+records=32766
+runs=20
+
+note() { echo "bench: $*" >&2; }
+
+build_release() {
+  local build="$1"
+  cmake -S "$root" -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release > /dev/null || return 1
+  cmake --build "$build" --target lbdemo SORT.EXE -j "$(nproc)" > /dev/null || return 1
+  cmake --build "$build" --target LBSERIAL -j "$(nproc)" > /dev/null 2>&1 ||
+    note "LBSERIAL does not build yet; its run is skipped"
+}
+
+# hyperfine, ledger and GNU time, installed when missing and possible.
+install_tools() {
+  local missing=()
+  command -v hyperfine > /dev/null || missing+=(hyperfine)
+  command -v ledger > /dev/null || missing+=(ledger)
+  [ -x /usr/bin/time ] || missing+=(time)
+  ((${#missing[@]})) || return 0
+  if [ "$(id -u)" -ne 0 ] || ! command -v apt-get > /dev/null; then
+    note "not root: not installing ${missing[*]}; going on without them"
+    return 0
+  fi
+  note "installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get install -y -qq "${missing[@]}" > /dev/null 2>&1 ||
+    { apt-get update -qq > /dev/null 2>&1 && apt-get install -y -qq "${missing[@]}" > /dev/null 2>&1; } ||
+    note "could not install ${missing[*]} (offline?); going on without them"
+}
+
+# The drive tree: A the program disk, B the full register with its support files, C empty.
+make_tree() {
+  local tree="$1"
+  "$bin/lbdemo" disks "$tree" > /dev/null || return 1
+  rm -f "$tree/B/HOUSE.LBD" "$tree/B/HOUSE.CDE"
+  "$bin/lbdemo" register "$tree/B/BIG.LBD" "$records" > /dev/null || return 1
+  "$bin/lbdemo" disks "$work/house" > /dev/null || return 1
+  cp "$work/house/B/HOUSE.CDE" "$tree/B/BIG.CDE"
+  # FILEDATE: record 1 " 3", record 2 blank, record 3 the period of B:BIG.
+  printf '%-10s%-8s%-8s' " 3" "1-01-26" "12-31-26" > "$tree/B/FILEDATE"
+  printf '%26s' "" >> "$tree/B/FILEDATE"
+  printf '%-10s%-8s%-8s' "B:BIG" "1-01-26" "12-31-26" >> "$tree/B/FILEDATE"
+  printf '%s\r\n' '2\A\C\B\BIG.LBD\C\NEWSORT\0\53\N\N\C\1\8\A\D\17\19\A\A\0\N\D\1\8\D\L\1\0' \
+    > "$tree/A/\$\$\$\$\$\$\$\$.PRM"
+}
+
+# Median wall time in ms of a bash command: hyperfine when there, else a timed loop.
+median_ms() {
+  local name="$1" command="$2"
+  if command -v hyperfine > /dev/null; then
+    local json="$results/$name.json"
+    hyperfine --shell=bash --warmup 3 --min-runs 10 --style basic --export-json "$json" \
+      "$command" > /dev/null 2>&1 || return 1
+    local seconds
+    seconds="$(sed -n 's/.*"median": *\([0-9.eE+-]*\).*/\1/p' "$json" | head -1)"
+    awk -v s="$seconds" 'BEGIN { printf "%.2f", s * 1000 }'
+    return 0
+  fi
+  local i start end times=()
+  bash -c "$command" > /dev/null 2>&1
+  for ((i = 0; i < runs; i++)); do
+    start="$(date +%s%N)"
+    bash -c "$command" > /dev/null 2>&1
+    end="$(date +%s%N)"
+    times+=($((end - start)))
+  done
+  printf '%s\n' "${times[@]}" | sort -n |
+    awk '{ t[NR] = $1 } END { m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2;
+                            printf "%.2f", m / 1e6 }'
+}
+
+# Peak resident memory in KB of a bash command's own program (GNU time), or "-".
+peak_kb() {
+  local command="$1"
+  [ -x /usr/bin/time ] || { echo "-"; return; }
+  rm -f "$work/peak"
+  bash -c "$command" > /dev/null 2>&1 # the command runs its program under /usr/bin/time
+  tail -n 1 "$work/peak" 2> /dev/null || echo "-"
+}
+
+row() { printf '%-34s %12s %10s\n' "$1" "$2" "$3"; }
+
+build="${1:-}"
+if [ -z "$build" ]; then
+  build="$root/build-bench"
+  build_release "$build" || { note "build failed"; exit 1; }
+fi
+bin="$build/bin"
+[ -x "$bin/lbdemo" ] && [ -x "$bin/SORT.EXE" ] || { note "no lbdemo or SORT.EXE in $bin"; exit 1; }
+install_tools
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+results="$build/bench"
+mkdir -p "$results"
+tree="$work/tree"
+make_tree "$tree" || { note "could not make the drive tree"; exit 1; }
+
+q() { printf '%q' "$1"; }
+timed="/usr/bin/time -f %M -o $(q "$work/peak")"
+sort_cmd="LBDRIVES=$(q "$tree") $(q "$bin/SORT.EXE")"
+floor_cmd="cat $(q "$tree/B/BIG.LBD") > /dev/null"
+serial_keys="printf '\\rBIG\\rBBIG\\rCX'"
+serial_cmd="$serial_keys | LBDRIVES=$(q "$tree") $(q "$bin/LBSERIAL")"
+serial_timed="$serial_keys | LBDRIVES=$(q "$tree") $timed $(q "$bin/LBSERIAL")"
+journal="$work/BIG.journal"
+ledger_cmd="ledger -f $(q "$journal") register > /dev/null"
+
+echo "register: $records checks and deposits and the end marker ($(wc -c < "$tree/B/BIG.LBD") bytes)"
+row "measure" "median ms" "peak KB"
+
+# (1) The sort engine alone: it must list every record, the end marker last.
+if bash -c "$sort_cmd" > /dev/null 2>&1 && [ "$(wc -l < "$tree/C/NEWSORT")" -eq $((records + 1)) ]; then
+  row "SORT.EXE alone" "$(median_ms sort "$sort_cmd")" "$(peak_kb "LBDRIVES=$(q "$tree") $timed $(q "$bin/SORT.EXE")")"
+else
+  note "SORT.EXE failed or NEWSORT is incomplete; skipped"
+fi
+
+# (2) Reading the register once: the floor.
+row "read BIG.LBD once (floor)" "$(median_ms floor "$floor_cmd")" "-"
+
+# (3) A whole scripted check-number report: exit status 0 and C:BIG.NBR written.
+serial_ms=""
+if [ ! -x "$bin/LBSERIAL" ]; then
+  note "no $bin/LBSERIAL yet; the report run is skipped"
+elif bash -c "$serial_cmd" > /dev/null 2>&1 && [ -f "$tree/C/BIG.NBR" ]; then
+  serial_ms="$(median_ms lbserial "$serial_cmd")"
+  row "LBSERIAL whole report" "$serial_ms" "$(peak_kb "$serial_timed")"
+else
+  note "LBSERIAL did not end with status 0 and C:BIG.NBR; skipped"
+fi
+
+# (4) ledger on the same checks as a journal.
+ledger_ms=""
+if ! command -v ledger > /dev/null; then
+  note "no ledger; its run is skipped"
+elif "$bin/lbdemo" journal "$tree/B/BIG.LBD" "$journal" "$tree/B/BIG.CDE" > /dev/null &&
+  bash -c "$ledger_cmd"; then
+  ledger_ms="$(median_ms ledger "$ledger_cmd")"
+  row "ledger register (same checks)" "$ledger_ms" "$(peak_kb "$timed ledger -f $(q "$journal") register")"
+else
+  note "ledger refused the journal; skipped"
+fi
+
+if [ -n "$serial_ms" ] && [ -n "$ledger_ms" ]; then
+  awk -v l="$ledger_ms" -v s="$serial_ms" 'BEGIN { printf "ratio ledger / LBSERIAL: %.1f\n", l / s }'
+fi
+command -v hyperfine > /dev/null && echo "hyperfine results: $results" ||
+  echo "timed by a loop of $runs runs (bash start-up included)"

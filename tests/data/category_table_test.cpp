@@ -1,0 +1,77 @@
+// Loading the 71 category texts of a category file, labels or names.
+#include "shared/data/category_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/error.h"
+
+namespace lb {
+namespace {
+
+// A category file of `lines` lines: entry k holds "LABEL k", "NAME k" and "X",
+// except entry 1, whose label begins with a space and holds a comma.
+std::string categoryFile(int lines) {
+  std::string bytes;
+  for (int n = 1; n <= lines; ++n) {
+    const int entry = (n + 2) / 3;
+    std::string line;
+    switch (n % 3) {
+      case 1: line = entry == 1 ? " Food, dining" : "LABEL " + std::to_string(entry); break;
+      case 2: line = "NAME " + std::to_string(entry); break;
+      default: line = "X"; break;
+    }
+    bytes += line + "\r\n";
+  }
+  return bytes;
+}
+
+CategoryTable loaded(int lines, CategoryTable::Field field) {
+  CategoryTable table;
+  const auto input = lineInputFromBytes(categoryFile(lines));
+  table.load(*input, field);
+  return table;
+}
+
+TEST(CategoryTable, KeepsTheLabelOfEachEntryWhole) {
+  const CategoryTable table = loaded(213, CategoryTable::Field::Label);
+  EXPECT_EQ(table.lookup(1), " Food, dining");
+  EXPECT_EQ(table.lookup(2), "LABEL 2");
+  EXPECT_EQ(table.lookup(71), "LABEL 71");
+}
+
+TEST(CategoryTable, KeepsTheNameOfEachEntry) {
+  const CategoryTable table = loaded(213, CategoryTable::Field::Name);
+  EXPECT_EQ(table.lookup(1), "NAME 1");
+  EXPECT_EQ(table.lookup(71), "NAME 71");
+}
+
+TEST(CategoryTable, CodesOutside1To71AreEmpty) {
+  const CategoryTable table = loaded(213, CategoryTable::Field::Label);
+  for (int code : {0, 72, 75, -1, 32767}) EXPECT_EQ(table.lookup(code), "") << code;
+  EXPECT_EQ(CategoryTable().lookup(1), "");
+}
+
+TEST(CategoryTable, AFileOf212LinesFailsAndLeavesTheTableAsItWas) {
+  CategoryTable table = loaded(213, CategoryTable::Field::Name);
+  const auto input = lineInputFromBytes(categoryFile(212));
+  try {
+    table.load(*input, CategoryTable::Field::Label);
+    ADD_FAILURE();
+  } catch (const LbError& e) {
+    EXPECT_EQ(e.errorNumber(), ErrorNumber::InputPastEnd);
+  }
+  EXPECT_EQ(table.lookup(1), "NAME 1");
+  EXPECT_EQ(table.lookup(70), "NAME 70");
+}
+
+TEST(CategoryTable, ReadsOnly213LinesOfALongerFile) {
+  const auto input = lineInputFromBytes(categoryFile(216));
+  CategoryTable table;
+  table.load(*input, CategoryTable::Field::Label);
+  EXPECT_EQ(input->readLine(), "LABEL 72");
+}
+
+}  // namespace
+}  // namespace lb

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# lbdemo: the demo drive tree, a benchmark register and its journal, checked byte by byte.
+set -u
+bin="$1/lbdemo"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+size_of() { wc -c < "$1" | tr -d ' '; }
+
+tree="$work/tree"
+"$bin" disks "$tree" > /dev/null || fail "disks into a fresh directory exited $?"
+
+# Program disk: the support drive is B.
+printf 'B\r\n' > "$work/diskdrve"
+cmp -s "$work/diskdrve" "$tree/A/DISKDRVE" || fail "A/DISKDRVE is not B CR LF"
+[ -f "$tree/A/JMP" ] || fail "A/JMP missing"
+[ -d "$tree/C" ] || fail "C missing"
+
+# The register: whole 53-byte records, the end marker last (payee at offset 16).
+lbd="$tree/B/HOUSE.LBD"
+(( $(size_of "$lbd") % 53 == 0 && $(size_of "$lbd") > 53 )) || fail "HOUSE.LBD size $(size_of "$lbd")"
+[ "$(tail -c 37 "$lbd" | head -c 8)" = "||||||||" ] || fail "HOUSE.LBD does not end with the end marker"
+
+# The category file: 71 entries of three lines, every line ended by CR LF.
+cde="$tree/B/HOUSE.CDE"
+[ "$(wc -l < "$cde")" -eq 213 ] || fail "HOUSE.CDE has $(wc -l < "$cde") line feeds"
+[ "$(tr -cd '\r' < "$cde" | wc -c)" -eq 213 ] || fail "HOUSE.CDE carriage returns"
+[ "$(grep -c $'\r$' "$cde")" -eq 213 ] || fail "HOUSE.CDE lines not ended by CR LF"
+
+# FILEDATE: three 26-byte records, record 1 keyed " 3"; ACCTLST: two 22-byte records.
+[ "$(size_of "$tree/B/FILEDATE")" -eq 78 ] || fail "FILEDATE size"
+[ "$(head -c 10 "$tree/B/FILEDATE")" = " 3        " ] || fail "FILEDATE record 1 key"
+[ "$(size_of "$tree/B/ACCTLST")" -eq 44 ] || fail "ACCTLST size"
+
+# A tree that is already there is never written over.
+"$bin" disks "$tree" > /dev/null 2>&1 && fail "second disks into the same directory succeeded"
+cmp -s "$work/diskdrve" "$tree/A/DISKDRVE" || fail "refused disks changed A/DISKDRVE"
+
+# A benchmark register of 10 entries is 11 records; its journal has 10 transactions.
+"$bin" register "$work/TEN.LBD" 10 > /dev/null || fail "register exited $?"
+[ "$(size_of "$work/TEN.LBD")" -eq $((11 * 53)) ] || fail "TEN.LBD size $(size_of "$work/TEN.LBD")"
+"$bin" journal "$work/TEN.LBD" "$work/ten.journal" "$cde" > /dev/null || fail "journal exited $?"
+[ "$(grep -c '^2026/' "$work/ten.journal")" -eq 10 ] || fail "journal transactions"
+if command -v ledger > /dev/null; then
+  ledger -f "$work/ten.journal" register > /dev/null || fail "ledger refused the journal"
+fi
+
+# The journal of a register written by hand: a check, a deposit, the end marker and a
+# record after it that is never read. Without a category file the account is Category<N>.
+# record NUMBER-MBF DATE PAYEE GROUP AMOUNT-MBF CATEGORY-INT16
+record() { printf "$1%-8s%-19s%-6s$5$6\\x00\\x00" "$2" "$3" "$4"; }
+{
+  record '\x00\x00\x00\x00\x00\xa0\x09\x8b' 26-03-07 'CORNER MARKET' FOOD \
+    '\x00\x00\x00\x00\x00\x00\x48\x84' '\x0e\x00'
+  record '\x00\x00\x00\x00\x00\x52\x43\x8f' 26-03-08 'FROM CHECKING' '' \
+    '\x00\x00\x00\x00\x00\x00\xc8\x87' '\x46\x00'
+  record '\x00\x00\x00\x00\x00\x00\x00\x00' '' '||||||||' '' \
+    '\x00\x00\x00\x00\x00\x00\x00\x00' '\x01\x00'
+  record '\x00\x00\x00\x00\x00\xa0\x09\x8b' 26-03-09 'AFTER THE END' '' \
+    '\x00\x00\x00\x00\x00\x00\x48\x84' '\x0e\x00'
+} > "$work/HAND.LBD"
+cat > "$work/hand.expected" <<'JOURNAL'
+2026/03/07 (101) CORNER MARKET
+    Expenses:Category14  $12.50
+    Assets:Checking
+
+2026/03/08 (5001) FROM CHECKING
+    Income:Deposits  $-100.00
+    Assets:Checking
+
+JOURNAL
+"$bin" journal "$work/HAND.LBD" "$work/hand.journal" > /dev/null || fail "journal of HAND.LBD exited $?"
+cmp -s "$work/hand.expected" "$work/hand.journal" || fail "journal of HAND.LBD differs"
+
+"$bin" frobnicate > /dev/null 2>&1
+[ $? -eq 2 ] || fail "an unknown command does not exit 2"
+
+if [ "$failures" -eq 0 ]; then echo "test_lbdemo: all checks passed"; fi
+exit $((failures > 0))

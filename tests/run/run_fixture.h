@@ -1,0 +1,107 @@
+// A report program's shared dialogue on temporary drives, a scripted keyboard and
+// fake programs, with a stub body, for the tables of all five report programs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shared/console/program_main.h"
+#include "shared/data/check_record.h"
+#include "shared/data/support_files.h"
+#include "shared/run/report_program.h"
+#include "support/fake_console_device.h"
+#include "support/fake_printer.h"
+#include "support/fake_programs.h"
+#include "support/temp_drives.h"
+
+namespace lb::test {
+
+// The shared dialogue with one program's table and a body that writes one line.
+class StubProgram : public ReportProgram {
+ public:
+  explicit StubProgram(const ProgramTexts& texts) : texts_(texts) {}
+  const ProgramTexts& texts() const override { return texts_; }
+  void writeReport(ReportBody& body) override {
+    CheckRecord record = body.readNextSorted();
+    while (!isEndMarker(record)) record = body.readNextSorted();
+    body.sink().line("REPORT FOR " + body.run().registerName);
+  }
+
+ private:
+  const ProgramTexts& texts_;
+};
+
+inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+// A text as it stands at a column of a screen row.
+inline std::string at(int column, const std::string& text) { return blanks(column - 1) + text; }
+
+// A register record as the check-entry program writes it.
+inline std::string registerRecord(long double number, const std::string& date, const std::string& payee,
+                                  long double amount, int category) {
+  CheckRecord r;
+  r.accountCheckNumber = number;
+  r.date = date;
+  r.payeeName = payee;
+  r.groupCode = "";
+  r.amount = amount;
+  r.categoryCode = static_cast<std::int16_t>(category);
+  const auto bytes = r.encode();
+  return std::string(bytes.begin(), bytes.end());
+}
+
+inline std::string endMarker() { return registerRecord(0, "", "||||||||", 0, 1); }
+
+// 71 entries of label, name and a third line.
+inline std::string categoryFile(int lines = 213) {
+  std::string out;
+  for (int i = 1; i <= lines; ++i) {
+    const int entry = (i + 2) / 3;
+    const int part = (i - 1) % 3;
+    out += (part == 0 ? "LABEL" : part == 1 ? "NAME" : "NOTE") + std::to_string(entry) + "\r\n";
+  }
+  return out;
+}
+
+struct RunFixture {
+  TempDrives temp;
+  FakeConsoleDevice device;
+  Console console{device};
+  FakePrograms programs{"SORT.EXE", "LBMENU", "LB"};
+  FakePrinter printer;
+  ProgramContext context{device, console, temp.drives(), programs, printer};
+
+  RunFixture() {
+    temp.writeFile('A', "JMP", std::string(256, 'J'));
+    temp.writeFile('A', "DISKDRVE", "B\r\n");
+    temp.writeFile('B', "HOUSE.LBD",
+                   registerRecord(1101, "26-01-05", "GROCER", 12.5, 3) + endMarker());
+    temp.writeFile('B', "HOUSE.CDE", categoryFile());
+    // The engine's part: every record in file order, which is enough for the dialogue.
+    programs.onRun = [this](const std::string&) {
+      temp.writeFile('C', "NEWSORT", "1\r\n2\r\n");
+      return 0;
+    };
+  }
+
+  // Runs the program until the keys run out (or it ends); returns its exit status.
+  int run(const ProgramTexts& texts, const std::string& keys) {
+    device.addKeys(keys);
+    StubProgram program(texts);
+    return runProgramBody(context, [&](ProgramContext& c) { runReportProgram(c, program); });
+  }
+
+  // The screen as it stood at the n-th key wait (0 is the first), one row.
+  std::string rowAt(std::size_t snapshot, int row) const {
+    const std::string& s = device.snapshots().at(snapshot);
+    std::size_t begin = 0;
+    for (int r = 1; r < row; ++r) begin = s.find('\n', begin) + 1;
+    return s.substr(begin, s.find('\n', begin) - begin);
+  }
+  const std::string& lastScreen() const { return device.snapshots().back(); }
+};
+
+// Keys from the start to the register name question (the category file in LBKINDS).
+inline std::string toFirstQuestion() { return "\r"; }
+
+}  // namespace lb::test

@@ -1,0 +1,298 @@
+// The terminal device on a pseudo-terminal: raw mode, drawing, keys, and restoring the
+// terminal at finish, on signals and when an exception escapes.
+#include "platform/terminal/terminal_device.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+
+#include "platform/error.h"
+
+namespace lb {
+namespace {
+
+constexpr char kEnterAlternate[] = "\x1b[?1049h";
+constexpr char kLeaveAlternate[] = "\x1b[?1049l";
+
+// A pseudo-terminal of 80x25: the program side (slave) and the user's side (master).
+class Pty {
+ public:
+  Pty() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {
+      throw std::runtime_error("no pseudo-terminal");
+    }
+    name_ = ::ptsname(master_);
+    slave_ = ::open(name_.c_str(), O_RDWR | O_NOCTTY);
+    if (slave_ < 0) throw std::runtime_error("cannot open " + name_);
+    struct winsize size {};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    ::ioctl(master_, TIOCSWINSZ, &size);
+  }
+  ~Pty() {
+    if (slave_ >= 0) ::close(slave_);
+    if (master_ >= 0) ::close(master_);
+  }
+  int master() const { return master_; }
+  int slave() const { return slave_; }
+  const std::string& name() const { return name_; }
+  void closeMaster() {
+    ::close(master_);
+    master_ = -1;
+  }
+
+  void type(const std::string& bytes) const {
+    if (::write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+      throw std::runtime_error("cannot type");
+    }
+  }
+  // What the program drew, read until `needle` shows up (or the time is over).
+  std::string readUntil(const std::string& needle, int timeoutMs = 3000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (shown_.find(needle) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) break;
+      struct pollfd p {master_, POLLIN, 0};
+      if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
+      char buffer[4096];
+      const ssize_t n = ::read(master_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      shown_.append(buffer, static_cast<std::size_t>(n));
+    }
+    return shown_;
+  }
+  // Everything drawn so far, and forget it.
+  std::string take(int waitMs = 50) {
+    readUntil("\x01\x02never", waitMs);
+    std::string all;
+    all.swap(shown_);
+    return all;
+  }
+  struct termios settings() const {
+    struct termios t {};
+    ::tcgetattr(slave_, &t);
+    return t;
+  }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  std::string name_;
+  std::string shown_;
+};
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(TerminalDevice, RawModeWhileWaitingAndRestoredAtFinish) {
+  Pty pty;
+  const struct termios before = pty.settings();
+  ASSERT_TRUE(before.c_lflag & ECHO);
+  ASSERT_TRUE(before.c_lflag & ICANON);
+  TerminalDevice device(pty.slave(), pty.slave(), SnapshotFile(""));
+  device.screen().write("HI\xB0");
+  pty.type("x");
+  EXPECT_EQ(device.waitKey(), 'x');
+  const struct termios raw = pty.settings();
+  EXPECT_FALSE(raw.c_lflag & ECHO);
+  EXPECT_FALSE(raw.c_lflag & ICANON);
+  EXPECT_TRUE(raw.c_lflag & ISIG);  // Ctrl+C still ends the program
+  EXPECT_FALSE(raw.c_iflag & ICRNL);
+  const std::string drawn = pty.take();
+  EXPECT_TRUE(contains(drawn, kEnterAlternate));
+  EXPECT_TRUE(contains(drawn, "\x1b[1;1HHI\u2591 "));
+  EXPECT_TRUE(contains(drawn, "\x1b[1;4H"));  // the cursor behind the text
+  device.finish();
+  const std::string after = pty.take();
+  EXPECT_TRUE(contains(after, kLeaveAlternate));
+  const struct termios restored = pty.settings();
+  EXPECT_EQ(restored.c_lflag, before.c_lflag);
+  EXPECT_EQ(restored.c_iflag, before.c_iflag);
+  device.finish();  // once only
+  EXPECT_EQ(pty.take(), "");
+}
+
+TEST(TerminalDevice, PresentDrawsOnlyTheRowsThatChanged) {
+  Pty pty;
+  TerminalDevice device(pty.slave(), pty.slave(), SnapshotFile(""));
+  device.screen().write("ROW ONE");
+  device.present();
+  const std::string first = pty.take();
+  EXPECT_TRUE(contains(first, "\x1b[1;1HROW ONE"));
+  EXPECT_TRUE(contains(first, "\x1b[25;1H"));
+  device.screen().moveTo(3, 5);
+  device.screen().write("three");
+  device.present();
+  const std::string second = pty.take();
+  EXPECT_TRUE(contains(second, "\x1b[3;1H    three"));
+  EXPECT_FALSE(contains(second, "\x1b[1;1H"));
+  EXPECT_FALSE(contains(second, "\x1b[25;1H"));
+  EXPECT_TRUE(contains(second, "\x1b[3;10H"));
+  device.finish();
+}
+
+TEST(TerminalDevice, ControlCodesInTheDataAreDrawnAsGlyphs) {
+  Pty pty;
+  TerminalDevice device(pty.slave(), pty.slave(), SnapshotFile(""));
+  device.screen().write("A\x1b[2JB\r\n\x07");
+  device.present();
+  const std::string drawn = pty.take();
+  EXPECT_TRUE(contains(drawn, "A\u2190[2JB\u266A\u25D9\u2022"));
+  device.finish();
+}
+
+TEST(TerminalDevice, KeysFromTheTerminal) {
+  Pty pty;
+  TerminalDevice device(pty.slave(), pty.slave(), SnapshotFile(""));
+  pty.type("\x1b[A\r\xC3\xA9\x7f");
+  EXPECT_EQ(device.waitKey(), keys::Up);
+  EXPECT_EQ(device.waitKey(), keys::Enter);
+  EXPECT_EQ(device.waitKey(), 130);  // é
+  EXPECT_EQ(device.waitKey(), keys::Backspace);
+  pty.type("\x1b");  // alone: Esc once the short wait is over
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(device.waitKey(), keys::Esc);
+  EXPECT_GE(std::chrono::steady_clock::now() - start,
+            std::chrono::milliseconds(TerminalDevice::kSequenceTimeoutMs - 10));
+  device.finish();
+}
+
+TEST(TerminalDevice, AHangUpEndsTheInput) {
+  Pty pty;
+  TerminalDevice device(pty.slave(), pty.slave(), SnapshotFile(""));
+  device.present();
+  pty.take();
+  pty.closeMaster();
+  EXPECT_THROW(device.waitKey(), InputEnded);
+}
+
+TEST(TerminalDevice, AWaitAfterFinishTakesTheTerminalAgain) {
+  Pty pty;
+  TerminalDevice device(pty.slave(), pty.slave(), SnapshotFile(""));
+  device.present();
+  device.finish();
+  pty.take();
+  device.screen().write("again");
+  pty.type("k");
+  EXPECT_EQ(device.waitKey(), 'k');
+  const std::string drawn = pty.take();
+  EXPECT_TRUE(contains(drawn, kEnterAlternate));
+  EXPECT_TRUE(contains(drawn, "again"));
+  EXPECT_FALSE(pty.settings().c_lflag & ECHO);
+  device.finish();
+  EXPECT_TRUE(pty.settings().c_lflag & ECHO);
+}
+
+TEST(TerminalDevice, BeepRingsTheBell) {
+  Pty pty;
+  TerminalDevice device(pty.slave(), pty.slave(), SnapshotFile(""));
+  device.present();
+  pty.take();
+  device.beep();
+  EXPECT_EQ(pty.take(), "\a");
+  device.finish();
+}
+
+// Runs `body` in a child whose controlling terminal is the pty's slave; returns its pid.
+template <class Body>
+pid_t inChild(const Pty& pty, Body body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setsid();
+    const int fd = ::open(pty.name().c_str(), O_RDWR);  // becomes the controlling terminal
+    if (fd < 0) ::_exit(99);
+    ::ioctl(fd, TIOCSCTTY, 0);
+    // As out of main: an exception that escapes ends in std::terminate.
+    [&]() noexcept { body(fd); }();
+    ::_exit(98);
+  }
+  return pid;
+}
+
+int waitFor(pid_t pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+void waitingForKeys(int fd) {
+  TerminalDevice device(fd, fd, SnapshotFile(""));
+  device.screen().write("READY");
+  for (;;) device.waitKey();
+}
+
+TEST(TerminalDeviceSignals, CtrlCRestoresTheTerminalAndExitsWith130) {
+  Pty pty;
+  const struct termios before = pty.settings();
+  const pid_t pid = inChild(pty, waitingForKeys);
+  ASSERT_TRUE(contains(pty.readUntil("READY"), "READY"));
+  pty.type("\x03");
+  const int status = waitFor(pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 130);
+  EXPECT_TRUE(contains(pty.readUntil(kLeaveAlternate), kLeaveAlternate));
+  EXPECT_EQ(pty.settings().c_lflag, before.c_lflag);
+}
+
+TEST(TerminalDeviceSignals, TermAndHangUpSignalsRestoreTheTerminal) {
+  for (int signal : {SIGTERM, SIGHUP, SIGQUIT, SIGINT}) {
+    Pty pty;
+    const struct termios before = pty.settings();
+    const pid_t pid = inChild(pty, waitingForKeys);
+    ASSERT_TRUE(contains(pty.readUntil("READY"), "READY"));
+    ::kill(pid, signal);
+    const int status = waitFor(pid);
+    ASSERT_TRUE(WIFEXITED(status)) << signal;
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+    EXPECT_TRUE(contains(pty.readUntil(kLeaveAlternate), kLeaveAlternate)) << signal;
+    EXPECT_EQ(pty.settings().c_lflag, before.c_lflag) << signal;
+  }
+}
+
+TEST(TerminalDeviceSignals, AnEscapingExceptionRestoresTheTerminal) {
+  Pty pty;
+  const struct termios before = pty.settings();
+  const pid_t pid = inChild(pty, [](int fd) {
+    static TerminalDevice device(fd, fd, SnapshotFile(""));  // never destroyed on the way out
+    device.screen().write("READY");
+    device.present();
+    throw std::runtime_error("escapes main");
+  });
+  const int status = waitFor(pid);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGABRT);
+  EXPECT_TRUE(contains(pty.readUntil(kLeaveAlternate), kLeaveAlternate));
+  EXPECT_EQ(pty.settings().c_lflag, before.c_lflag);
+}
+
+TEST(TerminalDeviceSignals, ExitRestoresTheTerminal) {
+  Pty pty;
+  const struct termios before = pty.settings();
+  const pid_t pid = inChild(pty, [](int fd) {
+    auto* device = new TerminalDevice(fd, fd, SnapshotFile(""));  // left for exit() to handle
+    device->present();
+    std::exit(7);
+  });
+  const int status = waitFor(pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 7);
+  EXPECT_TRUE(contains(pty.readUntil(kLeaveAlternate), kLeaveAlternate));
+  EXPECT_EQ(pty.settings().c_lflag, before.c_lflag);
+}
+
+}  // namespace
+}  // namespace lb

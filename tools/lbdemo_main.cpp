@@ -1,0 +1,134 @@
+// lbdemo: writes the demo drive tree, benchmark registers and their journals.
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/drives.h"
+#include "platform/error.h"
+#include "shared/data/category_table.h"
+#include "tools/demo_disks.h"
+#include "tools/host_output.h"
+#include "tools/household_register.h"
+#include "tools/ledger_journal.h"
+#include "tools/register_bytes.h"
+
+namespace fs = std::filesystem;
+using namespace lb;
+using namespace lb::demo;
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+const char* const kUsage =
+    "usage: lbdemo disks DIR [--force]\n"
+    "       lbdemo register FILE.LBD [COUNT] [--force]\n"
+    "       lbdemo journal REGISTER.LBD OUT.journal [CATEGORY.CDE] [--force]\n";
+
+struct Arguments {
+  std::string command;
+  std::vector<std::string> operands;
+  bool force = false;
+};
+
+// The command, its operands and --force (anywhere after the command); nothing else.
+std::optional<Arguments> parseArguments(int argc, char** argv) {
+  if (argc < 2) return std::nullopt;
+  Arguments args{argv[1], {}, false};
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--force") {
+      args.force = true;
+    } else if (arg.starts_with("--")) {
+      return std::nullopt;
+    } else {
+      args.operands.push_back(arg);
+    }
+  }
+  return args;
+}
+
+// A count of checks and deposits: digits only, at most kLargestRegister.
+std::optional<std::size_t> parseCount(const std::string& text) {
+  if (text.empty() || text.size() > 5) return std::nullopt;
+  std::size_t count = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    count = count * 10 + static_cast<std::size_t>(c - '0');
+  }
+  if (count > kLargestRegister) return std::nullopt;
+  return count;
+}
+
+int runDisks(const Arguments& args) {
+  if (args.operands.size() != 1) return kUsageStatus;
+  writeDemoDisks(args.operands[0], args.force);
+  std::cout << "demo disks written to " << args.operands[0] << "\n";
+  return 0;
+}
+
+int runRegister(const Arguments& args) {
+  if (args.operands.empty() || args.operands.size() > 2) return kUsageStatus;
+  std::optional<std::size_t> count = kLargestRegister;
+  if (args.operands.size() == 2) count = parseCount(args.operands[1]);
+  if (!count) {
+    std::cerr << "lbdemo: COUNT must be a whole number from 0 to " << kLargestRegister << "\n";
+    return kUsageStatus;
+  }
+  const fs::path file = args.operands[0];
+  prepareNewFile(file, args.force);
+  writeFile(file, registerBytes(benchmarkRegister(*count)));
+  std::cout << *count << " checks and deposits and the end marker written to " << file.string()
+            << "\n";
+  return 0;
+}
+
+std::optional<CategoryTable> loadLabels(const Arguments& args) {
+  if (args.operands.size() < 3) return std::nullopt;
+  const fs::path file = args.operands[2];
+  const auto input = lineInputFromBytes(readFile(file));
+  CategoryTable table;
+  try {
+    table.load(*input, CategoryTable::Field::Label);
+  } catch (const LbError&) {
+    throw ToolError("\"" + file.string() + "\" holds fewer than 71 category entries");
+  }
+  return table;
+}
+
+int runJournal(const Arguments& args) {
+  if (args.operands.size() < 2 || args.operands.size() > 3) return kUsageStatus;
+  const std::vector<CheckRecord> entries = readRegisterEntries(args.operands[0]);
+  const std::optional<CategoryTable> labels = loadLabels(args);
+  const std::string text = journalText(entries, labels ? &*labels : nullptr);
+  const fs::path out = args.operands[1];
+  prepareNewFile(out, args.force);
+  writeFile(out, text);
+  std::cout << entries.size() << " transactions written to " << out.string() << "\n";
+  return 0;
+}
+
+int runCommand(const Arguments& args) {
+  if (args.command == "disks") return runDisks(args);
+  if (args.command == "register") return runRegister(args);
+  if (args.command == "journal") return runJournal(args);
+  return kUsageStatus;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::optional<Arguments> args = parseArguments(argc, argv);
+  int status = kUsageStatus;
+  try {
+    if (args) status = runCommand(*args);
+  } catch (const std::exception& e) {
+    std::cerr << "lbdemo: " << e.what() << "\n";
+    return 1;
+  }
+  if (status == kUsageStatus) std::cerr << kUsage;
+  return status;
+}
