@@ -104,7 +104,6 @@ std::vector<CheckRecord> benchmarkRegister(std::size_t count) {
 CheckRecord endMarker() {
   CheckRecord marker;
   marker.payeeName = "||||||||";
-  marker.date = "";
   marker.categoryCode = 1;
   return marker;
 }

@@ -10,6 +10,7 @@ namespace lb {
 namespace {
 
 // The Unicode character shown for each byte. 0 and 255 (no-break space) show as a blank.
+// clang-format off
 constexpr std::array<char32_t, 256> kGlyphs = {
     // 0x00
     U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
@@ -44,6 +45,7 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     // 0xF0
     U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U' ',
 };
+// clang-format on
 
 struct Utf8Glyph {
   char bytes[4] = {};
@@ -83,11 +85,11 @@ struct Alias {
 };
 constexpr Alias kAliases[] = {
     {U'\u00A0', 255},  // no-break space
-    {U'\u03B2', 225},       // beta, drawn as sharp s on the PC
-    {U'\u03BC', 230},       // Greek mu, drawn as the micro sign
-    {U'\u2126', 234},       // ohm sign
-    {U'\u2205', 237},       // empty set, drawn as phi
-    {U'\u2208', 238},       // element of, drawn as epsilon
+    {U'\u03B2', 225},  // beta, drawn as sharp s on the PC
+    {U'\u03BC', 230},  // Greek mu, drawn as the micro sign
+    {U'\u2126', 234},  // ohm sign
+    {U'\u2205', 237},  // empty set, drawn as phi
+    {U'\u2208', 238},  // element of, drawn as epsilon
 };
 
 }  // namespace

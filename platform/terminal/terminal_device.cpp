@@ -41,8 +41,8 @@ struct SavedAction {
   struct sigaction action;
   bool installed;
 };
-SavedAction gSavedActions[std::size(kEndingSignals) + std::size(kFatalSignals) +
-                          std::size(kOtherSignals)];
+SavedAction
+    gSavedActions[std::size(kEndingSignals) + std::size(kFatalSignals) + std::size(kOtherSignals)];
 
 void writeAll(int fd, const char* bytes, std::size_t size) {
   while (size > 0) {
@@ -189,8 +189,8 @@ void TerminalDevice::enter() {
   struct termios saved {};
   if (::tcgetattr(inputFd_, &saved) != 0) saved = {};
   struct termios raw = saved;
-  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
-                                        ICRNL | IXON | IXOFF);
+  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
+                                        IXON | IXOFF);
   raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
   raw.c_lflag |= ISIG;  // Ctrl+C and Ctrl+\ stay signals
   raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
@@ -264,7 +264,7 @@ void TerminalDevice::writeOut(const std::string& bytes) const {
 int TerminalDevice::Input::next() {
   for (;;) {
     device_.redrawIfAsked();
-    struct pollfd p {device_.inputFd_, POLLIN, 0};
+    struct pollfd p = {device_.inputFd_, POLLIN, 0};
     const int ready = ::poll(&p, 1, -1);
     if (ready < 0 && errno == EINTR) continue;
     if (ready < 0) return -1;
@@ -277,7 +277,7 @@ int TerminalDevice::Input::next() {
 }
 
 int TerminalDevice::Input::nextInSequence() {
-  struct pollfd p {device_.inputFd_, POLLIN, 0};
+  struct pollfd p = {device_.inputFd_, POLLIN, 0};
   int ready;
   do {
     ready = ::poll(&p, 1, kSequenceTimeoutMs);

@@ -31,8 +31,8 @@ void Console::listFiles(Drives& drives, char drive, std::string_view pattern, in
   }
   startColumn = std::clamp(startColumn, 1, Screen::kColumns);
   tab(startColumn);
-  bool lineStart = true;     // nothing listed on this line yet
-  bool needsTab = false;     // on a fresh line that must first reach startColumn
+  bool lineStart = true;  // nothing listed on this line yet
+  bool needsTab = false;  // on a fresh line that must first reach startColumn
   for (const std::string& name : names) {
     const std::string entry = listingEntry(name);
     const int width = static_cast<int>(entry.size());

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace lb {
@@ -18,8 +19,72 @@ struct SignificantDigits {
   int pointPosition = 0;
 };
 
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::uint64_t kPowersOfTen[] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL,
+                                          10000000000000000ULL};
+
+void appendPadded(std::string& out, std::uint64_t value, int width) {
+  char buffer[24];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  const auto length = static_cast<int>(end - buffer);
+  if (width > length) out.append(static_cast<std::size_t>(width - length), '0');
+  out.append(buffer, end);
+}
+
+// The same 16 digits as the general conversion, for magnitudes from 0.5 up to
+// 10^15, computed exactly on the long double's 64-bit mantissa with integer
+// arithmetic: reports format tens of thousands of amounts, and this is most of them.
+bool exactSignificantDigits(long double magnitude, SignificantDigits& out) {
+  if (!(magnitude >= 0.5L && magnitude < 1e15L)) return false;
+  int exponent = 0;
+  const long double fraction = std::frexp(magnitude, &exponent);  // [0.5, 1) * 2^exponent
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  const int fractionBits = 64 - exponent;  // 15 to 64
+  const Wide whole = Wide{mantissa};
+  std::uint64_t integer = fractionBits >= 64 ? 0 : static_cast<std::uint64_t>(whole >> fractionBits);
+  const Wide mask = (Wide{1} << fractionBits) - 1;
+  const Wide rest = whole & mask;
+  int integerDigits = 0;
+  for (std::uint64_t v = integer; v != 0; v /= 10) ++integerDigits;
+  const int places = kSignificantDigits - integerDigits;  // 1 to 16
+  const Wide scaled = rest * kPowersOfTen[places];
+  std::uint64_t decimals = static_cast<std::uint64_t>(scaled >> fractionBits);
+  const Wide remainder = scaled & mask;
+  const Wide half = Wide{1} << (fractionBits - 1);
+  // Ties to even, as the general conversion rounds.
+  if (remainder > half || (remainder == half && (decimals & 1) != 0)) ++decimals;
+  if (decimals == kPowersOfTen[places]) {
+    decimals = 0;
+    ++integer;
+  }
+  out.digits.clear();
+  if (integer != 0) appendPadded(out.digits, integer, 0);
+  out.pointPosition = static_cast<int>(out.digits.size());
+  appendPadded(out.digits, decimals, places);
+  out.digits.resize(kSignificantDigits);  // a carry into a new digit leaves a zero behind
+  return true;
+}
+
 SignificantDigits significantDigits(long double magnitude) {
   if (!std::isfinite(magnitude) || magnitude == 0) return {};
+  SignificantDigits exact;
+  if (exactSignificantDigits(magnitude, exact)) return exact;
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                     std::chars_format::scientific, kSignificantDigits - 1);

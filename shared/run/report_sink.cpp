@@ -1,6 +1,8 @@
 // Report lines through the sink, every failure carrying the report-writing step.
 #include "shared/run/report_sink.h"
 
+#include <string>
+
 #include "platform/error.h"
 #include "shared/run/steps.h"
 
@@ -11,6 +13,13 @@ void ReportSink::write(std::string_view text) {
 }
 
 void ReportSink::endLine() { write("\r\n"); }
+
+void ReportSink::line(std::string_view text) {
+  std::string ended;
+  ended.reserve(text.size() + 2);
+  ended.append(text).append("\r\n");
+  write(ended);
+}
 
 void ReportSink::close() {
   if (!out_) return;

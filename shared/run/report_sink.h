@@ -17,10 +17,7 @@ class ReportSink {
   // Ends the line.
   void endLine();
   // text, then the line end.
-  void line(std::string_view text) {
-    write(text);
-    endLine();
-  }
+  void line(std::string_view text);
   // Flushes, syncs and closes; the report is then complete on the disk.
   void close();
 

@@ -12,6 +12,7 @@
 #include "shared/run/report_program.h"
 #include "support/fake_console_device.h"
 #include "support/fake_printer.h"
+#include "support/fault_drives.h"
 #include "support/fake_programs.h"
 #include "support/temp_drives.h"
 
@@ -65,11 +66,12 @@ inline std::string categoryFile(int lines = 213) {
 
 struct RunFixture {
   TempDrives temp;
+  FaultyDrives drives{temp.drives()};  // passes every call on until told to fail one
   FakeConsoleDevice device;
   Console console{device};
   FakePrograms programs{"SORT.EXE", "LBMENU", "LB"};
   FakePrinter printer;
-  ProgramContext context{device, console, temp.drives(), programs, printer};
+  ProgramContext context{device, console, drives, programs, printer};
 
   RunFixture() {
     temp.writeFile('A', "JMP", std::string(256, 'J'));
@@ -86,8 +88,11 @@ struct RunFixture {
 
   // Runs the program until the keys run out (or it ends); returns its exit status.
   int run(const ProgramTexts& texts, const std::string& keys) {
-    device.addKeys(keys);
     StubProgram program(texts);
+    return run(program, keys);
+  }
+  int run(ReportProgram& program, const std::string& keys) {
+    device.addKeys(keys);
     return runProgramBody(context, [&](ProgramContext& c) { runReportProgram(c, program); });
   }
 

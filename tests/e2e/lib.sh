@@ -1,0 +1,257 @@
+# Shared helpers of the end-to-end scripts; sourced, never run.
+#
+#   lb_init NAME BIN_DIR        temp work dir $WORK (removed on exit), $BIN, $DRIVES, $SCREEN
+#   lb_drives LETTER...         make drive directories under $DRIVES
+#   lb_program_disk SUPPORT     A:DISKDRVE naming the support drive, a 256-byte A:JMP
+#   lb_run KEYS PROGRAM [ARG..] keys (backslash escapes as printf %b) on stdin, with LBDRIVES and
+#                               LBSCREEN set; $RUN_STATUS, stdout in $WORK/stdout
+#   case_begin NAME / case_end  one PASS or FAIL line per case; expect_* record failures
+#   lb_finish                   exit status: 1 if any case failed
+#   snapshot FILE N             the N-th screen (1-based; -1 the last) of an LBSCREEN file
+#   at COL TEXT                 TEXT placed at column COL (COL-1 blanks in front)
+#   screen ROW TEXT ...         a 25-line screen holding TEXT at ROW, the rest blank
+set -u
+
+SCREEN_ROWS=25
+LB_MAKE="python3 $(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/make_register.py"
+
+lb_init() {
+  TEST_NAME=$1
+  BIN=$(cd "${2:?usage: $0 BIN_DIR}" && pwd) || { echo "FAIL $TEST_NAME: no bin dir $2"; exit 1; }
+  WORK=$(mktemp -d "${TMPDIR:-/tmp}/lb-e2e.XXXXXX")
+  trap 'lb_cleanup' EXIT
+  DRIVES=$WORK/drives
+  SCREEN=$WORK/screen
+  FAILS=0
+  mkdir -p "$DRIVES"
+}
+
+LB_CLEANUP_HOOKS=()
+lb_cleanup() {
+  local hook
+  for hook in "${LB_CLEANUP_HOOKS[@]+"${LB_CLEANUP_HOOKS[@]}"}"; do eval "$hook"; done
+  [ -n "${WORK:-}" ] && { chmod -R u+rwX "$WORK" 2>/dev/null; rm -rf "$WORK"; }
+}
+
+lb_drives() {
+  local letter
+  for letter in "$@"; do mkdir -p "$DRIVES/$letter"; done
+}
+
+lb_program_disk() {
+  lb_drives A
+  printf '%s\r\n' "$1" > "$DRIVES/A/DISKDRVE"
+  head -c 256 /dev/zero > "$DRIVES/A/JMP"
+}
+
+# Copies of the named executables in a directory of their own, so that a program can be run
+# with only some of its companions beside it. Prints the directory.
+lb_bin_with() {
+  local dir=$WORK/bin.$RANDOM$RANDOM name
+  mkdir -p "$dir"
+  for name in "$@"; do cp "$BIN/$name" "$dir/"; done
+  echo "$dir"
+}
+
+lb_run() {
+  local keys=$1
+  shift
+  rm -f "$SCREEN"
+  printf '%b' "$keys" | timeout 20 env LBDRIVES="$DRIVES" LBSCREEN="$SCREEN" "$@" \
+    > "$WORK/stdout" 2> "$WORK/stderr"
+  RUN_STATUS=$?
+  if [ "$RUN_STATUS" -eq 124 ]; then
+    echo "    (timed out: $*)" >&2
+  fi
+}
+
+# ---- cases ----------------------------------------------------------------------------------
+
+case_begin() {
+  CASE_NAME=$1
+  CASE_LOG=""
+}
+
+case_err() {
+  CASE_LOG+="    $*"$'\n'
+}
+
+case_end() {
+  if [ -z "$CASE_LOG" ]; then
+    echo "PASS $TEST_NAME: $CASE_NAME"
+  else
+    echo "FAIL $TEST_NAME: $CASE_NAME"
+    printf '%s' "$CASE_LOG"
+    FAILS=$((FAILS + 1))
+  fi
+}
+
+lb_finish() {
+  if [ "$FAILS" -gt 0 ]; then
+    echo "$TEST_NAME: $FAILS case(s) failed"
+    exit 1
+  fi
+  echo "$TEST_NAME: all cases passed"
+  exit 0
+}
+
+# A readable view of bytes: every line with its control characters shown (^M, ^@, $ at the end).
+show_bytes() {
+  cat -A "$1" 2>/dev/null | head -60
+}
+
+expect_eq() {  # DESC ACTUAL EXPECTED
+  [ "$2" = "$3" ] || case_err "$1: expected [$3], got [$2]"
+}
+
+expect_status() {  # EXPECTED
+  [ "$RUN_STATUS" = "$1" ] || case_err "exit status: expected $1, got $RUN_STATUS$(
+    [ -s "$WORK/stderr" ] && printf ' (stderr: %s)' "$(head -c 300 "$WORK/stderr")")"
+}
+
+expect_exists() {  # DESC PATH
+  [ -e "$2" ] || case_err "$1: $2 does not exist"
+}
+
+expect_absent() {  # DESC PATH
+  [ ! -e "$2" ] || case_err "$1: $2 exists"
+}
+
+# The file holds exactly the bytes of the expected file; on a difference both are shown line by line.
+expect_bytes() {  # DESC ACTUAL_FILE EXPECTED_FILE
+  if [ ! -f "$2" ]; then
+    case_err "$1: $2 was not written"
+  elif ! cmp -s "$2" "$3"; then
+    case_err "$1: bytes differ ($(cmp "$2" "$3" 2>&1 | head -1))"
+    case_err "diff of cat -A, expected (<) against actual (>):"
+    local line
+    while IFS= read -r line; do case_err "$line"; done < <(diff <(cat -A "$3") <(cat -A "$2") | head -40)
+  fi
+}
+
+# ---- screens --------------------------------------------------------------------------------
+
+snapshot_count() {
+  [ -f "$1" ] || { echo 0; return; }
+  grep -c $'^\f$' "$1" || true
+}
+
+snapshot() {  # FILE N
+  local n=$2
+  if [ "$n" -lt 0 ]; then n=$(( $(snapshot_count "$1") + 1 + n )); fi
+  awk -v want="$n" 'BEGIN { k = 1 } $0 == "\f" { k++; next } k == want { print }' "$1"
+}
+
+# Index of the first snapshot from START (default 1) holding TEXT on one of its lines; empty if none.
+snapshot_with() {  # FILE TEXT [START]
+  awk -v text="$2" -v start="${3:-1}" '
+    BEGIN { k = 1 }
+    $0 == "\f" { k++; next }
+    k >= start && index($0, text) { print k; exit }' "$1"
+}
+
+at() {  # COL TEXT
+  printf '%*s%s\n' $(($1 - 1)) '' "$2"
+}
+
+screen() {  # ROW TEXT [ROW TEXT ...]: rows not named are blank
+  local -a rows=()
+  local r
+  for ((r = 1; r <= SCREEN_ROWS; r++)); do rows[r]=""; done
+  while [ $# -ge 2 ]; do rows[$1]=$2; shift 2; done
+  for ((r = 1; r <= SCREEN_ROWS; r++)); do printf '%s\n' "${rows[r]}"; done
+}
+
+screen_row() {  # SNAPSHOT_TEXT ROW
+  printf '%s\n' "$1" | sed -n "$2p"
+}
+
+# The whole snapshot equals the expected screen; a difference is shown row by row.
+expect_screen() {  # DESC SNAPSHOT_TEXT EXPECTED_TEXT
+  if [ "$2" != "$3" ]; then
+    case_err "$1: screen differs, expected (<) against actual (>):"
+    local line
+    while IFS= read -r line; do case_err "$line"; done < <(diff <(printf '%s\n' "$3" | cat -A) \
+      <(printf '%s\n' "$2" | cat -A) | head -40)
+  fi
+}
+
+expect_row() {  # DESC SNAPSHOT_TEXT ROW TEXT
+  local got
+  got=$(screen_row "$2" "$3")
+  [ "$got" = "$4" ] || case_err "$1: row $3 expected [$4], got [$got]"
+}
+
+# Some row of the snapshot is exactly TEXT (trailing blanks are trimmed in snapshots).
+expect_line() {  # DESC SNAPSHOT_TEXT TEXT
+  printf '%s\n' "$2" | grep -qxF -- "$3" || case_err "$1: no line [$3] on the screen:"$'\n'"$(printf '%s\n' "$2" | sed 's/^/      |/')"
+}
+
+# The screens of a whole run hold a line that is exactly TEXT.
+expect_screens_line() {  # DESC FILE TEXT
+  grep -qxF -- "$3" "$2" 2>/dev/null || case_err "$1: no screen of the run holds the line [$3]"
+}
+
+expect_no_screens_line() {  # DESC FILE TEXT
+  ! grep -qF -- "$3" "$2" 2>/dev/null || case_err "$1: a screen of the run shows [$3]"
+}
+
+# ---- LBMENU ---------------------------------------------------------------------------------
+
+# The menu prints the banner, 10 blank lines and then 16 more lines before the cursor line,
+# 27 lines in all on a 25-line screen: the text scrolls up by two, so the banner and the first
+# blank line are gone and "This Program Allows..." stands on row 10.
+lbmenu_screen() {
+  screen \
+    10 "$(at 15 "This Program Allows You To Prepare Reports")" \
+    11 "$(at 15 "       To To Prepare Report, Press")" \
+    15 "$(at 15 '$  For Report by DOLLAR ($) Amount')" \
+    16 "$(at 15 "D  By DATE")" \
+    17 "$(at 15 "E  By EXPENSE Category")" \
+    18 "$(at 15 "G  To Create GRAPH")" \
+    19 "$(at 15 "N  By NAME Or Cross Reference GROUP")" \
+    20 "$(at 15 "#  By Check NUMBER (#)")" \
+    23 "$(at 15 "M  To Go To The MAIN Menu")" \
+    24 "$(at 15 "X  To EXIT To The Operating System")"
+}
+
+# ---- tmux -----------------------------------------------------------------------------------
+# A private tmux server (its own socket), one 80x25 pane running a plain shell; the server is
+# killed on exit.
+
+tmux_start() {  # lb_init must have run
+  TMUX_SOCKET=lbe2e-$$-$RANDOM
+  TMUX_SESSION=e2e
+  tmux -L "$TMUX_SOCKET" -f /dev/null new-session -d -x 80 -y 25 -s "$TMUX_SESSION" \
+    "env -u TMUX PS1='$ ' TERM=xterm-256color bash --norc --noprofile" || return 1
+  LB_CLEANUP_HOOKS+=('tmux -L "$TMUX_SOCKET" kill-server 2>/dev/null')
+  tmux_wait_for '$' 5
+}
+
+tmux_cmd() { tmux -L "$TMUX_SOCKET" "$@"; }
+
+tmux_keys() {  # send-keys arguments (key names such as Enter, or -l TEXT)
+  tmux_cmd send-keys -t "$TMUX_SESSION" "$@"
+}
+
+tmux_type() {  # a command line typed into the shell, then Enter
+  tmux_cmd send-keys -t "$TMUX_SESSION" -l "$1"
+  tmux_cmd send-keys -t "$TMUX_SESSION" Enter
+}
+
+tmux_screen() { tmux_cmd capture-pane -p -t "$TMUX_SESSION"; }
+
+# Wait until the pane shows TEXT (fixed string), at most SECONDS; false when it never does.
+tmux_wait_for() {  # TEXT SECONDS
+  local tries=$(($2 * 20))
+  while ((tries-- > 0)); do
+    tmux_screen | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# The pane's screen as 25 lines with trailing blanks trimmed, like an LBSCREEN snapshot.
+tmux_snapshot() {
+  tmux_screen | sed 's/[[:space:]]*$//' | awk '{ print } END { for (i = NR; i < 25; i++) print "" }'
+}

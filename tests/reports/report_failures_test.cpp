@@ -1,0 +1,115 @@
+// Failures on the way to and through a report: each reaches the general error report
+// with its number, the register stays as it was, and nothing temporary is left.
+#include <gtest/gtest.h>
+
+#include "reports/by_date/lbchron_texts.h"
+#include "reports/by_number/check_number_report.h"
+#include "run/run_fixture.h"
+
+namespace lb::test {
+namespace {
+
+const std::string kRegister = registerRecord(1101, "26-01-05", "GROCER", 12.5, 3) +
+                              registerRecord(1102, "26-01-06", "RENT", 500, 4) + endMarker();
+
+class ReportFailures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.temp.writeFile('B', "HOUSE.LBD", kRegister);
+    f.temp.writeFile('B', "FILEDATE", " 3" + blanks(24) + blanks(26) + "B:HOUSE   1-01-26 12-31-26");
+  }
+  // After the engine has run, fail the n-th call of `op` from then on.
+  void failAfterSort(FaultyDrives::Op op, int n, ErrorNumber error) {
+    f.programs.onRun = [=, this](const std::string&) {
+      f.temp.writeFile('C', "NEWSORT", "1\r\n2\r\n3\r\n");
+      f.drives.failAt(op, n, error);
+      return 0;
+    };
+  }
+  std::string row1() const { return f.rowAt(f.device.snapshots().size() - 1, 1); }
+  void expectRegisterUnchangedAndNoSwapFile() {
+    EXPECT_EQ(f.temp.readFile('B', "HOUSE.LBD"), kRegister);
+    EXPECT_FALSE(f.temp.hasFile('C', "ZZYXTYTW.VEV"));
+  }
+  RunFixture f;
+  CheckNumberReport lbserial;
+};
+
+TEST_F(ReportFailures, FullDiskWhileTheReportIsWritten) {
+  // The report file's creation is the fifth open after the sort: ACCTLST, the
+  // register, NEWSORT, SPCDESC, then the report file; its third write fails.
+  failAfterSort(FaultyDrives::Op::Write, 3, ErrorNumber::DiskFull);
+  f.run(lbserial, "\rHOUSE\rBHOUSE\rC");
+  EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  61  AT LINE NUMBER:  700  ***"));
+  EXPECT_EQ(f.temp.readFile('C', "HOUSE.NBR"), " \r\n \r\n");  // the lines written so far stay
+  expectRegisterUnchangedAndNoSwapFile();
+}
+
+TEST_F(ReportFailures, WriteProtectedReportDrive) {
+  failAfterSort(FaultyDrives::Op::Open, 5, ErrorNumber::DiskWriteProtected);
+  f.run(lbserial, "\rHOUSE\rBHOUSE\rC");
+  EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  70  AT LINE NUMBER:  550  ***"));
+  EXPECT_FALSE(f.temp.hasFile('C', "HOUSE.NBR"));
+  expectRegisterUnchangedAndNoSwapFile();
+}
+
+TEST_F(ReportFailures, FullDiskWhenTheReportIsClosed) {
+  failAfterSort(FaultyDrives::Op::Close, 1, ErrorNumber::DiskFull);
+  f.run(lbserial, "\rHOUSE\rBHOUSE\rC");
+  EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  61  AT LINE NUMBER:  710  ***"));
+  expectRegisterUnchangedAndNoSwapFile();
+}
+
+TEST_F(ReportFailures, ParameterFileOnAFullProgramDisk) {
+  // Nothing is written before the parameter file once the period is found in FILEDATE.
+  f.drives.failAt(FaultyDrives::Op::Write, 1, ErrorNumber::DiskFull);
+  f.run(lbserial, "\rHOUSE\rBHOUSE\rC");
+  EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  61  AT LINE NUMBER:  500  ***"));
+  EXPECT_TRUE(f.programs.ran.empty());
+  expectRegisterUnchangedAndNoSwapFile();
+}
+
+TEST_F(ReportFailures, RegisterDriveNotReady) {
+  std::filesystem::remove_all(f.temp.dir('D'));
+  f.run(lbserial, "\rHOUSE\rD");
+  EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  71  AT LINE NUMBER:  200  ***"));
+}
+
+TEST_F(ReportFailures, NameWithABackslashIsABadFileName) {
+  f.run(lbserial, "\rA\\B\rB");
+  EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  64  AT LINE NUMBER:  200  ***"));
+  EXPECT_EQ(f.temp.fileNames('A'), (std::vector<std::string>{"DISKDRVE", "JMP"}));
+}
+
+// A support drive that is not one drive letter opens nothing outside the drives.
+TEST_F(ReportFailures, SupportDriveOfMoreThanOneLetter) {
+  f.temp.writeFile('A', "DISKDRVE", "../B\r\n");
+  f.run(lbserial, "\rHOUSE\rBHOUSE\r");
+  EXPECT_EQ(f.rowAt(f.device.snapshots().size() - 1, 2), at(15, "*** NO FILE OF THAT TYPE ON THAT DISK ***"));
+}
+
+TEST_F(ReportFailures, PrinterThatFails) {
+  f.printer.failAt(FakePrinter::Op::Write, 1, ErrorNumber::DeviceFault);
+  failAfterSort(FaultyDrives::Op::Remove, 99, ErrorNumber::DiskFull);  // only writes NEWSORT
+  StubProgram lbchron(lbchronTexts());
+  f.run(lbchron, "\rHOUSE\rBHOUSE\rCp\r");
+  EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  25  AT LINE NUMBER:  700  ***"));
+  EXPECT_EQ(f.printer.printed(), "");
+}
+
+TEST_F(ReportFailures, ReportAfterAnErrorStartsAfresh) {
+  int sorts = 0;
+  f.programs.onRun = [&](const std::string&) {
+    f.temp.writeFile('C', "NEWSORT", "1\r\n2\r\n3\r\n");
+    if (++sorts == 1) f.drives.failAt(FaultyDrives::Op::Write, 3, ErrorNumber::DiskFull);
+    return 0;
+  };
+  // Error report, introduction and return menu, then a whole report.
+  f.run(lbserial, "\rHOUSE\rBHOUSE\rC\rHOUSE\rBHOUSE\rC");
+  EXPECT_EQ(sorts, 2);
+  const std::string report = f.temp.readFile('C', "HOUSE.NBR");
+  EXPECT_NE(report.find("TOTAL OF ALL CHECKS LESS ALL DEPOSITS"), std::string::npos) << report;
+}
+
+}  // namespace
+}  // namespace lb::test
