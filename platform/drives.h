@@ -32,7 +32,9 @@ void checkFileName(std::string_view name);
 // no second dot and nothing that checkFileName refuses.
 bool isShortDosName(std::string_view name);
 
-// Fixed-length records numbered from 1.
+// Fixed-length records numbered from 1. A record number below 1: bad record number
+// (63). Every write reaches the operating system before it returns. After close(),
+// every call but close() and recordLength() is a bad file number (52).
 class RandomFile {
  public:
   virtual ~RandomFile() = default;
@@ -104,7 +106,8 @@ class Drives {
   // Replaces `to` with `from` in one step (both on the same drive).
   virtual void rename(const DosPath& from, const DosPath& to) = 0;
   // Names ("NAME.EXT", as stored, upper-cased) on `drive` that match a pattern
-  // such as "*.LBD", sorted by name. A missing drive directory: not ready (71).
+  // such as "*.LBD", sorted by name. A missing drive directory: not ready (71); a
+  // pattern that checkFileName refuses (one holding a drive, say): bad file name (64).
   virtual std::vector<std::string> list(char drive, std::string_view pattern) = 0;
 };
 

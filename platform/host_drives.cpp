@@ -130,6 +130,23 @@ int openRegular(const fs::path& path, int flags, fdio::UniqueFd* out) {
   return 0;
 }
 
+// Opens the file at `r`, which did not exist at the look-up, creating it under the
+// upper-case name. O_EXCL: nothing is ever created through a symbolic link. When
+// another process makes the file first, the existing one is opened instead and
+// `r->exists` says so.
+fdio::UniqueFd createNew(const fs::path& root, const DosPath& dosPath, int flags, Resolved* r) {
+  fdio::UniqueFd fd;
+  for (int round = 0; round < 4; ++round) {
+    if (round > 0) *r = resolve(root, dosPath);
+    int err = r->exists ? openRegular(r->path(), flags, &fd)
+                        : openRegular(r->path(), flags | O_CREAT | O_EXCL, &fd);
+    if (err == 0) return fd;
+    bool raced = r->exists ? err == ENOENT : err == EEXIST;
+    if (!raced || round == 3) throwErrno(err, "creating " + dosPath.text() + " (" + r->path().string() + ")");
+  }
+  return fd;
+}
+
 }  // namespace
 
 HostDrives::HostDrives(std::filesystem::path root) : root_(std::move(root)) {}
@@ -161,20 +178,13 @@ std::unique_ptr<RandomFile> HostDrives::openRandom(const DosPath& path, std::siz
     if (err != 0) throwErrno(err, "opening " + what);
     return makeHostRandomFile(std::move(fd), recordLength, false, what);
   }
-  // Another process may create or remove the file between the look-up and the open;
-  // a few rounds settle it.
-  for (int round = 0; round < 4; ++round) {
-    if (round > 0) r = resolve(root_, path);
-    int err = r.exists ? openRegular(r.path(), O_RDWR, &fd)
-                       : openRegular(r.path(), O_RDWR | O_CREAT | O_EXCL, &fd);
-    if (err == 0) {
-      if (created != nullptr) *created = !r.exists;
-      return makeHostRandomFile(std::move(fd), recordLength, true, what);
-    }
-    bool raced = r.exists ? err == ENOENT : err == EEXIST;
-    if (!raced) throwErrno(err, "opening " + what);
+  if (r.exists) {
+    if (int err = openRegular(r.path(), O_RDWR, &fd)) throwErrno(err, "opening " + what);
+    return makeHostRandomFile(std::move(fd), recordLength, true, what);
   }
-  throw LbError(ErrorNumber::FileAlreadyOpen, what + " keeps changing while it is opened");
+  fd = createNew(root_, path, O_RDWR, &r);
+  if (created != nullptr) *created = !r.exists;
+  return makeHostRandomFile(std::move(fd), recordLength, true, what);
 }
 
 std::unique_ptr<LineInput> HostDrives::openLineInput(const DosPath& path) {
@@ -192,8 +202,10 @@ std::unique_ptr<TextOutput> HostDrives::createText(const DosPath& path) {
   Resolved r = resolve(root_, path);
   const std::string what = path.text() + " (" + r.path().string() + ")";
   fdio::UniqueFd fd;
-  if (int err = openRegular(r.path(), O_WRONLY | O_CREAT | O_TRUNC, &fd)) {
-    throwErrno(err, "creating " + what);
+  if (r.exists) {
+    if (int err = openRegular(r.path(), O_WRONLY | O_TRUNC, &fd)) throwErrno(err, "replacing " + what);
+  } else {
+    fd = createNew(root_, path, O_WRONLY | O_TRUNC, &r);
   }
   return makeHostTextOutput(std::move(fd), what);
 }
@@ -218,6 +230,8 @@ void HostDrives::rename(const DosPath& from, const DosPath& to) {
 }
 
 std::vector<std::string> HostDrives::list(char drive, std::string_view pattern) {
+  checkedDriveLetter(drive);
+  checkFileName(pattern);  // a pattern holding a drive or a path is a bad file name
   fs::path dir = driveDirectory(root_, drive);
   std::vector<std::string> found;
   for (const std::string& name : directoryNames(dir)) {

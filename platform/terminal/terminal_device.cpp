@@ -78,13 +78,24 @@ void onEndingSignal(int signal) {
   ::_exit(128 + signal);
 }
 
-void onFatalSignal(int signal) {
-  restoreTerminal();
+// The handler the program had before (a sanitizer's, say), or the default action.
+void putBackHandler(int signal) {
+  for (const SavedAction& saved : gSavedActions) {
+    if (saved.installed && saved.signal == signal) {
+      ::sigaction(signal, &saved.action, nullptr);
+      return;
+    }
+  }
   struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   ::sigemptyset(&dfl.sa_mask);
   ::sigaction(signal, &dfl, nullptr);
-  ::raise(signal);  // delivered with its default action once this handler returns
+}
+
+void onFatalSignal(int signal) {
+  restoreTerminal();
+  putBackHandler(signal);
+  ::raise(signal);  // delivered to that handler once this one returns
 }
 
 void onStop(int) {

@@ -195,6 +195,30 @@ TEST(HostDrivesTest, ListShowsCaseVariantsOfOneNameOnce) {
   EXPECT_EQ(temp.drives().list('B', "*.LBD"), std::vector<std::string>{"HOUSE.LBD"});
 }
 
+TEST(HostDrivesTest, APatternHoldingADriveOrAPathIsABadName) {
+  TempDrives temp;
+  for (const char* pattern : {"B:*.LBD", "../*.*", "X/*", "", ".."}) {
+    SCOPED_TRACE(pattern);
+    EXPECT_LB_ERROR(temp.drives().list('B', pattern), ErrorNumber::BadFileName);
+  }
+}
+
+TEST(HostDrivesTest, NothingIsCreatedThroughADanglingLink) {
+  TempDrives temp;
+  std::filesystem::path outside = temp.root() / "OUTSIDE";
+  std::filesystem::create_symlink(outside, temp.path('B', "FILEDATE"));
+  std::filesystem::create_symlink(outside, temp.path('B', "HOUSE.NBR"));
+  std::filesystem::create_symlink(outside, temp.path('B', "HOUSE.LBD"));
+  EXPECT_LB_ERROR(temp.drives().openRandom(at("B:FILEDATE"), 26, RandomAccess::ReadWrite),
+                  ErrorNumber::FileNotFound);
+  EXPECT_LB_ERROR(temp.drives().createText(at("B:HOUSE.NBR")), ErrorNumber::FileNotFound);
+  bool created = true;
+  auto f = temp.drives().openRandom(at("B:HOUSE.LBD"), 53, RandomAccess::ReadOnly, &created);
+  EXPECT_FALSE(created);
+  EXPECT_EQ(f->size(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(outside));
+}
+
 TEST(HostDrivesTest, AFileNamedLikeADirectoryIsABadFileMode) {
   TempDrives temp;
   std::filesystem::create_directory(temp.path('B', "HOUSE.LBD"));

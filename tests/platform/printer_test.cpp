@@ -106,7 +106,7 @@ TEST(PrinterTest, ACommandThatStopsReadingIsADeviceFault) {
 }
 
 TEST(PrinterTest, ACommandTheShellCannotFindIsUnavailable) {
-  auto out = HostPrinter("|lb-no-such-printer-command-xyz").open();
+  auto out = HostPrinter("|lb-no-such-printer-command-xyz 2>/dev/null").open();
   EXPECT_LB_ERROR(out->close(), ErrorNumber::DeviceUnavailable);
 }
 
