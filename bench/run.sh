@@ -14,11 +14,16 @@ runs=20
 
 note() { echo "bench: $*" >&2; }
 
+# Release build of what the bench runs; the compiler's output goes to BUILD/bench-build.log.
 build_release() {
-  local build="$1"
-  cmake -S "$root" -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release > /dev/null || return 1
-  cmake --build "$build" --target lbdemo SORT.EXE -j "$(nproc)" > /dev/null || return 1
-  cmake --build "$build" --target LBSERIAL -j "$(nproc)" > /dev/null 2>&1 ||
+  local build="$1" log="$1/bench-build.log"
+  mkdir -p "$build"
+  if ! { cmake -S "$root" -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release &&
+    cmake --build "$build" --target lbdemo SORT.EXE -j "$(nproc)"; } > "$log" 2>&1; then
+    tail -n 20 "$log" >&2
+    return 1
+  fi
+  cmake --build "$build" --target LBSERIAL -j "$(nproc)" >> "$log" 2>&1 ||
     note "LBSERIAL does not build yet; its run is skipped"
 }
 

@@ -26,6 +26,16 @@ class HostRandomFile : public RandomFile {
     off_t offset = offsetOf(recordNumber);
     std::vector<std::uint8_t> record(recordLength_, 0);
     if (!fd_.valid()) return record;  // a file that does not exist reads as empty
+    loadCache();
+    const auto at = static_cast<std::uint64_t>(offset);
+    if (at + recordLength_ <= kCacheBytes) {
+      // The part past the end stays zero bytes.
+      if (at < cache_.size()) {
+        const std::size_t n = std::min<std::size_t>(recordLength_, cache_.size() - at);
+        std::copy_n(cache_.begin() + static_cast<std::ptrdiff_t>(at), n, record.begin());
+      }
+      return record;
+    }
     std::size_t got = 0;
     if (int err = fdio::preadFull(fd_.get(), record.data(), record.size(), offset, &got)) {
       throwErrno(err, "reading " + what_);
@@ -59,6 +69,7 @@ class HostRandomFile : public RandomFile {
     if (int err = fdio::pwriteAll(fd_.get(), bytes.data(), bytes.size(), offset)) {
       throwErrno(err, "writing " + what_);
     }
+    updateCache(static_cast<std::uint64_t>(offset), bytes);
   }
 
   std::uint64_t size() override {
@@ -96,33 +107,76 @@ class HostRandomFile : public RandomFile {
     return static_cast<off_t>(index * recordLength_);
   }
 
+  // The first bytes of the file are read once and records are served from memory:
+  // a report reads every record of its register, and accounts and descriptions
+  // again and again. Only this program writes the file while it is open, and its
+  // writes go through the cache.
+  static constexpr std::uint64_t kCacheBytes = 4u << 20;
+
+  void loadCache() {
+    if (cacheLoaded_) return;
+    const std::uint64_t bytes = std::min<std::uint64_t>(size(), kCacheBytes);
+    cache_.assign(static_cast<std::size_t>(bytes), 0);
+    std::size_t got = 0;
+    if (int err = fdio::preadFull(fd_.get(), cache_.data(), cache_.size(), 0, &got)) {
+      throwErrno(err, "reading " + what_);
+    }
+    cache_.resize(got);  // past what was read, the file reads as zero bytes
+    cacheLoaded_ = true;
+  }
+
+  void updateCache(std::uint64_t offset, const std::vector<std::uint8_t>& bytes) {
+    if (!cacheLoaded_) return;
+    const std::uint64_t end = offset + bytes.size();
+    if (end > kCacheBytes) {
+      cacheLoaded_ = false;  // read afresh on the next read
+      return;
+    }
+    if (end > cache_.size()) cache_.resize(static_cast<std::size_t>(end), 0);
+    std::copy(bytes.begin(), bytes.end(), cache_.begin() + static_cast<std::ptrdiff_t>(offset));
+  }
+
   fdio::UniqueFd fd_;
   std::size_t recordLength_;
   bool writable_;
   std::string what_;
   bool closed_ = false;
+  bool cacheLoaded_ = false;
+  std::vector<std::uint8_t> cache_;  // the file's bytes up to kCacheBytes
 };
 
 class HostTextOutput : public TextOutput {
  public:
-  HostTextOutput(fdio::UniqueFd fd, std::string what) : fd_(std::move(fd)), what_(std::move(what)) {}
-  ~HostTextOutput() override { (void)fd_.close(); }
+  HostTextOutput(fdio::UniqueFd fd, std::string what) : fd_(std::move(fd)), what_(std::move(what)) {
+    buffer_.reserve(kBufferBytes);
+  }
+  // A file left open (a report broken off by an error) keeps what was written to it.
+  ~HostTextOutput() override {
+    if (!closed_) (void)flush();
+    (void)fd_.close();
+  }
 
   void write(std::string_view bytes) override {
     if (closed_) throw LbError(ErrorNumber::BadFileNumber, what_ + " written after close");
-    if (int err = fdio::writeAll(fd_.get(), bytes.data(), bytes.size())) {
-      throwErrno(err, "writing " + what_);
+    if (buffer_.size() + bytes.size() > kBufferBytes) {
+      if (int err = flush()) throwErrno(err, "writing " + what_);
     }
+    if (bytes.size() >= kBufferBytes) {
+      if (int err = fdio::writeAll(fd_.get(), bytes.data(), bytes.size())) {
+        throwErrno(err, "writing " + what_);
+      }
+      return;
+    }
+    buffer_.append(bytes);
   }
 
   void close() override {
     if (closed_) return;
     closed_ = true;
-    int err = 0;
-    while (::fsync(fd_.get()) != 0) {
+    int err = flush();
+    while (err == 0 && ::fsync(fd_.get()) != 0) {
       if (errno == EINTR) continue;
       err = errno;
-      break;
     }
     int closeErr = fd_.close();
     if (err == 0) err = closeErr;
@@ -130,8 +184,20 @@ class HostTextOutput : public TextOutput {
   }
 
  private:
+  // Report lines are gathered and written in large pieces; close() writes the rest
+  // and syncs, so the file is complete on the disk before anyone says so.
+  static constexpr std::size_t kBufferBytes = 64 * 1024;
+
+  int flush() {
+    if (buffer_.empty()) return 0;
+    const int err = fdio::writeAll(fd_.get(), buffer_.data(), buffer_.size());
+    buffer_.clear();
+    return err;
+  }
+
   fdio::UniqueFd fd_;
   std::string what_;
+  std::string buffer_;
   bool closed_ = false;
 };
 

@@ -1,6 +1,8 @@
 // Upper-case folding of answers.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "shared/console/console.h"
 
 namespace lb {
@@ -10,6 +12,9 @@ struct Fold {
   const char* answer;
   const char* folded;
 };
+
+// Shown in test names: the answer, quoted.
+void PrintTo(const Fold& f, std::ostream* os) { *os << ::testing::PrintToString(f.answer); }
 
 class FoldUpper : public ::testing::TestWithParam<Fold> {};
 

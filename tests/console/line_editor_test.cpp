@@ -1,6 +1,7 @@
 // The line editor: keystrokes in, the answer out, and the screen it leaves.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct Edit {
   std::string answer;
   int beeps;
 };
+
+// Shown in test names: the edit's name.
+void PrintTo(const Edit& e, std::ostream* os) { *os << e.name; }
 
 class LineEditor : public ::testing::TestWithParam<Edit> {};
 

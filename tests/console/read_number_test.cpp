@@ -1,6 +1,7 @@
 // The numeric answer: what counts as one number, and the refusals.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "shared/console/console.h"
@@ -13,6 +14,9 @@ struct Number {
   const char* typed;
   double value;
 };
+
+// Shown in test names: what was typed, quoted.
+void PrintTo(const Number& n, std::ostream* os) { *os << ::testing::PrintToString(n.typed); }
 
 class GoodNumber : public ::testing::TestWithParam<Number> {};
 

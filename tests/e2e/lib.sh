@@ -251,7 +251,27 @@ tmux_wait_for() {  # TEXT SECONDS
   return 1
 }
 
+# Wait until a whole line of the pane matches the extended regular expression RE.
+tmux_wait_line() {  # RE SECONDS
+  local tries=$(($2 * 20))
+  while ((tries-- > 0)); do
+    tmux_screen | grep -Eqx -- "$1" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 # The pane's screen as 25 lines with trailing blanks trimmed, like an LBSCREEN snapshot.
 tmux_snapshot() {
   tmux_screen | sed 's/[[:space:]]*$//' | awk '{ print } END { for (i = NR; i < 25; i++) print "" }'
+}
+
+# How many snapshots of the file equal the screen TEXT.
+snapshots_equal() {  # FILE TEXT
+  local count=0 n total
+  total=$(snapshot_count "$1")
+  for ((n = 1; n <= total; n++)); do
+    [ "$(snapshot "$1" $n)" = "$2" ] && count=$((count + 1))
+  done
+  echo $count
 }

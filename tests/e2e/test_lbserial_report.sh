@@ -24,15 +24,18 @@ $LB_MAKE register "$DRIVES/B/HOUSE.LBD" <<'EOF'
 2202	82-03-02	LOTTERY	WIN	-1001400	2	0
 31234	82-03-05	ALPHA		2	1	0
 -312	82-04-01	NEG NUMBER		3	1	0
+41	82-05-01	NO ACCOUNT		4	1	2
 9999999	99-99-99	||||||||		0	1	0
 EOF
-# An empty register: only the end marker, with category code 1.
-printf '9999999\t99-99-99\t||||||||\t\t0\t1\t0\n' | $LB_MAKE register "$DRIVES/B/EMPTY.LBD"
-printf 'FOOD\n SALARY, NET\nUTIL\n' | $LB_MAKE categories "$DRIVES/B/HOUSE.CDE"
+# An empty register: only the end marker, with category code 1. Its name on the disk is in
+# lower case, as files copied from old disks often are; it is opened all the same.
+printf '9999999\t99-99-99\t||||||||\t\t0\t1\t0\n' | $LB_MAKE register "$DRIVES/B/empty.lbd"
+# Labels are taken whole: blanks, commas and quotes included.
+printf 'FOOD\n SALARY, NET\nUTIL "X"  \n' | $LB_MAKE categories "$DRIVES/B/HOUSE.CDE"
 printf 'CK\tCHECKING\nSV\tSAVINGS\nMM\tMONEY MARKET\n' | $LB_MAKE acctlst "$DRIVES/B/ACCTLST"
 printf 'ROOF REPAIR, DOWN PAYMENT\n' | $LB_MAKE spcdesc "$DRIVES/B/SPCDESC"
 cp "$DRIVES/B/HOUSE.LBD" "$WORK/HOUSE.LBD.orig"
-cp "$DRIVES/B/EMPTY.LBD" "$WORK/EMPTY.LBD.orig"
+cp "$DRIVES/B/empty.lbd" "$WORK/EMPTY.LBD.orig"
 
 line() { printf '%s\r\n' "$1"; }
 
@@ -48,6 +51,9 @@ house_report() {
   line " "    # 0.5: not a check
   line " "    # 7: no check number
   line " "    # 30: check number 0
+  line " "    # 41: account 4 has no ACCTLST record, description 2 no SPCDESC record: zero bytes
+  printf ' \0\0 No:      1.0 ; FOOD ; NO ACCOUNT               - 05-01-82 -       $4.00\r\n'
+  printf '              '; head -c 64 /dev/zero; printf '\r\n'
   line " "
   line " CK No:    101.0 ; FOOD ; GROCER             FOOD  - 02-15-82 -   \$1,234.50"
   line " "
@@ -58,7 +64,7 @@ house_report() {
   line " CK No:    104.0 ;  ; ROOFER             HOME  - 12-31-82 -     \$100.00"
   line "              ROOF REPAIR, DOWN PAYMENT                                       "
   line " "
-  line " SV No:    201.0 ; UTIL ; BIG HOUSE SELLER         - 03-01-82 - %\$1,000,000.00"
+  line " SV No:    201.0 ; UTIL \"X\"   ; BIG HOUSE SELLER         - 03-01-82 - %\$1,000,000.00"
   line " "
   line " SV No:    202.0 ;  SALARY, NET ; LOTTERY            WIN   - 03-02-82 -(%\$1,001,400.00)"
   line " "    # equal numbers: by payee name
@@ -67,10 +73,10 @@ house_report() {
   line " MM No:  1,234.0 ; FOOD ; ZETA                     - 03-04-82 -       \$1.00"
   line " "
   line " "
-  line "   TOTAL OF ALL CHECKS =   %\$1,001,340.50"
+  line "   TOTAL OF ALL CHECKS =   %\$1,001,344.50"
   line "   TOTAL OF ALL DEPOSITS =(%\$1,001,425.00)"
   line " "
-  line "    *** TOTAL OF ALL CHECKS LESS ALL DEPOSITS =      -\$84.50"
+  line "    *** TOTAL OF ALL CHECKS LESS ALL DEPOSITS =      -\$80.50"
 }
 
 empty_report() {
@@ -89,7 +95,7 @@ filedate_record() {  # KEY START END: one 26-byte record
 # Common checks after a run: the registers untouched, no swap file left, exit status 0.
 after_run() {
   cmp -s "$DRIVES/B/HOUSE.LBD" "$WORK/HOUSE.LBD.orig" || case_err "HOUSE.LBD was changed"
-  cmp -s "$DRIVES/B/EMPTY.LBD" "$WORK/EMPTY.LBD.orig" || case_err "EMPTY.LBD was changed"
+  cmp -s "$DRIVES/B/empty.lbd" "$WORK/EMPTY.LBD.orig" || case_err "empty.lbd was changed"
   expect_absent "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
   expect_status 0
 }

@@ -18,7 +18,7 @@ stty_probe="stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e -icanon -e echo -e -
 
 case_begin "the terminal starts in line mode with echo"
 tmux_type "clear; $stty_probe"
-tmux_wait_for DONE 5 || case_err "the probe printed nothing"
+tmux_wait_line DONE 5 || case_err "the probe printed nothing"
 tmux_screen | grep -qx 'MODE: icanon echo' || case_err "pane before the run: $(tmux_screen | grep MODE)"
 case_end
 
@@ -47,10 +47,10 @@ case_end
 
 case_begin "X ends with status 0 and the terminal is usable again"
 tmux_keys X
-tmux_wait_for "STATUS=" 5 || case_err "LBMENU did not end"
+tmux_wait_line "STATUS=[0-9]+" 5 || case_err "LBMENU did not end"
 tmux_screen | grep -qx 'STATUS=0' || case_err "status line: $(tmux_screen | grep STATUS=)"
 tmux_type "$stty_probe"
-tmux_wait_for DONE 5 || case_err "the shell does not answer after X"
+tmux_wait_line DONE 5 || case_err "the shell does not answer after X"
 tmux_screen | grep -qx 'MODE: icanon echo' || case_err "after X: [$(tmux_screen | grep MODE)]"
 tmux_screen | grep -qF 'stty -a' || case_err "typed text is not echoed after X"
 case_end
@@ -62,9 +62,9 @@ shell_pid=$(tmux_cmd display-message -p -t "$TMUX_SESSION" '#{pane_pid}')
 menu_pid=$(pgrep -P "$shell_pid" | head -1)
 if [ -n "$menu_pid" ]; then
   kill -TERM "$menu_pid"
-  tmux_wait_for "STATUS=" 5 || case_err "LBMENU did not end on SIGTERM"
+  tmux_wait_line "STATUS=[0-9]+" 5 || case_err "LBMENU did not end on SIGTERM"
   tmux_type "clear; $stty_probe"
-  tmux_wait_for DONE 5 || case_err "the shell does not answer after SIGTERM"
+  tmux_wait_line DONE 5 || case_err "the shell does not answer after SIGTERM"
   tmux_screen | grep -qx 'MODE: icanon echo' || case_err "after SIGTERM: [$(tmux_screen | grep MODE)]"
 else
   case_err "no LBMENU process under the pane's shell"

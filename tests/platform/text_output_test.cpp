@@ -38,19 +38,20 @@ TEST(TextOutputTest, ANewFileGetsTheUpperCaseName) {
   EXPECT_EQ(temp.readFile('C', "CHART.CRT"), "");
 }
 
-TEST(TextOutputTest, TheLinesWrittenSoFarAreInTheFileBeforeClose) {
+// Lines are gathered in memory and reach the file in large pieces: a long report
+// never holds more than the last piece back, and close() writes the rest.
+TEST(TextOutputTest, LongReportsReachTheFileInPiecesBeforeClose) {
   TempDrives temp;
   auto out = temp.drives().createText(DosPath::parse("B:HOUSE.DTE"));
   std::string expected;
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 20000; ++i) {
     std::string line = "LINE " + std::to_string(i) + "\r\n";
     out->write(line);
     expected += line;
-    if (i % 499 == 0) {
-      EXPECT_EQ(temp.readFile('B', "HOUSE.DTE"), expected);
-    }
   }
-  EXPECT_EQ(temp.readFile('B', "HOUSE.DTE"), expected);
+  const std::string before = temp.readFile('B', "HOUSE.DTE");
+  EXPECT_GT(before.size(), expected.size() - 64 * 1024);
+  EXPECT_EQ(before, expected.substr(0, before.size()));
   out->close();
   EXPECT_EQ(temp.readFile('B', "HOUSE.DTE"), expected);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct Case {
   std::string bytes;
   Keys keys;
 };
+
+// Shown in test names: the case's name.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class BothModes : public ::testing::TestWithParam<Case> {};
 

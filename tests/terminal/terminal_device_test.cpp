@@ -105,6 +105,7 @@ TEST(TerminalDevice, RawModeWhileWaitingAndRestoredAtFinish) {
   ASSERT_TRUE(before.c_lflag & ICANON);
   TerminalDevice device(pty.slave(), pty.slave(), SnapshotFile(""));
   device.screen().write("HI\xB0");
+  device.present();  // raw mode from here: keys typed before it would be line-edited
   pty.type("x");
   EXPECT_EQ(device.waitKey(), 'x');
   const struct termios raw = pty.settings();
@@ -158,6 +159,7 @@ TEST(TerminalDevice, ControlCodesInTheDataAreDrawnAsGlyphs) {
 TEST(TerminalDevice, KeysFromTheTerminal) {
   Pty pty;
   TerminalDevice device(pty.slave(), pty.slave(), SnapshotFile(""));
+  device.present();  // raw mode before typing, or the terminal itself edits the line
   pty.type("\x1b[A\r\xC3\xA9\x7f");
   EXPECT_EQ(device.waitKey(), keys::Up);
   EXPECT_EQ(device.waitKey(), keys::Enter);
@@ -187,7 +189,7 @@ TEST(TerminalDevice, AWaitAfterFinishTakesTheTerminalAgain) {
   device.finish();
   pty.take();
   device.screen().write("again");
-  pty.type("k");
+  pty.type("k");  // a plain letter waits in the terminal until raw mode takes it
   EXPECT_EQ(device.waitKey(), 'k');
   const std::string drawn = pty.take();
   EXPECT_TRUE(contains(drawn, kEnterAlternate));
@@ -216,6 +218,8 @@ pid_t inChild(const Pty& pty, Body body) {
     const int fd = ::open(pty.name().c_str(), O_RDWR);  // becomes the controlling terminal
     if (fd < 0) ::_exit(99);
     ::ioctl(fd, TIOCSCTTY, 0);
+    const int quiet = ::open("/dev/null", O_WRONLY);  // no "terminate called" in the test log
+    if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
     // As out of main: an exception that escapes ends in std::terminate.
     [&]() noexcept { body(fd); }();
     ::_exit(98);

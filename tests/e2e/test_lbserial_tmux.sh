@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# A whole check-number report in a real 80x25 terminal under tmux, the way a user makes it:
+# LBMENU on the demo disks, # for LBSERIAL, the answers, the report, S back to the menu, X.
+source "$(dirname "$0")/lib.sh"
+lb_init lbserial_tmux "${1:-}"
+
+if ! command -v tmux > /dev/null; then
+  echo "SKIP $TEST_NAME: tmux is not installed"
+  exit 0
+fi
+
+# The demo disks: A the program disk, B the register HOUSE with its category file and a
+# FILEDATE entry for B:HOUSE, C empty. Without lbdemo, a small tree of the same shape.
+if ! "$BIN/lbdemo" disks "$DRIVES" > /dev/null 2>&1 || [ ! -f "$DRIVES/B/HOUSE.LBD" ]; then
+  echo "    (lbdemo disks failed: using a small tree of the same shape)"
+  rm -rf "$DRIVES" && mkdir -p "$DRIVES"
+  lb_program_disk B
+  lb_drives B C
+  $LB_MAKE register "$DRIVES/B/HOUSE.LBD" <<'EOF'
+1101	82-02-15	GROCER	FOOD	12.5	1	0
+1102	82-02-16	PAYCHECK		-100	2	0
+9999999	99-99-99	||||||||		0	1	0
+EOF
+  printf 'FOOD\nSALARY\n' | $LB_MAKE categories "$DRIVES/B/HOUSE.CDE"
+  printf ' 3\t1-1-82\t12-31-82\nZERO\nB:HOUSE\t1-1-82\t12-31-82\n' | $LB_MAKE filedate "$DRIVES/B/FILEDATE"
+fi
+rm -f "$DRIVES/C/HOUSE.NBR"
+
+tmux_start || { echo "FAIL $TEST_NAME: tmux did not start"; exit 1; }
+stty_probe="stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e -icanon -e echo -e -echo | paste -sd' ' | sed 's/^/MODE: /'; echo DONE"
+
+# One step of the dialogue: send the keys (Enter is the key, anything else typed as text),
+# then wait for TEXT on the screen.
+step() {  # WHAT TEXT KEY...
+  local what=$1 text=$2 key
+  shift 2
+  for key in "$@"; do
+    if [ "$key" = Enter ]; then tmux_keys Enter; else tmux_keys -l "$key"; fi
+  done
+  tmux_wait_for "$text" 10 && return 0
+  case_err "$what: [$text] did not appear; the screen:"$'\n'"$(tmux_screen | sed 's/^/      |/')"
+  return 1
+}
+
+case_begin "report made from LBMENU in a terminal, S back to the menu, X"
+tmux_type "clear; LBDRIVES='$DRIVES' '$BIN/LBMENU'; echo STATUS=\$?"
+step "LBMENU" "This Program Allows You To Prepare Reports" &&
+  step "# starts LBSERIAL" "This Is The Program To Sort Your Checks By" '#' &&
+  step "Enter at the introduction" "NAME Of The File Where You Saved The" Enter &&
+  step "register name" "DISK Drive Where You Saved These Checks?" HOUSE Enter &&
+  step "register drive" "EXPENSE CATEGORY File Name?" B &&
+  step "category file" "DRIVE To Save Your NEW Sorted File?" HOUSE Enter &&
+  step "report drive" "---REPORT PREPARED---" C &&
+  step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
+  { sleep 0.2; expect_screen "LBMENU again" "$(tmux_snapshot)" "$(lbmenu_screen)"; } &&
+  step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+case_end
+
+case_begin "the report file ends with the net total line"
+report=$DRIVES/C/HOUSE.NBR
+if [ -f "$report" ]; then
+  last=$(tail -n 1 "$report" | od -An -c | tr -d ' \n')
+  [ "$(tail -c 2 "$report" | od -An -tx1 | tr -d ' \n')" = 0d0a ] || case_err "the file does not end with CR LF"
+  tail -n 1 "$report" |
+    grep -Eqx '    \*\*\* TOTAL OF ALL CHECKS LESS ALL DEPOSITS = [ ]*(-?\$|%-?\$)[0-9,]+\.[0-9]{2}'$'\r' ||
+    case_err "last line: $last"
+  head -n 6 "$report" | tail -n 1 | grep -qx "              $(printf '     REPORT OF CHECKS SORTED BY CHECK NUMBER\r')" ||
+    case_err "line 6 is not the heading: $(sed -n 6p "$report" | cat -A)"
+else
+  case_err "C:HOUSE.NBR was not written"
+fi
+expect_absent "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
+case_end
+
+case_begin "the terminal is usable after the run"
+tmux_type "$stty_probe"
+tmux_wait_line DONE 5 || case_err "the shell does not answer"
+tmux_screen | grep -qx 'MODE: icanon echo' || case_err "terminal mode: [$(tmux_screen | grep MODE)]"
+case_end
+
+lb_finish
