@@ -29,6 +29,10 @@ class ConsoleDevice {
   // The program ends or is replaced: the last LBSCREEN snapshot, the terminal restored.
   // Safe to call more than once; a device that is destroyed finishes itself.
   virtual void finish() = 0;
+  // The program ends for good (not replaced by another): what its last screen says
+  // stays readable where the program ran, as text stays on a text screen when a
+  // program ends. Call after finish(); devices that draw nowhere do nothing.
+  virtual void keepLastScreen() {}
 
  protected:
   Screen screen_;

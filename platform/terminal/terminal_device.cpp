@@ -196,6 +196,16 @@ void TerminalDevice::finish() {
   leave();
 }
 
+void TerminalDevice::keepLastScreen() {
+  int last = 0;
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    if (!screen_.rowText(row).empty()) last = row;
+  }
+  std::string out;
+  for (int row = 1; row <= last; ++row) out += screen_.rowText(row) + "\r\n";
+  if (!out.empty()) writeOut(out);
+}
+
 void TerminalDevice::enter() {
   struct termios saved {};
   if (::tcgetattr(inputFd_, &saved) != 0) saved = {};

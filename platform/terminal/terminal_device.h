@@ -38,6 +38,9 @@ class TerminalDevice : public ConsoleDevice {
   void beep() override;
   void present() override;
   void finish() override;
+  // Prints the last screen's rows, down to its last row that holds text, on the
+  // terminal's own screen after the alternate screen is left.
+  void keepLastScreen() override;
 
   static constexpr int kSequenceTimeoutMs = 100;
 

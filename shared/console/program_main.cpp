@@ -18,11 +18,13 @@ int runProgramBody(ProgramContext& context, const std::function<void(ProgramCont
     return 2;  // nothing more is written once the keys have run out
   } catch (const LbError& e) {
     context.device.finish();
+    context.device.keepLastScreen();
     std::cerr << "error " << number(e.errorNumber()) << " at step " << e.step() << ": " << e.what()
               << '\n';
     return 1;
   }
   context.device.finish();
+  context.device.keepLastScreen();
   return status;
 }
 

@@ -13,7 +13,10 @@
 set -u
 
 SCREEN_ROWS=25
-LB_MAKE="python3 $(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/make_register.py"
+LB_E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Fixture files (registers, category files, ACCTLST, SPCDESC, FILEDATE): see make_register.py.
+lb_make() { python3 "$LB_E2E_DIR/make_register.py" "$@"; }
 
 lb_init() {
   TEST_NAME=$1
@@ -93,11 +96,6 @@ lb_finish() {
   fi
   echo "$TEST_NAME: all cases passed"
   exit 0
-}
-
-# A readable view of bytes: every line with its control characters shown (^M, ^@, $ at the end).
-show_bytes() {
-  cat -A "$1" 2>/dev/null | head -60
 }
 
 expect_eq() {  # DESC ACTUAL EXPECTED
@@ -180,11 +178,6 @@ expect_row() {  # DESC SNAPSHOT_TEXT ROW TEXT
   local got
   got=$(screen_row "$2" "$3")
   [ "$got" = "$4" ] || case_err "$1: row $3 expected [$4], got [$got]"
-}
-
-# Some row of the snapshot is exactly TEXT (trailing blanks are trimmed in snapshots).
-expect_line() {  # DESC SNAPSHOT_TEXT TEXT
-  printf '%s\n' "$2" | grep -qxF -- "$3" || case_err "$1: no line [$3] on the screen:"$'\n'"$(printf '%s\n' "$2" | sed 's/^/      |/')"
 }
 
 # The screens of a whole run hold a line that is exactly TEXT.

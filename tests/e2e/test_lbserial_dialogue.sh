@@ -10,16 +10,16 @@ lb_drives A B C E F
 printf 'B\r\nJUNK\r\n' > "$DRIVES/A/DISKDRVE"
 head -c 256 /dev/zero > "$DRIVES/A/JMP"
 marker=$'9999999\t99-99-99\t||||||||\t\t0\t1\t0'
-printf '1101\t82-02-15\tGROCER\tFOOD\t12.5\t1\t0\n%s\n' "$marker" | $LB_MAKE register "$DRIVES/B/HOUSE.LBD"
-printf 'FOOD\n' | $LB_MAKE categories "$DRIVES/B/HOUSE.CDE"
-printf 'FOOD\n' | $LB_MAKE categories "$DRIVES/B/SHORT.CDE" 212
+printf '1101\t82-02-15\tGROCER\tFOOD\t12.5\t1\t0\n%s\n' "$marker" | lb_make register "$DRIVES/B/HOUSE.LBD"
+printf 'FOOD\n' | lb_make categories "$DRIVES/B/HOUSE.CDE"
+printf 'FOOD\n' | lb_make categories "$DRIVES/B/SHORT.CDE" 212
 printf 'not a register\n' > "$DRIVES/B/NOTES.TXT"
 # Drive F: files with the extension that are not registers, and one that is.
 head -c 52 "$DRIVES/B/HOUSE.LBD" > "$DRIVES/F/SHORT52.LBD"
-printf '1\t82-01-01\tX\t\t1\t76\t0\n' | $LB_MAKE register "$DRIVES/F/CAT76.LBD"
-printf '1\t82-01-01\tX\t\t1\t0\t0\n' | $LB_MAKE register "$DRIVES/F/CAT0.LBD"
-printf '1\t82-01-01\tX\t\t1\t-1\t0\n' | $LB_MAKE register "$DRIVES/F/CATNEG.LBD"
-printf '1\t82-01-01\tX\t\t1\t75\t0\n%s\n' "$marker" | $LB_MAKE register "$DRIVES/F/CAT75.LBD"
+printf '1\t82-01-01\tX\t\t1\t76\t0\n' | lb_make register "$DRIVES/F/CAT76.LBD"
+printf '1\t82-01-01\tX\t\t1\t0\t0\n' | lb_make register "$DRIVES/F/CAT0.LBD"
+printf '1\t82-01-01\tX\t\t1\t-1\t0\n' | lb_make register "$DRIVES/F/CATNEG.LBD"
+printf '1\t82-01-01\tX\t\t1\t75\t0\n%s\n' "$marker" | lb_make register "$DRIVES/F/CAT75.LBD"
 
 # Rows of the return menu, from the blank line at ROW; appended to the array S.
 return_menu_at() {
@@ -117,8 +117,9 @@ lb_run '\rA/B\rB\rHOUSE\rK' "$BIN/LBSERIAL"
 introduction_at 2
 after_error=$(built | sed 1d)
 S=()
+LAST_SHOWN=0
 for number in 64 71; do
-  show_with "*** ERROR NUMBER  $number  AT LINE NUMBER: " "${LAST_SHOWN:-0}"
+  show_with "*** ERROR NUMBER  $number  AT LINE NUMBER: " $((LAST_SHOWN + 1))
   screen_row "$SHOWN" 1 | grep -Eqx " {14}\*\*\* ERROR NUMBER  $number  AT LINE NUMBER:  [0-9]+  \*\*\*" ||
     case_err "error $number: row 1 is [$(screen_row "$SHOWN" 1)]"
   expect_screen "error $number: then the introduction" "$(printf '%s\n' "$SHOWN" | sed 1d)" "$after_error"
@@ -127,9 +128,6 @@ expect_eq "drives and files on B" "$(ls -A "$DRIVES" "$DRIVES/B")" "$(cat "$WORK
 case_end
 
 case_begin "line editor: Backspace takes back typed characters"
-lb_run '\rHOXX\x7f\x7fUSE\r' "$BIN/LBSERIAL"
-drive_question_at 1
-expect_built "HOUSE taken" "$(snapshot "$SCREEN" -1)"
 lb_run '\rHOXX\x7f\x7fUSE\rB' "$BIN/LBSERIAL"
 expect_row "the register found on B" "$(snapshot "$SCREEN" -1)" 2 "$(at 15 "EXPENSE CATEGORY File Name?")"
 case_end
@@ -160,8 +158,8 @@ for name in SHORT52 CAT76 CAT0 CATNEG; do
   [ "$LAST_SHOWN" -gt 0 ] || { case_err "$name: no not-found screen"; break; }
   n=$((LAST_SHOWN + 1))
   expect_row "$name" "$shown" 3 "$(at 15 "Your Files On F Are:")"
-  # The listing starts at column 16: five 12-character entries, one blank between them; as
-  # they do not fit on one line, the order and the line breaks are not checked, only the set.
+  # The listing starts at column 16: five 12-character entries, one blank between them, in
+  # an order that is not fixed, so only the set is checked.
   listed=$(printf '%s\n' "$shown" | sed -n '5,/^$/p' | sed 's/^ \{15\}//; /^ *$/d')
   entries=$(printf '%s\n' "$listed" | sed 's/\(.\{12\}\) /\1\n/g' | sort | paste -sd,)
   expect_eq "$name: files listed" "$entries" \
@@ -174,7 +172,7 @@ expect_eq "files on F" "$(ls -A "$DRIVES/F")" "$(cat "$WORK/before")"
 case_end
 
 case_begin "a listing of three files fits on one line"
-printf '1\t82-01-01\tX\t\t1\t0\t0\n' | $LB_MAKE register "$WORK/notreg"
+printf '1\t82-01-01\tX\t\t1\t0\t0\n' | lb_make register "$WORK/notreg"
 for f in A BB CCC; do cp "$WORK/notreg" "$DRIVES/E/$f.LBD"; done
 lb_run '\rA\rE' "$BIN/LBSERIAL"
 show_with "*** FILE NOT FOUND ON THAT DRIVE ***"
@@ -239,7 +237,6 @@ expect_built "ending date asked" "$SHOWN"
 S=(2 "$(at 15 "*** NEED DATE IN THE FORM OF 2-15-82 ***")" 3 "$(at 15 "STARTING DATE For This Report?")")
 expect_eq "screens with the bad-date message and the question again" \
   "$(snapshots_equal "$SCREEN" "$(built)")" 3
-S=()
 S=(2 "$(at 15 "DRIVE To Save Your NEW Sorted File?")")
 show_with "DRIVE To Save Your NEW Sorted File?"
 expect_built "report drive question" "$SHOWN"

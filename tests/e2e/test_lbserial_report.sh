@@ -11,7 +11,7 @@ lb_drives B C
 
 # The register, in an order of its own: the report must come out by account and check number,
 # then payee name. Fields: number, date, payee, group, amount, category, special description.
-$LB_MAKE register "$DRIVES/B/HOUSE.LBD" <<'EOF'
+lb_make register "$DRIVES/B/HOUSE.LBD" <<'EOF'
 1102	82-02-20	PAYCHECK	WORK	-25	2	0
 1101	82-02-15	GROCER	FOOD	1234.5	1	0
 0.5	82-01-01	BELOW ONE		10	1	0
@@ -29,11 +29,11 @@ $LB_MAKE register "$DRIVES/B/HOUSE.LBD" <<'EOF'
 EOF
 # An empty register: only the end marker, with category code 1. Its name on the disk is in
 # lower case, as files copied from old disks often are; it is opened all the same.
-printf '9999999\t99-99-99\t||||||||\t\t0\t1\t0\n' | $LB_MAKE register "$DRIVES/B/empty.lbd"
+printf '9999999\t99-99-99\t||||||||\t\t0\t1\t0\n' | lb_make register "$DRIVES/B/empty.lbd"
 # Labels are taken whole: blanks, commas and quotes included.
-printf 'FOOD\n SALARY, NET\nUTIL "X"  \n' | $LB_MAKE categories "$DRIVES/B/HOUSE.CDE"
-printf 'CK\tCHECKING\nSV\tSAVINGS\nMM\tMONEY MARKET\n' | $LB_MAKE acctlst "$DRIVES/B/ACCTLST"
-printf 'ROOF REPAIR, DOWN PAYMENT\n' | $LB_MAKE spcdesc "$DRIVES/B/SPCDESC"
+printf 'FOOD\n SALARY, NET\nUTIL "X"  \n' | lb_make categories "$DRIVES/B/HOUSE.CDE"
+printf 'CK\tCHECKING\nSV\tSAVINGS\nMM\tMONEY MARKET\n' | lb_make acctlst "$DRIVES/B/ACCTLST"
+printf 'ROOF REPAIR, DOWN PAYMENT\n' | lb_make spcdesc "$DRIVES/B/SPCDESC"
 cp "$DRIVES/B/HOUSE.LBD" "$WORK/HOUSE.LBD.orig"
 cp "$DRIVES/B/empty.lbd" "$WORK/EMPTY.LBD.orig"
 

@@ -16,13 +16,13 @@ if ! "$BIN/lbdemo" disks "$DRIVES" > /dev/null 2>&1 || [ ! -f "$DRIVES/B/HOUSE.L
   rm -rf "$DRIVES" && mkdir -p "$DRIVES"
   lb_program_disk B
   lb_drives B C
-  $LB_MAKE register "$DRIVES/B/HOUSE.LBD" <<'EOF'
+  lb_make register "$DRIVES/B/HOUSE.LBD" <<'EOF'
 1101	82-02-15	GROCER	FOOD	12.5	1	0
 1102	82-02-16	PAYCHECK		-100	2	0
 9999999	99-99-99	||||||||		0	1	0
 EOF
-  printf 'FOOD\nSALARY\n' | $LB_MAKE categories "$DRIVES/B/HOUSE.CDE"
-  printf ' 3\t1-1-82\t12-31-82\nZERO\nB:HOUSE\t1-1-82\t12-31-82\n' | $LB_MAKE filedate "$DRIVES/B/FILEDATE"
+  printf 'FOOD\nSALARY\n' | lb_make categories "$DRIVES/B/HOUSE.CDE"
+  printf ' 3\t1-1-82\t12-31-82\nZERO\nB:HOUSE\t1-1-82\t12-31-82\n' | lb_make filedate "$DRIVES/B/FILEDATE"
 fi
 rm -f "$DRIVES/C/HOUSE.NBR"
 
