@@ -374,4 +374,42 @@ else
   echo "SKIP $TEST_NAME: $CASE_NAME (running as root without mount namespaces)"
 fi
 
+# A report drive too small for the swap file. As root the drive is a tiny memory file system
+# mounted in a mount namespace of the run's own, so nothing outside the run is touched.
+case_begin "full report drive: message 3, status 1"
+lb_drives H
+if [ "$(id -u)" -eq 0 ] && unshare -m true 2> /dev/null; then
+  lb_run "$(dialogue_to_drive H)" unshare -m sh -c \
+    'mount -t tmpfs -o size=16k tmpfs "$1" && shift && exec "$@"' sh "$DRIVES/H" "$BIN/LBSERIAL"
+  expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
+    "$(loader_screen H:HOUSE.NBR "Have run out of space on the data disk. Aborting.")"
+  expect_status 1
+  case_end
+else
+  echo "SKIP $TEST_NAME: $CASE_NAME (needs root and mount namespaces for a small file system)"
+fi
+
+# JMP is checked when the program starts; removed while the questions are answered, the
+# sort finds it missing.
+case_begin "JMP removed before the sort: message 4, status 1, swap file left"
+rm -f "$SCREEN" "$DRIVES/C/ZZYXTYTW.VEV"
+{
+  printf '\rHOUSE\rBHOUSE\r'
+  for _ in $(seq 100); do
+    grep -q "DRIVE To Save Your NEW Sorted File?" "$SCREEN" 2> /dev/null && break
+    sleep 0.05
+  done
+  rm -f "$DRIVES/A/JMP"
+  printf 'C'
+} | timeout 20 env LBDRIVES="$DRIVES" LBSCREEN="$SCREEN" "$BIN/LBSERIAL" > "$WORK/stdout" 2> "$WORK/stderr"
+RUN_STATUS=$?
+expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
+  "$(loader_screen C:HOUSE.NBR "The file JMPTABLE is not present on the program disk." \
+    "Please run the INSTALL program to put JMPTABLE on the program disk.")"
+expect_status 1
+expect_exists "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
+cp "$WORK/JMP.saved" "$DRIVES/A/JMP"
+rm -f "$DRIVES/C/ZZYXTYTW.VEV"
+case_end
+
 lb_finish
