@@ -412,4 +412,16 @@ cp "$WORK/JMP.saved" "$DRIVES/A/JMP"
 rm -f "$DRIVES/C/ZZYXTYTW.VEV"
 case_end
 
+# A NEWSORT left on the report drive that cannot be removed (here a directory of that
+# name) must not drive the report: the loader stops with its internal error.
+case_begin "stale NEWSORT that cannot be removed: message 6, status 1"
+mkdir -p "$DRIVES/C/NEWSORT"
+lb_run "$(dialogue_to_drive C)" "$BIN/LBSERIAL"
+expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
+  "$(loader_screen C:HOUSE.NBR "LOADER internal error. Aborting.")"
+expect_status 1
+expect_absent "report file" "$DRIVES/C/HOUSE.NBR"
+rmdir "$DRIVES/C/NEWSORT"
+case_end
+
 lb_finish
