@@ -415,6 +415,7 @@ case_end
 # A NEWSORT left on the report drive that cannot be removed (here a directory of that
 # name) must not drive the report: the loader stops with its internal error.
 case_begin "stale NEWSORT that cannot be removed: message 6, status 1"
+rm -f "$DRIVES/C/HOUSE.NBR" "$DRIVES/C/NEWSORT"
 mkdir -p "$DRIVES/C/NEWSORT"
 lb_run "$(dialogue_to_drive C)" "$BIN/LBSERIAL"
 expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
