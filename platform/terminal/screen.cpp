@@ -13,19 +13,30 @@ Screen::Screen() { clear(); }
 
 void Screen::clear() {
   for (auto& row : cells_) row.fill(kBlank);
+  top_ = 0;
   row_ = 1;
   column_ = 1;
   ++version_;
 }
 
 void Screen::put(std::uint8_t glyph) {
-  cells_[row_ - 1][column_ - 1] = glyph;
+  cellsOf(row_)[column_ - 1] = glyph;
   ++version_;
   if (++column_ > kColumns) newLine();
 }
 
 void Screen::write(std::string_view glyphs) {
-  for (char c : glyphs) put(static_cast<std::uint8_t>(c));
+  // The glyphs that fit on the cursor's row are copied at once; the cursor, the
+  // change count and the wrap come out as if each had been put on its own.
+  while (!glyphs.empty()) {
+    const std::size_t room = static_cast<std::size_t>(kColumns - column_ + 1);
+    const std::size_t count = std::min(glyphs.size(), room);
+    std::copy_n(glyphs.begin(), count, cellsOf(row_).begin() + (column_ - 1));
+    version_ += count;
+    column_ += static_cast<int>(count);
+    glyphs.remove_prefix(count);
+    if (column_ > kColumns) newLine();
+  }
 }
 
 void Screen::newLine() {
@@ -51,18 +62,18 @@ void Screen::moveTo(int row, int column) {
 
 void Screen::set(int row, int column, std::uint8_t glyph) {
   if (row < 1 || row > kRows || column < 1 || column > kColumns) return;
-  cells_[row - 1][column - 1] = glyph;
+  cellsOf(row)[column - 1] = glyph;
   ++version_;
 }
 
 std::uint8_t Screen::at(int row, int column) const {
   if (row < 1 || row > kRows || column < 1 || column > kColumns) return kBlank;
-  return cells_[row - 1][column - 1];
+  return cellsOf(row)[column - 1];
 }
 
 std::string Screen::rowGlyphs(int row) const {
   if (row < 1 || row > kRows) return std::string(kColumns, ' ');
-  const auto& cells = cells_[row - 1];
+  const Row& cells = cellsOf(row);
   return std::string(cells.begin(), cells.end());
 }
 
@@ -85,8 +96,9 @@ std::string Screen::snapshot() const {
 }
 
 void Screen::scrollUp() {
-  std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
-  cells_.back().fill(kBlank);
+  // Row 1 leaves the screen and its cells come back blank as the last row.
+  cellsOf(1).fill(kBlank);
+  top_ = (top_ + 1) % kRows;
   ++version_;
 }
 

@@ -47,8 +47,16 @@ class Screen {
   std::uint64_t version() const { return version_; }
 
  private:
+  using Row = std::array<std::uint8_t, kColumns>;
   void scrollUp();
-  std::array<std::array<std::uint8_t, kColumns>, kRows> cells_{};
+  // The cells of screen row 1 to 25. The rows form a ring starting at `top_`, so a
+  // scroll moves no cells: a report scrolls once for every line it shows.
+  Row& cellsOf(int row) { return cells_[static_cast<std::size_t>((top_ + row - 1) % kRows)]; }
+  const Row& cellsOf(int row) const {
+    return cells_[static_cast<std::size_t>((top_ + row - 1) % kRows)];
+  }
+  std::array<Row, kRows> cells_{};
+  int top_ = 0;
   int row_ = 1;
   int column_ = 1;
   std::uint64_t version_ = 0;

@@ -25,12 +25,30 @@ void writeHeading(ReportBody& body) {
   out.line(kBlank);
 }
 
+// An empty line to build on. Its storage is kept from one record to the next, since
+// the report builds a line or two for every record.
+std::string& emptyLine() {
+  thread_local std::string line;
+  line.clear();
+  return line;
+}
+
+// record.payeeField(), built in a buffer kept from one record to the next.
+std::string_view payeeField(const CheckRecord& record) {
+  thread_local std::string field;
+  field.assign(record.payeeName).append(record.groupCode);
+  return field;
+}
+
 // The check line: account code, check number, category label, payee field, date, amount.
 void writeCheckLine(ReportBody& body, const CheckRecord& record, const CheckNumber& number) {
-  std::string line = " " + body.account(number.account).accountCode + " ";
+  std::string& line = emptyLine();
+  line += ' ';
+  line += body.account(number.account).accountCode;
+  line += ' ';
   line += formatPicture("No:######,.# ; ", number.number);
   line += body.category(record.categoryCode);
-  line += formatPicture(" ; \\                       \\- ", record.payeeField());
+  line += formatPicture(" ; \\                       \\- ", payeeField(record));
   line += formatPicture("\\      \\ -", displayDate(record.date));
   line += record.amount >= 0 ? formatPicture(" $$#####,.##", record.amount)
                              : formatPicture("(**$####,.##)", -record.amount);
@@ -39,7 +57,10 @@ void writeCheckLine(ReportBody& body, const CheckRecord& record, const CheckNumb
 
 void writeDescription(ReportBody& body, const CheckRecord& record) {
   if (record.specialDescriptionNumber == 0) return;
-  body.sink().line(kIndent + body.description(record.specialDescriptionNumber).text);
+  std::string& line = emptyLine();
+  line += kIndent;
+  line += body.description(record.specialDescriptionNumber).text;
+  body.sink().line(line);
 }
 
 }  // namespace

@@ -22,10 +22,25 @@ constexpr std::size_t kAmountOffset = 41;
 constexpr std::size_t kCategoryOffset = 49;
 constexpr std::size_t kSpecialDescriptionOffset = 51;
 
-long double mbfField(const std::vector<std::uint8_t>& record, std::size_t offset) {
+long double mbfField(const std::uint8_t* record, std::size_t offset) {
   MbfBytes bytes{};
-  std::copy_n(record.begin() + static_cast<std::ptrdiff_t>(offset), bytes.size(), bytes.begin());
+  std::copy_n(record + offset, bytes.size(), bytes.begin());
   return decodeMbf(bytes);
+}
+
+std::string textAt(const std::uint8_t* record, std::size_t offset, std::size_t width) {
+  return std::string(reinterpret_cast<const char*>(record + offset), width);
+}
+
+// The fields of a record of at least 53 bytes.
+CheckRecord decodeFullRecord(const std::uint8_t* record) {
+  return CheckRecord{.accountCheckNumber = mbfField(record, kNumberOffset),
+                     .date = textAt(record, kDateOffset, kDateWidth),
+                     .payeeName = textAt(record, kPayeeOffset, kPayeeWidth),
+                     .groupCode = textAt(record, kGroupOffset, kGroupWidth),
+                     .amount = mbfField(record, kAmountOffset),
+                     .categoryCode = decodeInt16(record + kCategoryOffset),
+                     .specialDescriptionNumber = decodeInt16(record + kSpecialDescriptionOffset)};
 }
 
 void putMbfField(std::uint8_t* record, std::size_t offset, long double value) {
@@ -33,19 +48,29 @@ void putMbfField(std::uint8_t* record, std::size_t offset, long double value) {
   std::copy(bytes.begin(), bytes.end(), record + offset);
 }
 
+// A whole magnitude from 1 up to 10^15 is written as its own digits, so the split
+// is done on the integer: its first digit and the number the other digits make.
+// Every record of a report is split, and nearly all of them are whole numbers.
+bool splitWholeNumber(long double value, std::optional<CheckNumber>& out) {
+  const long double magnitude = std::fabs(value);
+  if (!(magnitude >= 1 && magnitude < 1e15L)) return false;
+  const auto whole = static_cast<std::uint64_t>(magnitude);
+  if (static_cast<long double>(whole) != magnitude) return false;
+  std::uint64_t firstPlace = 1;
+  while (whole / firstPlace >= 10) firstPlace *= 10;
+  const std::uint64_t rest = whole % firstPlace;
+  out = std::nullopt;
+  if (rest > 0) out = CheckNumber{static_cast<int>(whole / firstPlace), static_cast<long double>(rest)};
+  return true;
+}
+
 }  // namespace
 
 CheckRecord CheckRecord::decode(const std::vector<std::uint8_t>& bytes) {
-  const std::vector<std::uint8_t> record = recordOfLength(bytes, kCheckRecordLength);
-  CheckRecord out;
-  out.accountCheckNumber = mbfField(record, kNumberOffset);
-  out.date = textField(record, kDateOffset, kDateWidth);
-  out.payeeName = textField(record, kPayeeOffset, kPayeeWidth);
-  out.groupCode = textField(record, kGroupOffset, kGroupWidth);
-  out.amount = mbfField(record, kAmountOffset);
-  out.categoryCode = decodeInt16(record.data() + kCategoryOffset);
-  out.specialDescriptionNumber = decodeInt16(record.data() + kSpecialDescriptionOffset);
-  return out;
+  // A whole record is read where it lies; only a short one is copied and padded first,
+  // as every record of a report is decoded.
+  if (bytes.size() >= kCheckRecordLength) return decodeFullRecord(bytes.data());
+  return decodeFullRecord(recordOfLength(bytes, kCheckRecordLength).data());
 }
 
 std::array<std::uint8_t, kCheckRecordLength> CheckRecord::encode() const {
@@ -61,6 +86,7 @@ std::array<std::uint8_t, kCheckRecordLength> CheckRecord::encode() const {
 }
 
 std::optional<CheckNumber> decodeCheckNumber(const CheckRecord& record) {
+  if (std::optional<CheckNumber> whole; splitWholeNumber(record.accountCheckNumber, whole)) return whole;
   const std::string text = plainNumberText(std::fabs(record.accountCheckNumber));
   const char accountDigit = text[0];
   if (accountDigit < '1' || accountDigit > '9') return std::nullopt;
@@ -70,9 +96,12 @@ std::optional<CheckNumber> decodeCheckNumber(const CheckRecord& record) {
 }
 
 std::string displayDate(std::string_view date) {
-  std::string stored(date.substr(0, kDateWidth));
-  stored.resize(kDateWidth, ' ');
-  return stored.substr(3, 5) + stored[2] + stored.substr(0, 2);
+  char stored[kDateWidth];
+  std::fill(std::begin(stored), std::end(stored), ' ');
+  std::copy_n(date.begin(), std::min(date.size(), kDateWidth), stored);
+  const char shown[kDateWidth] = {stored[3], stored[4], stored[5], stored[6],
+                                  stored[7], stored[2], stored[0], stored[1]};
+  return std::string(shown, kDateWidth);
 }
 
 bool isEndMarker(const CheckRecord& record) {

@@ -1,7 +1,10 @@
 // Microsoft Binary Format doubles and 16-bit integers, to and from their stored bytes.
 #include "shared/data/mbf.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace lb {
 namespace {
@@ -19,6 +22,28 @@ MbfBytes packMbf(bool negative, int exponent, std::uint64_t fraction) {
   return bytes;
 }
 
+// The x87 extended format: 64-bit significand (its top bit stored) in bytes 0 to 7,
+// sign and 15-bit biased exponent in bytes 8 and 9.
+constexpr bool kExtendedLongDouble = std::numeric_limits<long double>::digits == 64 &&
+                                     std::numeric_limits<long double>::max_exponent == 16384 &&
+                                     std::endian::native == std::endian::little;
+// MBF exponent byte 129 (1.0) is the extended format's biased exponent 16383.
+constexpr int kExtendedExponentShift = 16383 - kExponentBias;
+
+// The extended value with the 56-bit mantissa (top bit set) and the MBF exponent byte
+// put straight into its bits; ldexp would give the same exact value by a library call.
+long double extendedFromMbf(std::uint64_t mantissa, int exponent, bool negative) {
+  const std::uint64_t significand = mantissa << (64 - (kFractionBits + 1));
+  const auto signAndExponent =
+      static_cast<std::uint16_t>((exponent + kExtendedExponentShift) | (negative ? 0x8000 : 0));
+  unsigned char bits[sizeof(long double)] = {};
+  std::memcpy(bits, &significand, sizeof significand);
+  std::memcpy(bits + sizeof significand, &signAndExponent, sizeof signAndExponent);
+  long double value;
+  std::memcpy(&value, bits, sizeof value);
+  return value;
+}
+
 }  // namespace
 
 long double decodeMbf(const MbfBytes& bytes) {
@@ -26,9 +51,11 @@ long double decodeMbf(const MbfBytes& bytes) {
   if (exponent == 0) return 0;
   std::uint64_t fraction = bytes[6] & 0x7F;
   for (int i = 5; i >= 0; --i) fraction = (fraction << 8) | bytes[i];
+  const bool negative = (bytes[6] & 0x80) != 0;
+  if constexpr (kExtendedLongDouble) return extendedFromMbf(kImpliedOne | fraction, exponent, negative);
   const long double magnitude = std::ldexp(static_cast<long double>(kImpliedOne | fraction),
                                            exponent - kExponentBias - kFractionBits);
-  return (bytes[6] & 0x80) ? -magnitude : magnitude;
+  return negative ? -magnitude : magnitude;
 }
 
 MbfBytes encodeMbf(long double value) {

@@ -14,8 +14,8 @@ std::vector<std::uint8_t> recordOfLength(const std::vector<std::uint8_t>& bytes,
 
 std::string textField(const std::vector<std::uint8_t>& record, std::size_t offset,
                       std::size_t width) {
-  return std::string(record.begin() + static_cast<std::ptrdiff_t>(offset),
-                     record.begin() + static_cast<std::ptrdiff_t>(offset + width));
+  // From the bytes as characters in one copy, rather than byte by byte.
+  return std::string(reinterpret_cast<const char*>(record.data() + offset), width);
 }
 
 void putTextField(std::uint8_t* record, std::size_t offset, std::size_t width,

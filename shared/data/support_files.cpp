@@ -12,10 +12,20 @@ constexpr std::size_t kDateWidth = 8;
 constexpr std::size_t kAccountCodeWidth = 2;
 constexpr std::size_t kAccountNameWidth = 20;
 
+// The bytes themselves when the record is whole, else a copy padded with zero bytes:
+// an account is decoded for every check line, and copying a whole one gains nothing.
+const std::vector<std::uint8_t>& wholeRecord(const std::vector<std::uint8_t>& bytes,
+                                             std::size_t length, std::vector<std::uint8_t>& padded) {
+  if (bytes.size() >= length) return bytes;
+  padded = recordOfLength(bytes, length);
+  return padded;
+}
+
 }  // namespace
 
 FileDateRecord FileDateRecord::decode(const std::vector<std::uint8_t>& bytes) {
-  const auto record = recordOfLength(bytes, kFileDateRecordLength);
+  std::vector<std::uint8_t> padded;
+  const auto& record = wholeRecord(bytes, kFileDateRecordLength, padded);
   return FileDateRecord{textField(record, 0, kKeyWidth), textField(record, kKeyWidth, kDateWidth),
                         textField(record, kKeyWidth + kDateWidth, kDateWidth)};
 }
@@ -31,7 +41,8 @@ std::vector<std::uint8_t> FileDateRecord::encode() const {
 long double FileDateRecord::lastRecordInUse() const { return leadingNumber(key); }
 
 AccountRecord AccountRecord::decode(const std::vector<std::uint8_t>& bytes) {
-  const auto record = recordOfLength(bytes, kAccountRecordLength);
+  std::vector<std::uint8_t> padded;
+  const auto& record = wholeRecord(bytes, kAccountRecordLength, padded);
   return AccountRecord{textField(record, 0, kAccountCodeWidth),
                        textField(record, kAccountCodeWidth, kAccountNameWidth)};
 }
@@ -44,7 +55,8 @@ std::vector<std::uint8_t> AccountRecord::encode() const {
 }
 
 SpecialDescriptionRecord SpecialDescriptionRecord::decode(const std::vector<std::uint8_t>& bytes) {
-  const auto record = recordOfLength(bytes, kSpecialDescriptionRecordLength);
+  std::vector<std::uint8_t> padded;
+  const auto& record = wholeRecord(bytes, kSpecialDescriptionRecordLength, padded);
   return SpecialDescriptionRecord{textField(record, 0, kSpecialDescriptionRecordLength)};
 }
 

@@ -1,8 +1,12 @@
 // Renders numbers and texts through the report pictures.
 #include "shared/picture/format_picture.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "shared/picture/number_text.h"
 
@@ -62,12 +66,21 @@ std::optional<NumericField> findNumericField(std::string_view picture) {
   return std::nullopt;
 }
 
-// Integer digits with a "," between each group of three, counted from the right.
-std::string groupThousands(const std::string& digits) {
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
+// The length of the integer digits once grouped: a "," between each group of three.
+std::size_t groupedLength(std::size_t digits) { return digits == 0 ? 0 : digits + (digits - 1) / 3; }
+
+// Writes the integer digits, with a "," between each group of three counted from the
+// right when the field has commas.
+char* writeInteger(char* out, const std::string& digits, bool commas) {
+  if (!commas) return std::copy(digits.begin(), digits.end(), out);
+  std::size_t groupLeft = digits.size() % 3 == 0 ? 3 : digits.size() % 3;  // the first group
+  for (const char digit : digits) {
+    if (groupLeft == 0) {
+      *out++ = ',';
+      groupLeft = 3;
+    }
+    *out++ = digit;
+    --groupLeft;
   }
   return out;
 }
@@ -87,26 +100,64 @@ std::string exponentialDigits(const RoundedDecimal& rounded) {
   return text + "E" + (exponent < 0 ? "-" : "+") + exponentDigits;
 }
 
-std::string renderNumericField(const NumericField& field, long double value) {
-  const RoundedDecimal rounded = roundDecimal(value, field.decimals);
-  std::string integer = field.commas ? groupThousands(rounded.integer) : rounded.integer;
-  const std::string sign = rounded.negative ? "-" : "";
-  const std::string dollar = field.dollar ? "$" : "";
-  const std::string decimals = field.point ? "." + rounded.fraction : "";
-  const int needed = static_cast<int>(integer.size() + dollar.size() + sign.size());
+// How the rounded value fills the field: the fill in front, or the "%" of a value that
+// needs more places than the field has, and in all how many characters it takes.
+struct FieldLayout {
+  int fill = 0;
+  bool zeroShown = false;     // "0" in place of one fill character for an integer part of 0
+  bool overflow = false;      // "%" in front
+  bool exponential = false;   // 5 or more places short: the exponential form
+  std::size_t length = 0;     // the field's characters, when not exponential
+};
 
+FieldLayout layOut(const NumericField& field, const RoundedDecimal& rounded) {
+  const std::size_t integerLength =
+      field.commas ? groupedLength(rounded.integer.size()) : rounded.integer.size();
+  const int needed = static_cast<int>(integerLength) + (field.dollar ? 1 : 0) + (rounded.negative ? 1 : 0);
+  FieldLayout layout;
   if (needed <= field.leading) {
-    int fill = field.leading - needed;
-    if (integer.empty() && fill > 0) {
-      --fill;
-      integer = "0";
-    }
-    const char fillChar = field.asteriskFill ? '*' : ' ';
-    return std::string(static_cast<std::size_t>(fill), fillChar) + sign + dollar + integer +
-           decimals;
+    layout.fill = field.leading - needed;
+    layout.zeroShown = rounded.integer.empty() && layout.fill > 0;
+    if (layout.zeroShown) --layout.fill;
+  } else {
+    layout.overflow = true;
+    layout.exponential = needed - field.leading > 4;
   }
-  if (needed - field.leading <= 4) return "%" + sign + dollar + integer + decimals;
-  return "%" + sign + dollar + exponentialDigits(rounded);
+  layout.length = static_cast<std::size_t>(layout.fill + needed) + (layout.overflow ? 1 : 0) +
+                  (layout.zeroShown ? 1 : 0) + (field.point ? 1 + rounded.fraction.size() : 0);
+  return layout;
+}
+
+// Writes the field (not in exponential form): fill or "%", sign, dollar sign, integer
+// digits, point and decimals.
+char* writeNumericField(char* out, const NumericField& field, const RoundedDecimal& rounded,
+                        const FieldLayout& layout) {
+  out = std::fill_n(out, layout.fill, field.asteriskFill ? '*' : ' ');
+  if (layout.overflow) *out++ = '%';
+  if (rounded.negative) *out++ = '-';
+  if (field.dollar) *out++ = '$';
+  if (layout.zeroShown) {
+    *out++ = '0';
+  } else {
+    out = writeInteger(out, rounded.integer, field.commas);
+  }
+  if (field.point) {
+    *out++ = '.';
+    out = std::copy(rounded.fraction.begin(), rounded.fraction.end(), out);
+  }
+  return out;
+}
+
+// The picture with the field in exponential form.
+std::string withExponentialField(std::string_view picture, const NumericField& field,
+                                 const RoundedDecimal& rounded) {
+  std::string out(picture.substr(0, field.begin));
+  out += '%';
+  if (rounded.negative) out += '-';
+  if (field.dollar) out += '$';
+  out += exponentialDigits(rounded);
+  out += picture.substr(field.end);
+  return out;
 }
 
 // The string field's first and last backslash, if the picture has one.
@@ -121,23 +172,77 @@ std::optional<std::pair<std::size_t, std::size_t>> findStringField(std::string_v
   return std::nullopt;
 }
 
+// What was found in the last few pictures, by their text: a report formats the same
+// handful of pictures for every record, and looking the text up is cheaper than
+// finding the field in it again.
+template <typename Field>
+class FieldCache {
+ public:
+  template <typename Find>
+  Field find(std::string_view picture, Find findField) {
+    for (const Entry& entry : entries_) {
+      if (entry.used && entry.picture == picture) return entry.field;
+    }
+    Entry& entry = entries_[next_];
+    next_ = (next_ + 1) % entries_.size();
+    entry.picture.assign(picture);
+    entry.field = findField(picture);
+    entry.used = true;
+    return entry.field;
+  }
+
+ private:
+  struct Entry {
+    std::string picture;
+    Field field{};
+    bool used = false;
+  };
+  std::array<Entry, 8> entries_{};
+  std::size_t next_ = 0;
+};
+
+std::optional<NumericField> cachedNumericField(std::string_view picture) {
+  thread_local FieldCache<std::optional<NumericField>> cache;
+  return cache.find(picture, findNumericField);
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> cachedStringField(std::string_view picture) {
+  thread_local FieldCache<std::optional<std::pair<std::size_t, std::size_t>>> cache;
+  return cache.find(picture, findStringField);
+}
+
 }  // namespace
 
 std::string formatPicture(std::string_view picture, long double value) {
-  const auto field = findNumericField(picture);
+  const auto field = cachedNumericField(picture);
   if (!field) return std::string(picture);
-  return std::string(picture.substr(0, field->begin)) + renderNumericField(*field, value) +
-         std::string(picture.substr(field->end));
+  const RoundedDecimal rounded = roundDecimal(value, field->decimals);
+  const FieldLayout layout = layOut(*field, rounded);
+  if (layout.exponential) return withExponentialField(picture, *field, rounded);
+  // The whole text is sized once and written in place: amounts are formatted for
+  // every line of a report.
+  const std::string_view before = picture.substr(0, field->begin);
+  const std::string_view after = picture.substr(field->end);
+  std::string out(before.size() + layout.length + after.size(), ' ');
+  char* at = std::copy(before.begin(), before.end(), out.data());
+  at = writeNumericField(at, *field, rounded, layout);
+  std::copy(after.begin(), after.end(), at);
+  return out;
 }
 
 std::string formatPicture(std::string_view picture, std::string_view text) {
-  const auto field = findStringField(picture);
+  const auto field = cachedStringField(picture);
   if (!field) return std::string(picture);
   const auto [open, close] = *field;
   const std::size_t width = close - open + 1;
-  std::string shown(text.substr(0, width));
-  shown.resize(width, ' ');
-  return std::string(picture.substr(0, open)) + shown + std::string(picture.substr(close + 1));
+  // The field is as wide as the text it replaces, so the picture is copied once and
+  // the field written over it: report lines show a payee and a date this way.
+  const std::string_view shown = text.substr(0, width);
+  std::string out(picture);
+  const auto fieldStart = out.begin() + static_cast<std::ptrdiff_t>(open);
+  std::fill(std::copy(shown.begin(), shown.end(), fieldStart),
+            fieldStart + static_cast<std::ptrdiff_t>(width), ' ');
+  return out;
 }
 
 }  // namespace lb

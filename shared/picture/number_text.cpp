@@ -2,10 +2,13 @@
 #include "shared/picture/number_text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace lb {
 namespace {
@@ -13,10 +16,26 @@ namespace {
 constexpr int kSignificantDigits = 16;
 
 // A magnitude as 16 significant digits and the place of the point: the value is
-// 0.<digits> times 10 to the power `pointPosition`. Zero has no digits.
+// 0.<digits> times 10 to the power `pointPosition`. Zero has no digits. The digits
+// live in a fixed buffer: printed numbers pass through here, and a heap string for
+// each would cost more than the conversion itself.
 struct SignificantDigits {
-  std::string digits;
+  char digits[kSignificantDigits] = {};
+  bool zero = true;
   int pointPosition = 0;
+};
+
+// The magnitude times 10^decimals rounded to a whole number, as text: `pad` zeros,
+// `length` digits, then `zeros` zeros. Long runs of zeros are only counted.
+struct ScaledDigits {
+  char digits[kSignificantDigits + 1] = {};  // one more for a carry into a new digit
+  int length = 0;
+  int zeros = 0;
+  int pad = 0;
+
+  int size() const { return pad + length + zeros; }
+  int digitsBegin() const { return pad; }
+  int digitsEnd() const { return pad + length; }
 };
 
 __extension__ typedef unsigned __int128 Wide;
@@ -37,31 +56,90 @@ constexpr std::uint64_t kPowersOfTen[] = {1ULL,
                                           10000000000000ULL,
                                           100000000000000ULL,
                                           1000000000000000ULL,
-                                          10000000000000000ULL};
+                                          10000000000000000ULL,
+                                          100000000000000000ULL,
+                                          1000000000000000000ULL,
+                                          10000000000000000000ULL};
 
-void appendPadded(std::string& out, std::uint64_t value, int width) {
-  char buffer[24];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  const auto length = static_cast<int>(end - buffer);
-  if (width > length) out.append(static_cast<std::size_t>(width - length), '0');
-  out.append(buffer, end);
+// The long double's significand and power of two: magnitude = mantissa x 2^(exponent - 64).
+struct BinaryParts {
+  std::uint64_t mantissa = 0;
+  int exponent = 0;
+};
+
+// The x87 extended format: 64-bit significand (its top bit stored) in bytes 0 to 7,
+// sign and 15-bit biased exponent in bytes 8 and 9.
+constexpr bool kExtendedLongDouble = std::numeric_limits<long double>::digits == 64 &&
+                                     std::numeric_limits<long double>::max_exponent == 16384 &&
+                                     std::endian::native == std::endian::little;
+constexpr int kExtendedExponentBias = 16382;  // the exponent of frexp, for [0.5, 1)
+
+BinaryParts binaryParts(long double magnitude) {
+  BinaryParts parts;
+  if constexpr (kExtendedLongDouble) {
+    // Read from the stored bits: frexp and ldexp are library calls, and this runs
+    // for every number a report prints.
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &magnitude, sizeof bytes);
+    std::memcpy(&parts.mantissa, bytes, sizeof parts.mantissa);
+    parts.exponent = ((bytes[8] | (bytes[9] << 8)) & 0x7FFF) - kExtendedExponentBias;
+  } else {
+    const long double fraction = std::frexp(magnitude, &parts.exponent);  // [0.5, 1)
+    parts.mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  }
+  return parts;
 }
+
+// "00" to "99", so that digits are written two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Writes the `count` last decimal digits of `value`, leading zeros included.
+void writeDigits(char* out, std::uint64_t value, int count) {
+  int i = count;
+  for (; i >= 2; i -= 2) {
+    std::memcpy(out + i - 2, kDigitPairs.data() + 2 * (value % 100), 2);
+    value /= 100;
+  }
+  if (i == 1) out[0] = static_cast<char>('0' + value % 10);
+}
+
+// Writes the decimal digits of `value` (below 10^19), without leading zeros; 0 gives
+// no digits. The count comes from the table of powers, then the digits in pairs.
+char* writeWhole(char* out, std::uint64_t value) {
+  int count = 0;
+  while (count < 19 && value >= kPowersOfTen[count]) ++count;
+  writeDigits(out, value, count);
+  return out + count;
+}
+
+// 16 significant digits as one whole number from 10^15 to 10^16 - 1: the value is
+// 0.<the digits of `all`> times 10 to the power `pointPosition`.
+struct WholeDigits {
+  std::uint64_t all = 0;
+  int pointPosition = 0;
+};
 
 // The same 16 digits as the general conversion, for magnitudes from 0.5 up to
 // 10^15, computed exactly on the long double's 64-bit mantissa with integer
 // arithmetic: reports format tens of thousands of amounts, and this is most of them.
-bool exactSignificantDigits(long double magnitude, SignificantDigits& out) {
+bool exactDigits(long double magnitude, WholeDigits& out) {
   if (!(magnitude >= 0.5L && magnitude < 1e15L)) return false;
-  int exponent = 0;
-  const long double fraction = std::frexp(magnitude, &exponent);  // [0.5, 1) * 2^exponent
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-  const int fractionBits = 64 - exponent;  // 15 to 64
-  const Wide whole = Wide{mantissa};
-  std::uint64_t integer = fractionBits >= 64 ? 0 : static_cast<std::uint64_t>(whole >> fractionBits);
+  const BinaryParts parts = binaryParts(magnitude);
+  const int fractionBits = 64 - parts.exponent;  // 15 to 64
+  const Wide whole = Wide{parts.mantissa};
+  const std::uint64_t integer =
+      fractionBits >= 64 ? 0 : static_cast<std::uint64_t>(whole >> fractionBits);
   const Wide mask = (Wide{1} << fractionBits) - 1;
   const Wide rest = whole & mask;
   int integerDigits = 0;
-  for (std::uint64_t v = integer; v != 0; v /= 10) ++integerDigits;
+  while (integer >= kPowersOfTen[integerDigits]) ++integerDigits;
   const int places = kSignificantDigits - integerDigits;  // 1 to 16
   const Wide scaled = rest * kPowersOfTen[places];
   std::uint64_t decimals = static_cast<std::uint64_t>(scaled >> fractionBits);
@@ -69,122 +147,290 @@ bool exactSignificantDigits(long double magnitude, SignificantDigits& out) {
   const Wide half = Wide{1} << (fractionBits - 1);
   // Ties to even, as the general conversion rounds.
   if (remainder > half || (remainder == half && (decimals & 1) != 0)) ++decimals;
-  if (decimals == kPowersOfTen[places]) {
-    decimals = 0;
-    ++integer;
-  }
-  out.digits.clear();
-  if (integer != 0) appendPadded(out.digits, integer, 0);
-  out.pointPosition = static_cast<int>(out.digits.size());
-  appendPadded(out.digits, decimals, places);
-  out.digits.resize(kSignificantDigits);  // a carry into a new digit leaves a zero behind
+  // 10^16 comes of a carry into a new digit, which moves the point one place right.
+  const std::uint64_t all = integer * kPowersOfTen[places] + decimals;
+  const bool carried = all == kPowersOfTen[kSignificantDigits];
+  out.all = carried ? all / 10 : all;
+  out.pointPosition = integerDigits + (carried ? 1 : 0);
   return true;
 }
 
 SignificantDigits significantDigits(long double magnitude) {
   if (!std::isfinite(magnitude) || magnitude == 0) return {};
-  SignificantDigits exact;
-  if (exactSignificantDigits(magnitude, exact)) return exact;
+  SignificantDigits out;
+  if (WholeDigits exact; exactDigits(magnitude, exact)) {
+    writeDigits(out.digits, exact.all, kSignificantDigits);
+    out.zero = false;
+    out.pointPosition = exact.pointPosition;
+    return out;
+  }
+  // d.ddddddddddddddde[+-]x...: one digit, a point, 15 digits, the exponent.
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                     std::chars_format::scientific, kSignificantDigits - 1);
-  const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  const std::size_t e = text.find('e');
-  SignificantDigits out;
-  for (char c : text.substr(0, e)) {
-    if (c >= '0' && c <= '9') out.digits += c;
+  const char* e = std::find(buffer, result.ptr, 'e');
+  int count = 0;
+  for (const char* p = buffer; p != e && count < kSignificantDigits; ++p) {
+    if (*p >= '0' && *p <= '9') out.digits[count++] = *p;
   }
-  out.pointPosition = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
+  const char* exponentText = e + 1;
+  const bool negativeExponent = exponentText != result.ptr && *exponentText == '-';
+  if (exponentText != result.ptr && (*exponentText == '-' || *exponentText == '+')) ++exponentText;
+  int exponent = 0;
+  std::from_chars(exponentText, result.ptr, exponent);
+  out.zero = false;
+  out.pointPosition = (negativeExponent ? -exponent : exponent) + 1;
   return out;
 }
 
-// Adds one to a string of decimal digits.
-void incrementDigits(std::string& digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
+// Adds one to the digits; all nines become a one followed by zeros.
+void incrementDigits(ScaledDigits& scaled) {
+  for (int i = scaled.length - 1; i >= 0; --i) {
+    if (scaled.digits[i] != '9') {
+      ++scaled.digits[i];
       return;
     }
-    *it = '0';
+    scaled.digits[i] = '0';
   }
-  digits.insert(digits.begin(), '1');
+  std::memmove(scaled.digits + 1, scaled.digits, static_cast<std::size_t>(scaled.length));
+  scaled.digits[0] = '1';
+  ++scaled.length;
+}
+
+ScaledDigits singleDigit(char digit) {
+  ScaledDigits out;
+  out.digits[0] = digit;
+  out.length = 1;
+  return out;
 }
 
 // The digits of the magnitude times 10^decimals, rounded half away from zero.
-std::string scaledDigits(const SignificantDigits& value, int decimals) {
-  if (value.digits.empty()) return "0";
+ScaledDigits scaledDigits(const SignificantDigits& value, int decimals) {
+  if (value.zero) return singleDigit('0');
   const int keep = value.pointPosition + decimals;
-  const int available = static_cast<int>(value.digits.size());
-  if (keep <= 0) return (keep == 0 && value.digits[0] >= '5') ? "1" : "0";
-  if (keep >= available) {
-    return value.digits + std::string(static_cast<std::size_t>(keep - available), '0');
+  if (keep <= 0) return singleDigit((keep == 0 && value.digits[0] >= '5') ? '1' : '0');
+  ScaledDigits out;
+  out.length = std::min(keep, kSignificantDigits);
+  std::memcpy(out.digits, value.digits, static_cast<std::size_t>(out.length));
+  if (keep >= kSignificantDigits) {
+    out.zeros = keep - kSignificantDigits;
+  } else if (value.digits[keep] >= '5') {
+    incrementDigits(out);
   }
-  std::string kept = value.digits.substr(0, static_cast<std::size_t>(keep));
-  if (value.digits[static_cast<std::size_t>(keep)] >= '5') incrementDigits(kept);
-  return kept;
+  return out;
 }
 
-RoundedDecimal splitScaled(std::string scaled, int decimals, bool negative) {
-  const auto places = static_cast<std::size_t>(decimals);
-  if (scaled.size() < places + 1) scaled.insert(0, places + 1 - scaled.size(), '0');
+// Appends characters [from, to) of the scaled digits' text.
+void appendPart(std::string& out, const ScaledDigits& scaled, int from, int to) {
+  const int zerosBefore = std::min(to, scaled.digitsBegin()) - from;
+  if (zerosBefore > 0) {
+    out.append(static_cast<std::size_t>(zerosBefore), '0');
+    from += zerosBefore;
+  }
+  const int digitCount = std::min(to, scaled.digitsEnd()) - from;
+  if (digitCount > 0) {
+    out.append(scaled.digits + (from - scaled.digitsBegin()), static_cast<std::size_t>(digitCount));
+    from += digitCount;
+  }
+  if (to > from) out.append(static_cast<std::size_t>(to - from), '0');
+}
+
+// The text's first character that is not a zero, or its size when there is none.
+int firstNonZero(const ScaledDigits& scaled) {
+  for (int i = 0; i < scaled.length; ++i) {
+    if (scaled.digits[i] != '0') return scaled.digitsBegin() + i;
+  }
+  return scaled.size();
+}
+
+// One past the text's last character that is not a zero, or 0 when there is none.
+int endOfNonZero(const ScaledDigits& scaled) {
+  for (int i = scaled.length - 1; i >= 0; --i) {
+    if (scaled.digits[i] != '0') return scaled.digitsBegin() + i + 1;
+  }
+  return 0;
+}
+
+// Zeros in front so that the text has at least one digit before `decimals` places.
+void padForPlaces(ScaledDigits& scaled, int decimals) {
+  scaled.pad = std::max(decimals + 1 - (scaled.length + scaled.zeros), 0);
+}
+
+RoundedDecimal splitScaled(ScaledDigits scaled, int decimals, bool negative) {
+  padForPlaces(scaled, decimals);
+  const int point = scaled.size() - decimals;
   RoundedDecimal out;
   out.negative = negative;
-  out.fraction = scaled.substr(scaled.size() - places);
-  out.integer = scaled.substr(0, scaled.size() - places);
-  out.integer.erase(0, out.integer.find_first_not_of('0'));
+  appendPart(out.fraction, scaled, point, scaled.size());
+  appendPart(out.integer, scaled, std::min(firstNonZero(scaled), point), point);
   return out;
+}
+
+// A whole magnitude from 1 up to 10^15 is its own 16-digit form, so its plain text
+// is its digits: check numbers and counts are printed this way on every line.
+// Writes "-" for a negative value and the digits; null when the value is not such.
+char* writeWholeNumber(char* out, long double value) {
+  const long double magnitude = std::fabs(value);
+  if (!(magnitude >= 1 && magnitude < 1e15L)) return nullptr;
+  const auto whole = static_cast<std::uint64_t>(magnitude);
+  if (static_cast<long double>(whole) != magnitude) return nullptr;
+  if (value < 0) *out++ = '-';
+  return writeWhole(out, whole);
+}
+
+bool appendWholeNumber(std::string& out, long double value) {
+  char buffer[kSignificantDigits + 1];
+  const char* const end = writeWholeNumber(buffer, value);
+  if (end == nullptr) return false;
+  out.append(buffer, static_cast<std::size_t>(end - buffer));
+  return true;
+}
+
+// plainNumberText of the value, appended.
+void appendPlainText(std::string& out, long double value) {
+  if (appendWholeNumber(out, value)) return;
+  const SignificantDigits digits = significantDigits(std::fabs(value));
+  if (digits.zero) {
+    out += '0';
+    return;
+  }
+  // Enough places to keep all 16 digits, so nothing is rounded away here.
+  const int decimals = std::max(kSignificantDigits - digits.pointPosition, 0);
+  ScaledDigits scaled = scaledDigits(digits, decimals);
+  padForPlaces(scaled, decimals);
+  const int point = scaled.size() - decimals;
+  if (value < 0) out += '-';
+  appendPart(out, scaled, std::min(firstNonZero(scaled), point), point);
+  const int fractionEnd = endOfNonZero(scaled);
+  if (fractionEnd > point) {
+    out += '.';
+    appendPart(out, scaled, point, fractionEnd);
+  }
+}
+
+// The digits of a decimal number read so far as one whole number and the count of
+// its fraction digits: "12.50" is 1250 with 2.
+struct DecimalMantissa {
+  // Every whole number of this many digits, and 10 to this power, is an exact long
+  // double (18 with the 64-bit significand).
+  static constexpr int kExactDigits = std::min(std::numeric_limits<long double>::digits10, 19);
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  int fractionDigits = 0;
+
+  void addDigit(char c, bool afterPoint) {
+    if (digits < kExactDigits) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    ++digits;
+    if (afterPoint) ++fractionDigits;
+  }
+  bool fitsExactly() const { return digits <= kExactDigits; }
+  // The mantissa and 10^fractionDigits are both exact long doubles, so their one
+  // correctly rounded quotient is the nearest long double to the decimal number: the
+  // value the general conversion gives, without building a text for it and parsing
+  // it again, for the short numbers that records and answers hold.
+  long double value(bool negative) const {
+    const long double magnitude = static_cast<long double>(mantissa) /
+                                  static_cast<long double>(kPowersOfTen[fractionDigits]);
+    return negative ? -magnitude : magnitude;
+  }
+};
+
+// Digits with an optional point, of any length, through the standard conversion.
+long double generalDecimal(std::string_view digits, bool negative) {
+  std::string number = negative ? "-" : "";
+  number += digits;
+  long double value = 0;
+  std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+  return value;
+}
+
+// A value rounded to its places, as the whole numbers its integer part and its
+// fraction digits make.
+struct WholeRounding {
+  std::uint64_t integer = 0;
+  std::uint64_t fraction = 0;
+};
+
+// roundDecimal done on the 16 digits as one whole number, for the magnitudes of the
+// exact conversion when 1 to 16 of the digits are kept: the places of amounts and
+// check numbers. Rounding at the first digit dropped is the general rule.
+bool roundWholeDigits(long double magnitude, int decimals, WholeRounding& out) {
+  WholeDigits exact;
+  if (!exactDigits(magnitude, exact)) return false;
+  const int keep = exact.pointPosition + decimals;  // decimals <= keep, as pointPosition >= 0
+  if (keep < 1 || keep > kSignificantDigits) return false;
+  const int dropped = kSignificantDigits - keep;
+  std::uint64_t scaled = exact.all / kPowersOfTen[dropped];
+  if (dropped > 0 && exact.all / kPowersOfTen[dropped - 1] % 10 >= 5) ++scaled;
+  out.integer = scaled / kPowersOfTen[decimals];
+  out.fraction = scaled % kPowersOfTen[decimals];
+  return true;
+}
+
+// The rounded value's texts; an integer part of 0 has no digits.
+RoundedDecimal roundedText(bool negative, const WholeRounding& whole, int decimals) {
+  char integer[kSignificantDigits + 1];
+  char* const integerEnd = writeWhole(integer, whole.integer);
+  char fraction[kSignificantDigits];
+  writeDigits(fraction, whole.fraction, decimals);
+  return RoundedDecimal{negative, std::string(integer, integerEnd),
+                        std::string(fraction, static_cast<std::size_t>(decimals))};
 }
 
 }  // namespace
 
 RoundedDecimal roundDecimal(long double value, int decimals) {
   decimals = std::max(decimals, 0);
+  if (WholeRounding whole; roundWholeDigits(std::fabs(value), decimals, whole)) {
+    return roundedText(value < 0, whole, decimals);
+  }
   const SignificantDigits digits = significantDigits(std::fabs(value));
   return splitScaled(scaledDigits(digits, decimals), decimals, value < 0);
 }
 
 std::string plainNumberText(long double value) {
-  const SignificantDigits digits = significantDigits(std::fabs(value));
-  if (digits.digits.empty()) return "0";
-  // Enough places to keep all 16 digits, so nothing is rounded away here.
-  const int decimals = std::max(kSignificantDigits - digits.pointPosition, 0);
-  RoundedDecimal rounded = splitScaled(scaledDigits(digits, decimals), decimals, value < 0);
-  rounded.fraction.erase(rounded.fraction.find_last_not_of('0') + 1);
-  std::string text = rounded.negative ? "-" : "";
-  text += rounded.integer;
-  if (!rounded.fraction.empty()) text += "." + rounded.fraction;
+  std::string text;
+  appendPlainText(text, value);
   return text;
 }
 
 std::string numberItem(long double value) {
-  return (value < 0 ? "-" : " ") + plainNumberText(std::fabs(value)) + " ";
+  // A whole number, as check numbers are, is written in one buffer and copied once.
+  char item[kSignificantDigits + 2] = {value < 0 ? '-' : ' '};
+  if (char* end = writeWholeNumber(item + 1, std::fabs(value))) {
+    *end++ = ' ';
+    return std::string(item, end);
+  }
+  std::string text(1, item[0]);
+  appendPlainText(text, std::fabs(value));
+  text += ' ';
+  return text;
 }
 
 long double leadingNumber(std::string_view text) {
   std::size_t at = text.find_first_not_of(' ');
   if (at == std::string_view::npos) return 0;
-  std::string number;
+  bool negative = false;
   if (text[at] == '+' || text[at] == '-') {
-    if (text[at] == '-') number += '-';
+    negative = text[at] == '-';
     ++at;
   }
-  bool anyDigit = false;
+  const std::size_t begin = at;
+  DecimalMantissa decimal;
   bool seenPoint = false;
   for (; at < text.size(); ++at) {
     const char c = text[at];
     if (c >= '0' && c <= '9') {
-      anyDigit = true;
+      decimal.addDigit(c, seenPoint);
     } else if (c == '.' && !seenPoint) {
       seenPoint = true;
     } else {
       break;
     }
-    number += c;
   }
-  if (!anyDigit) return 0;
-  long double value = 0;
-  std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
-  return value;
+  if (decimal.digits == 0) return 0;
+  if (decimal.fitsExactly()) return decimal.value(negative);
+  return generalDecimal(text.substr(begin, at - begin), negative);
 }
 
 }  // namespace lb

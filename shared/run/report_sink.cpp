@@ -15,9 +15,10 @@ void ReportSink::write(std::string_view text) {
 void ReportSink::endLine() { write("\r\n"); }
 
 void ReportSink::line(std::string_view text) {
-  std::string ended;
-  ended.reserve(text.size() + 2);
-  ended.append(text).append("\r\n");
+  // The line and its end go out in one write. They are gathered in one buffer kept
+  // from line to line, since a report writes a line for every record.
+  thread_local std::string ended;
+  ended.assign(text).append("\r\n");
   write(ended);
 }
 
