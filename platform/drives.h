@@ -71,11 +71,14 @@ std::unique_ptr<LineInput> lineInputFromBytes(std::string_view bytes);
 class TextOutput {
  public:
   virtual ~TextOutput() = default;
-  // The bytes are handed to the operating system before write() returns, so the
-  // lines written so far stay in the file whatever ends the program afterwards.
+  // Bytes are gathered and handed to the operating system in large pieces; a file
+  // dropped without close() still gets everything written to it.
   virtual void write(std::string_view bytes) = 0;
   // Flushes and syncs, so the file is complete on the disk before anyone says so.
   virtual void close() = 0;
+  // Flushes and closes without waiting for the disk: for work files that live only
+  // until the next step reads them (the sort request, the swap file, NEWSORT).
+  virtual void closeUnsynced() { close(); }
 };
 
 enum class RandomAccess {

@@ -170,11 +170,15 @@ class HostTextOutput : public TextOutput {
     buffer_.append(bytes);
   }
 
-  void close() override {
+  void close() override { finish(true); }
+  void closeUnsynced() override { finish(false); }
+
+ private:
+  void finish(bool sync) {
     if (closed_) return;
     closed_ = true;
     int err = flush();
-    while (err == 0 && ::fsync(fd_.get()) != 0) {
+    while (sync && err == 0 && ::fsync(fd_.get()) != 0) {
       if (errno == EINTR) continue;
       err = errno;
     }
@@ -183,7 +187,6 @@ class HostTextOutput : public TextOutput {
     if (err != 0) throwErrno(err, "closing " + what_);
   }
 
- private:
   // Report lines are gathered and written in large pieces; close() writes the rest
   // and syncs, so the file is complete on the disk before anyone says so.
   static constexpr std::size_t kBufferBytes = 64 * 1024;

@@ -10,7 +10,12 @@ CheckRecord ReportBody::readNextSorted() {
 }
 
 AccountRecord ReportBody::account(int number) {
-  return atStep(step::kReadAccount, [&] { return AccountRecord::decode(session_.accounts->read(number)); });
+  const bool cached = number >= 0 && static_cast<std::size_t>(number) < accounts_.size();
+  if (cached && accounts_[static_cast<std::size_t>(number)]) return *accounts_[static_cast<std::size_t>(number)];
+  AccountRecord record =
+      atStep(step::kReadAccount, [&] { return AccountRecord::decode(session_.accounts->read(number)); });
+  if (cached) accounts_[static_cast<std::size_t>(number)] = record;
+  return record;
 }
 
 SpecialDescriptionRecord ReportBody::description(int number) {

@@ -1,6 +1,7 @@
 // A report program on top of the shared dialogue: its table, its own questions and its body.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ class ReportBody {
 
  private:
   ReportSession& session_;
+  // ACCTLST does not change while a report is written; its records 1 to 9 (the
+  // account digits) are read once each.
+  std::array<std::optional<AccountRecord>, 10> accounts_{};
 };
 
 class ReportProgram {

@@ -15,7 +15,7 @@ void writeParameterFile(ReportSession& s) {
   atStep(step::kWriteParameterFile, [&] {
     std::unique_ptr<TextOutput> out = s.drives().createText(DosPath{'A', kParameterFileName});
     out->write(request + "\r\n");
-    out->close();
+    out->closeUnsynced();
   });
 }
 

@@ -77,7 +77,7 @@ void writeSortedList(Drives& drives, const ParsedSortRequest& request, const std
   try {
     std::unique_ptr<TextOutput> file = drives.createText(work);
     file->write(text);
-    file->close();
+    file->closeUnsynced();  // a work file: read once by the report that asked for it
     drives.rename(work, output);
   } catch (const LbError&) {
     try {

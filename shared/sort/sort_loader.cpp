@@ -101,7 +101,7 @@ void writeSwapFile(Console& console, Drives& drives, const DosPath& swapFile) {
     for (int record = 1; record <= kSwapRecords; ++record) {
       file->write(swapRecord(record, swapFile.drive));
     }
-    file->close();
+    file->closeUnsynced();
   } catch (const LbError& e) {
     abortSort(console, writeFailure(e));
   }

@@ -132,6 +132,10 @@ class FaultyDrives : public Drives {
       plan_->count(Op::Close, "close");
       inner_->close();
     }
+    void closeUnsynced() override {
+      plan_->count(Op::Close, "close");
+      inner_->closeUnsynced();
+    }
 
    private:
     std::unique_ptr<TextOutput> inner_;
