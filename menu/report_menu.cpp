@@ -21,8 +21,8 @@ void showMenuLines(Console& console) {
 }
 
 const MenuEntry* findEntry(Key key) {
-  if (!isCharacter(key)) return nullptr;
-  const char folded = foldUpper(std::string(1, static_cast<char>(key)))[0];
+  const char folded = foldedKey(key);
+  if (folded == 0) return nullptr;
   for (const MenuEntry& e : kReportEntries) {
     if (e.key == folded) return &e;
   }

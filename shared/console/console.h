@@ -77,5 +77,8 @@ class Console {
 
 // Lower-case a to z upper-cased; a blank directly followed by another blank removed.
 std::string foldUpper(std::string_view text);
+// A single key folded the same way: its upper-case character, or 0 for a key that
+// produces no character.
+char foldedKey(Key key);
 
 }  // namespace lb

@@ -14,4 +14,9 @@ std::string foldUpper(std::string_view text) {
   return folded;
 }
 
+char foldedKey(Key key) {
+  if (!isCharacter(key)) return 0;
+  return foldUpper(std::string(1, static_cast<char>(key)))[0];
+}
+
 }  // namespace lb

@@ -79,7 +79,7 @@ bool askRegisterDrive(ReportSession& s) {
     const Key key = console.readKey();
     if (key == keys::Enter || !s.texts.registerDriveClearsOnlyForEnter) console.clearScreen();
     if (key == keys::Enter) return false;
-    const char letter = isCharacter(key) ? foldUpper(std::string(1, static_cast<char>(key)))[0] : 0;
+    const char letter = foldedKey(key);
     if (letter < 'A' || letter > 'L') {
       showLine(console, s.texts.registerDriveRefused);
       continue;

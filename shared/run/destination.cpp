@@ -3,14 +3,6 @@
 #include "shared/run/dialogue.h"
 
 namespace lb {
-namespace {
-
-char foldedLetter(Key key) {
-  return isCharacter(key) ? foldUpper(std::string(1, static_cast<char>(key)))[0] : 0;
-}
-
-}  // namespace
-
 void askReportDrive(ReportSession& s) {
   Console& console = s.console();
   const ProgramTexts& t = s.texts;
@@ -25,7 +17,7 @@ void askReportDrive(ReportSession& s) {
         showReturnMenu(s);
         break;
       }
-      const char letter = foldedLetter(key);
+      const char letter = foldedKey(key);
       if (t.echoReportDrive) {
         console.zone();
         if (letter != 0) console.print(std::string(1, letter));

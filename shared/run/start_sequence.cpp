@@ -110,16 +110,15 @@ void showReturnMenu(ReportSession& s) {
       console.clearScreen();
       return;
     }
-    if (!isCharacter(key)) continue;
-    const std::string folded = foldUpper(std::string(1, static_cast<char>(key)));
-    if (folded == "X") {
+    const char folded = foldedKey(key);
+    if (folded == 'X') {
       console.clearScreen();
       throw ProgramExit{0};
     }
-    if (folded == "S" || folded == "M") {
+    if (folded == 'S' || folded == 'M') {
       console.clearScreen();
       atStep(step::kReturnMenuStart,
-             [&] { s.context.programs.start(folded == "S" ? "LBMENU" : "LB"); });
+             [&] { s.context.programs.start(folded == 'S' ? "LBMENU" : "LB"); });
     }
   }
 }
