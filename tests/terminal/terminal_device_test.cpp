@@ -146,6 +146,34 @@ TEST(TerminalDevice, PresentDrawsOnlyTheRowsThatChanged) {
   device.finish();
 }
 
+// A program that ends for good leaves its last screen's text on the terminal's own
+// screen, down to the last row that holds text; an empty screen leaves nothing.
+TEST(TerminalDevice, KeepLastScreenPrintsItsTextAfterLeaving) {
+  Pty pty;
+  TerminalDevice device(pty.slave(), pty.slave(), SnapshotFile(""));
+  device.screen().write("BANNER");
+  device.screen().moveTo(3, 15);
+  device.screen().write("*** MESSAGE \xB0 ***");
+  device.present();
+  pty.take();
+  device.finish();
+  device.keepLastScreen();
+  const std::string after = pty.take();
+  const std::size_t left = after.find(kLeaveAlternate);
+  ASSERT_NE(left, std::string::npos);
+  std::string text = after.substr(after.find("BANNER"));
+  std::erase(text, '\r');  // the restored terminal may turn a line feed into CR LF itself
+  EXPECT_EQ(text, "BANNER\n\n              *** MESSAGE \u2591 ***\n");
+  EXPECT_LT(left, after.find("BANNER"));
+
+  TerminalDevice cleared(pty.slave(), pty.slave(), SnapshotFile(""));
+  cleared.present();
+  pty.take();
+  cleared.finish();
+  cleared.keepLastScreen();
+  EXPECT_EQ(pty.take().find('\n'), std::string::npos);
+}
+
 TEST(TerminalDevice, ControlCodesInTheDataAreDrawnAsGlyphs) {
   Pty pty;
   TerminalDevice device(pty.slave(), pty.slave(), SnapshotFile(""));
