@@ -1,6 +1,7 @@
 // Drive letters A to L as directories, and the files the programs open on them.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +41,16 @@ class RandomFile {
   virtual ~RandomFile() = default;
   // The record's bytes; past the end, or the part of a record past the end, reads as zero bytes.
   virtual std::vector<std::uint8_t> read(std::int32_t recordNumber) = 0;
+  // The same bytes as read(), recordLength() of them, written to `out`: a report reads
+  // every record of its register and needs no fresh buffer for each. The host files
+  // copy straight from the file; this default copies what read() returns.
+  virtual void readInto(std::int32_t recordNumber, std::uint8_t* out) {
+    const std::vector<std::uint8_t> record = read(recordNumber);
+    const std::size_t length = recordLength();
+    const std::size_t n = std::min(record.size(), length);
+    std::copy_n(record.begin(), n, out);
+    std::fill(out + n, out + length, std::uint8_t{0});
+  }
   // Writes one record (exactly the record length); a gap before it is filled with zero bytes.
   virtual void write(std::int32_t recordNumber, const std::vector<std::uint8_t>& bytes) = 0;
   // Bytes in the file.
@@ -65,6 +76,9 @@ class LineInput {
 std::vector<std::string> splitDosLines(std::string_view bytes);
 // A LineInput over bytes held in memory (what openLineInput reads; handy in tests).
 std::unique_ptr<LineInput> lineInputFromBytes(std::string_view bytes);
+// The same, keeping `bytes` itself: each line is found only when it is read, so a
+// long file (the sorted list of a large register) is never split up front.
+std::unique_ptr<LineInput> lineInputOverBytes(std::string bytes);
 
 // A text file written sequentially (report lines carry their own CR LF).
 // Destroying one that was not closed closes it without reporting anything.
@@ -74,6 +88,15 @@ class TextOutput {
   // Bytes are gathered and handed to the operating system in large pieces; a file
   // dropped without close() still gets everything written to it.
   virtual void write(std::string_view bytes) = 0;
+  // The same as write() of `line` followed by CR LF: one write, without the caller
+  // putting the two together first. The host files add the line end as they gather
+  // the bytes; this default joins them and writes.
+  virtual void writeLine(std::string_view line) {
+    std::string ended;
+    ended.reserve(line.size() + 2);
+    ended.append(line).append("\r\n");
+    write(ended);
+  }
   // Flushes and syncs, so the file is complete on the disk before anyone says so.
   virtual void close() = 0;
   // Flushes and closes without waiting for the disk: for work files that live only

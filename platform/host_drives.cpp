@@ -147,6 +147,32 @@ fdio::UniqueFd createNew(const fs::path& root, const DosPath& dosPath, int flags
   return fd;
 }
 
+// Reads from the current position to the end of the file straight into `out`, sized
+// by the file's length first: the sorted list of a large register is read in one
+// piece, without growing a string chunk by chunk. A file that grows meanwhile is
+// still read to its end. Returns 0 or an errno value.
+int readWholeFile(int fd, std::string* out) {
+  struct stat st {};
+  std::size_t expected = 0;
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) expected = static_cast<std::size_t>(st.st_size);
+  out->assign(expected + 1, '\0');  // one byte more, so the end shows on the next read
+  std::size_t used = 0;
+  for (;;) {
+    if (used == out->size()) out->resize(out->size() * 2);
+    const ssize_t n = ::read(fd, out->data() + used, out->size() - used);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      out->resize(used);
+      return err;
+    }
+    if (n == 0) break;
+    used += static_cast<std::size_t>(n);
+  }
+  out->resize(used);
+  return 0;
+}
+
 }  // namespace
 
 HostDrives::HostDrives(std::filesystem::path root) : root_(std::move(root)) {}
@@ -194,8 +220,8 @@ std::unique_ptr<LineInput> HostDrives::openLineInput(const DosPath& path) {
   fdio::UniqueFd fd;
   if (int err = openRegular(r.path(), O_RDONLY, &fd)) throwErrno(err, "opening " + what);
   std::string bytes;
-  if (int err = fdio::readAll(fd.get(), &bytes)) throwErrno(err, "reading " + what);
-  return lineInputFromBytes(bytes);
+  if (int err = readWholeFile(fd.get(), &bytes)) throwErrno(err, "reading " + what);
+  return lineInputOverBytes(std::move(bytes));
 }
 
 std::unique_ptr<TextOutput> HostDrives::createText(const DosPath& path) {

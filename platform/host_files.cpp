@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,28 +20,23 @@ namespace {
 class HostRandomFile : public RandomFile {
  public:
   HostRandomFile(fdio::UniqueFd fd, std::size_t recordLength, bool writable, std::string what)
-      : fd_(std::move(fd)), recordLength_(recordLength), writable_(writable), what_(std::move(what)) {}
+      : fd_(std::move(fd)),
+        recordLength_(recordLength),
+        lastIndex_(lastIndexFor(recordLength)),
+        writable_(writable),
+        what_(std::move(what)) {}
 
   std::vector<std::uint8_t> read(std::int32_t recordNumber) override {
     checkOpen();
-    off_t offset = offsetOf(recordNumber);
+    const off_t offset = offsetOf(recordNumber);
     std::vector<std::uint8_t> record(recordLength_, 0);
-    if (!fd_.valid()) return record;  // a file that does not exist reads as empty
-    loadCache();
-    const auto at = static_cast<std::uint64_t>(offset);
-    if (at + recordLength_ <= kCacheBytes) {
-      // The part past the end stays zero bytes.
-      if (at < cache_.size()) {
-        const std::size_t n = std::min<std::size_t>(recordLength_, cache_.size() - at);
-        std::copy_n(cache_.begin() + static_cast<std::ptrdiff_t>(at), n, record.begin());
-      }
-      return record;
-    }
-    std::size_t got = 0;
-    if (int err = fdio::preadFull(fd_.get(), record.data(), record.size(), offset, &got)) {
-      throwErrno(err, "reading " + what_);
-    }
-    return record;  // the part past the end stays zero bytes
+    readAt(offset, record.data());
+    return record;
+  }
+
+  void readInto(std::int32_t recordNumber, std::uint8_t* out) override {
+    checkOpen();
+    readAt(offsetOf(recordNumber), out);
   }
 
   void write(std::int32_t recordNumber, const std::vector<std::uint8_t>& bytes) override {
@@ -93,14 +89,20 @@ class HostRandomFile : public RandomFile {
     if (closed_) throw LbError(ErrorNumber::BadFileNumber, what_ + " used after close");
   }
 
+  // The last record index whose record ends within an off_t, worked out once: every
+  // record read checks against it.
+  static std::uint64_t lastIndexFor(std::size_t recordLength) {
+    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+    return recordLength == 0 ? kMax : (kMax - recordLength) / recordLength;
+  }
+
   off_t offsetOf(std::int32_t recordNumber) const {
     if (recordNumber < 1) {
       throw LbError(ErrorNumber::BadRecordNumber,
                     "record " + std::to_string(recordNumber) + " of " + what_);
     }
     auto index = static_cast<std::uint64_t>(recordNumber - 1);
-    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
-    if (index > (kMax - recordLength_) / recordLength_) {
+    if (index > lastIndex_) {
       throw LbError(ErrorNumber::BadRecordNumber,
                     "record " + std::to_string(recordNumber) + " of " + what_ + " is out of reach");
     }
@@ -110,19 +112,61 @@ class HostRandomFile : public RandomFile {
   // The first bytes of the file are read once and records are served from memory:
   // a report reads every record of its register, and accounts and descriptions
   // again and again. Only this program writes the file while it is open, and its
-  // writes go through the cache.
+  // writes go through the cache. The first read of a file is made straight from the
+  // file, and only a second one loads the cache: a file opened to look at one record
+  // (the register test, the sort engine's one read of the whole register) is never
+  // copied into memory twice.
   static constexpr std::uint64_t kCacheBytes = 4u << 20;
+
+  // Record bytes at `offset`; the part past the end of the file reads as zero bytes.
+  void readAt(off_t offset, std::uint8_t* out) {
+    if (!fd_.valid()) {  // a file that does not exist reads as empty
+      std::fill_n(out, recordLength_, std::uint8_t{0});
+      return;
+    }
+    const auto at = static_cast<std::uint64_t>(offset);
+    if (at + recordLength_ <= kCacheBytes && (cacheLoaded_ || readBefore_)) {
+      loadCache();
+      std::size_t n = 0;
+      if (at < cacheSize_) {
+        n = std::min<std::size_t>(recordLength_, cacheSize_ - static_cast<std::size_t>(at));
+        std::copy_n(cache_.get() + at, n, out);
+      }
+      std::fill(out + n, out + recordLength_, std::uint8_t{0});
+      return;
+    }
+    readBefore_ = true;
+    std::size_t got = 0;
+    if (int err = fdio::preadFull(fd_.get(), out, recordLength_, offset, &got)) {
+      throwErrno(err, "reading " + what_);
+    }
+    std::fill(out + got, out + recordLength_, std::uint8_t{0});
+  }
 
   void loadCache() {
     if (cacheLoaded_) return;
-    const std::uint64_t bytes = std::min<std::uint64_t>(size(), kCacheBytes);
-    cache_.assign(static_cast<std::size_t>(bytes), 0);
+    const auto bytes = static_cast<std::size_t>(std::min<std::uint64_t>(size(), kCacheBytes));
+    reserveCache(bytes, false);
     std::size_t got = 0;
-    if (int err = fdio::preadFull(fd_.get(), cache_.data(), cache_.size(), 0, &got)) {
+    if (int err = fdio::preadFull(fd_.get(), cache_.get(), bytes, 0, &got)) {
       throwErrno(err, "reading " + what_);
     }
-    cache_.resize(got);  // past what was read, the file reads as zero bytes
+    cacheSize_ = got;  // past what was read, the file reads as zero bytes
     cacheLoaded_ = true;
+  }
+
+  // Room for `bytes` cached bytes; the buffer is not cleared, since what is read or
+  // written into it is all that is ever served from it. `keep`: the cached bytes
+  // stay. Growth is geometric, so records appended one by one are not copied again
+  // and again.
+  void reserveCache(std::size_t bytes, bool keep) {
+    if (bytes <= cacheCapacity_) return;
+    const std::size_t capacity =
+        keep ? std::min<std::size_t>(std::max(bytes, cacheCapacity_ * 2), kCacheBytes) : bytes;
+    auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    if (keep) std::copy_n(cache_.get(), cacheSize_, grown.get());
+    cache_ = std::move(grown);
+    cacheCapacity_ = capacity;
   }
 
   void updateCache(std::uint64_t offset, const std::vector<std::uint8_t>& bytes) {
@@ -132,17 +176,27 @@ class HostRandomFile : public RandomFile {
       cacheLoaded_ = false;  // read afresh on the next read
       return;
     }
-    if (end > cache_.size()) cache_.resize(static_cast<std::size_t>(end), 0);
-    std::copy(bytes.begin(), bytes.end(), cache_.begin() + static_cast<std::ptrdiff_t>(offset));
+    const auto from = static_cast<std::size_t>(offset);
+    const auto to = static_cast<std::size_t>(end);
+    if (to > cacheSize_) {
+      reserveCache(to, true);
+      if (from > cacheSize_) std::fill(cache_.get() + cacheSize_, cache_.get() + from, std::uint8_t{0});
+      cacheSize_ = to;
+    }
+    std::copy(bytes.begin(), bytes.end(), cache_.get() + from);
   }
 
   fdio::UniqueFd fd_;
   std::size_t recordLength_;
+  std::uint64_t lastIndex_;
   bool writable_;
   std::string what_;
   bool closed_ = false;
+  bool readBefore_ = false;  // a read was made straight from the file
   bool cacheLoaded_ = false;
-  std::vector<std::uint8_t> cache_;  // the file's bytes up to kCacheBytes
+  std::unique_ptr<std::uint8_t[]> cache_;  // the file's bytes up to kCacheBytes
+  std::size_t cacheSize_ = 0;               // of them, the ones cached
+  std::size_t cacheCapacity_ = 0;
 };
 
 class HostTextOutput : public TextOutput {
@@ -168,6 +222,26 @@ class HostTextOutput : public TextOutput {
       return;
     }
     buffer_.append(bytes);
+  }
+
+  void writeLine(std::string_view line) override {
+    // write() of the line and its end, as one piece of line.size() + 2 bytes.
+    const std::size_t size = line.size() + 2;
+    if (closed_) throw LbError(ErrorNumber::BadFileNumber, what_ + " written after close");
+    if (buffer_.size() + size > kBufferBytes) {
+      if (int err = flush()) throwErrno(err, "writing " + what_);
+    }
+    if (size >= kBufferBytes) {
+      std::string ended(line);
+      ended.append("\r\n");
+      if (int err = fdio::writeAll(fd_.get(), ended.data(), ended.size())) {
+        throwErrno(err, "writing " + what_);
+      }
+      return;
+    }
+    buffer_.append(line);
+    buffer_.push_back('\r');
+    buffer_.push_back('\n');
   }
 
   void close() override { finish(true); }

@@ -1,4 +1,5 @@
 // Line files: the lines of their bytes, and reading them one value at a time.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,24 +10,44 @@
 namespace lb {
 namespace {
 
-class MemoryLineInput : public LineInput {
+// The file's bytes kept whole; each readLine finds the next CR, so no line is made
+// before it is asked for. The lines are those splitDosLines gives: one ends at CR
+// (an LF right after it is skipped), NUL bytes are dropped, and bytes after the last
+// CR make one more line. So a line remains exactly while unread bytes remain.
+class BytesLineInput : public LineInput {
  public:
-  explicit MemoryLineInput(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  explicit BytesLineInput(std::string bytes) : bytes_(std::move(bytes)) {}
 
   std::string readLine() override {
     if (closed_) throw LbError(ErrorNumber::BadFileNumber, "line file read after close");
-    if (next_ >= lines_.size()) throw LbError(ErrorNumber::InputPastEnd, "input past end");
-    return std::move(lines_[next_++]);
+    if (next_ >= bytes_.size()) throw LbError(ErrorNumber::InputPastEnd, "input past end");
+    // The line's end and whether it holds a NUL, in one pass: lines are short (a
+    // record number), and a library search for each costs more than the scan.
+    const char* const begin = bytes_.data() + next_;
+    const char* const end = bytes_.data() + bytes_.size();
+    const char* at = begin;
+    bool nul = false;
+    for (; at != end && *at != '\r'; ++at) nul = nul || *at == '\0';
+    const bool ended = at != end;
+    const auto length = static_cast<std::size_t>(at - begin);
+    std::string line(begin, length);
+    if (nul) line.erase(std::remove(line.begin(), line.end(), '\0'), line.end());
+    next_ += length;
+    if (ended) {
+      ++next_;  // the CR
+      if (next_ < bytes_.size() && bytes_[next_] == '\n') ++next_;
+    }
+    return line;
   }
-  bool atEnd() override { return closed_ || next_ >= lines_.size(); }
+  bool atEnd() override { return closed_ || next_ >= bytes_.size(); }
   void close() override {
     closed_ = true;
-    lines_.clear();
+    std::string().swap(bytes_);
   }
 
  private:
-  std::vector<std::string> lines_;
-  std::size_t next_ = 0;
+  std::string bytes_;
+  std::size_t next_ = 0;  // the first byte not yet read
   bool closed_ = false;
 };
 
@@ -53,7 +74,11 @@ std::vector<std::string> splitDosLines(std::string_view bytes) {
 }
 
 std::unique_ptr<LineInput> lineInputFromBytes(std::string_view bytes) {
-  return std::make_unique<MemoryLineInput>(splitDosLines(bytes));
+  return lineInputOverBytes(std::string(bytes));
+}
+
+std::unique_ptr<LineInput> lineInputOverBytes(std::string bytes) {
+  return std::make_unique<BytesLineInput>(std::move(bytes));
 }
 
 }  // namespace lb

@@ -40,18 +40,30 @@ std::string_view payeeField(const CheckRecord& record) {
   return field;
 }
 
+// numberItem of the check number, built in a buffer kept from one record to the next.
+std::string_view checkNumberItem(const CheckNumber& number) {
+  thread_local std::string item;
+  item.clear();
+  appendNumberItem(item, number.number);
+  return item;
+}
+
 // The check line: account code, check number, category label, payee field, date, amount.
+// Every piece is appended to the one line buffer.
 void writeCheckLine(ReportBody& body, const CheckRecord& record, const CheckNumber& number) {
   std::string& line = emptyLine();
   line += ' ';
-  line += body.account(number.account).accountCode;
+  line += body.accountRecord(number.account).accountCode;
   line += ' ';
-  line += formatPicture("No:######,.# ; ", number.number);
-  line += body.category(record.categoryCode);
-  line += formatPicture(" ; \\                       \\- ", payeeField(record));
-  line += formatPicture("\\      \\ -", displayDate(record.date));
-  line += record.amount >= 0 ? formatPicture(" $$#####,.##", record.amount)
-                             : formatPicture("(**$####,.##)", -record.amount);
+  appendPicture(line, "No:######,.# ; ", number.number);
+  line += body.categoryText(record.categoryCode);
+  appendPicture(line, " ; \\                       \\- ", payeeField(record));
+  appendPicture(line, "\\      \\ -", displayDate(record.date));
+  if (record.amount >= 0) {
+    appendPicture(line, " $$#####,.##", record.amount);
+  } else {
+    appendPicture(line, "(**$####,.##)", -record.amount);
+  }
   body.sink().line(line);
 }
 
@@ -69,18 +81,20 @@ const ProgramTexts& CheckNumberReport::texts() const { return lbserialTexts(); }
 
 void CheckNumberReport::writeReport(ReportBody& body) {
   ReportTotals totals;
-  CheckRecord record = body.readNextSorted();
+  // One record read into again and again: its strings keep their storage.
+  CheckRecord record;
+  body.readNextSorted(record);
   if (!isEndMarker(record)) writeHeading(body);
   while (!isEndMarker(record)) {
     body.sink().line(kBlank);
     if (const std::optional<CheckNumber> number = decodeCheckNumber(record)) {
       writeCheckLine(body, record, *number);
-      body.screen().print(numberItem(number->number));
+      body.screen().print(checkNumberItem(*number));
       body.screen().endLine();
       totals.add(record.amount);
       writeDescription(body, record);
     }
-    record = body.readNextSorted();
+    body.readNextSorted(record);
   }
   ReportSink& out = body.sink();
   out.line(kBlank);

@@ -16,8 +16,11 @@ void CategoryTable::load(LineInput& input, Field field) {
   texts_ = std::move(texts);
 }
 
-std::string CategoryTable::lookup(int code) const {
-  if (code < 1 || code > static_cast<int>(texts_.size())) return "";
+std::string CategoryTable::lookup(int code) const { return text(code); }
+
+const std::string& CategoryTable::text(int code) const {
+  static const std::string kNone;
+  if (code < 1 || code > static_cast<int>(texts_.size())) return kNone;
   return texts_[static_cast<std::size_t>(code - 1)];
 }
 

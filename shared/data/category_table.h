@@ -17,6 +17,8 @@ class CategoryTable {
   void load(LineInput& input, Field field);
   // The text for codes 1 to 71; empty for any other code.
   std::string lookup(int code) const;
+  // The same text, without a copy (valid until the table is loaded again).
+  const std::string& text(int code) const;
 
  private:
   std::array<std::string, 71> texts_{};

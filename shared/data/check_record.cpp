@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "shared/data/mbf.h"
 #include "shared/data/record_fields.h"
@@ -51,20 +52,46 @@ void putMbfField(std::uint8_t* record, std::size_t offset, long double value) {
 // A whole magnitude from 1 up to 10^15 is written as its own digits, so the split
 // is done on the integer: its first digit and the number the other digits make.
 // Every record of a report is split, and nearly all of them are whole numbers.
-bool splitWholeNumber(long double value, std::optional<CheckNumber>& out) {
-  const long double magnitude = std::fabs(value);
-  if (!(magnitude >= 1 && magnitude < 1e15L)) return false;
-  const auto whole = static_cast<std::uint64_t>(magnitude);
-  if (static_cast<long double>(whole) != magnitude) return false;
+// The split as whole numbers; the caller makes the CheckNumber in place, as copying
+// one made here would pass its long double through memory twice more.
+struct WholeSplit {
+  int account = 0;
+  std::uint64_t rest = 0;  // 0: not a check
+};
+
+bool splitWholeNumber(long double value, WholeSplit& out) {
+  std::uint64_t whole = 0;
+  if (!wholeMagnitude(value, whole)) return false;
   std::uint64_t firstPlace = 1;
-  while (whole / firstPlace >= 10) firstPlace *= 10;
-  const std::uint64_t rest = whole % firstPlace;
-  out = std::nullopt;
-  if (rest > 0) out = CheckNumber{static_cast<int>(whole / firstPlace), static_cast<long double>(rest)};
+  while (whole >= firstPlace * 10) firstPlace *= 10;  // whole / firstPlace >= 10, without dividing
+  out.account = static_cast<int>(whole / firstPlace);
+  out.rest = whole % firstPlace;
   return true;
 }
 
+// The field's bytes put into `text`; a text of that length already (the field of the
+// record read before) is overwritten where it lies, in a copy of fixed size.
+template <std::size_t kOffset, std::size_t kWidth>
+void assignField(std::string& text, const std::uint8_t* record) {
+  const char* const from = reinterpret_cast<const char*>(record + kOffset);
+  if (text.size() == kWidth) {
+    std::memcpy(text.data(), from, kWidth);
+  } else {
+    text.assign(from, kWidth);
+  }
+}
+
 }  // namespace
+
+void CheckRecord::decodeInto(const std::uint8_t* record, CheckRecord& out) {
+  out.accountCheckNumber = mbfField(record, kNumberOffset);
+  assignField<kDateOffset, kDateWidth>(out.date, record);
+  assignField<kPayeeOffset, kPayeeWidth>(out.payeeName, record);
+  assignField<kGroupOffset, kGroupWidth>(out.groupCode, record);
+  out.amount = mbfField(record, kAmountOffset);
+  out.categoryCode = decodeInt16(record + kCategoryOffset);
+  out.specialDescriptionNumber = decodeInt16(record + kSpecialDescriptionOffset);
+}
 
 CheckRecord CheckRecord::decode(const std::vector<std::uint8_t>& bytes) {
   // A whole record is read where it lies; only a short one is copied and padded first,
@@ -86,7 +113,10 @@ std::array<std::uint8_t, kCheckRecordLength> CheckRecord::encode() const {
 }
 
 std::optional<CheckNumber> decodeCheckNumber(const CheckRecord& record) {
-  if (std::optional<CheckNumber> whole; splitWholeNumber(record.accountCheckNumber, whole)) return whole;
+  if (WholeSplit whole; splitWholeNumber(record.accountCheckNumber, whole)) {
+    if (whole.rest == 0) return std::nullopt;
+    return CheckNumber{whole.account, static_cast<long double>(whole.rest)};
+  }
   const std::string text = plainNumberText(std::fabs(record.accountCheckNumber));
   const char accountDigit = text[0];
   if (accountDigit < '1' || accountDigit > '9') return std::nullopt;

@@ -27,6 +27,9 @@ struct CheckRecord {
   // From the record's bytes; a short buffer reads as if padded with zero bytes. Text
   // fields keep their bytes as they are, zero bytes included.
   static CheckRecord decode(const std::vector<std::uint8_t>& bytes);
+  // The same fields from the 53 bytes at `record`, put into `out`: its strings keep
+  // their storage, so a report reading record after record allocates nothing.
+  static void decodeInto(const std::uint8_t* record, CheckRecord& out);
   // For tools and tests: text fields padded with blanks or cut to their widths.
   std::array<std::uint8_t, kCheckRecordLength> encode() const;
 };

@@ -31,12 +31,25 @@ bool CheckRegisterFile::isRegister() {
 }
 
 CheckRecord CheckRegisterFile::read(std::int32_t recordNumber) {
+  CheckRecord record;
+  readInto(recordNumber, record);
+  return record;
+}
+
+void CheckRegisterFile::readInto(std::int32_t recordNumber, CheckRecord& out) {
   if (recordNumber < 1 || recordNumber > kLastRecordNumber) {
     throw LbError(ErrorNumber::BadRecordNumber,
                   "check record " + std::to_string(recordNumber) + " of " + path_.name);
   }
   if (!file_) throw LbError(ErrorNumber::BadFileNumber, path_.name + " is closed");
-  return CheckRecord::decode(file_->read(recordNumber));
+  if (file_->recordLength() != kCheckRecordLength) {  // a file of other records: decoded as read
+    out = CheckRecord::decode(file_->read(recordNumber));
+    return;
+  }
+  // The record lands in a buffer on the stack: one read of the file, no vector.
+  std::uint8_t bytes[kCheckRecordLength];
+  file_->readInto(recordNumber, bytes);
+  CheckRecord::decodeInto(bytes, out);
 }
 
 void CheckRegisterFile::closeAndForget() {

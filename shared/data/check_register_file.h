@@ -23,6 +23,9 @@ class CheckRegisterFile {
   // Record n (1..32767, else bad record number 63); past the end it reads as zero
   // bytes. After closeAndForget: bad file number (52).
   CheckRecord read(std::int32_t recordNumber);
+  // The same record put into `out` (its strings keep their storage); on a failure
+  // `out` is left as it was.
+  void readInto(std::int32_t recordNumber, CheckRecord& out);
   bool createdByOpening() const { return created_; }
   // Closes the file, removing it when the opening made it; a file that was there
   // before is never removed.

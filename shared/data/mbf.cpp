@@ -49,9 +49,17 @@ long double extendedFromMbf(std::uint64_t mantissa, int exponent, bool negative)
 long double decodeMbf(const MbfBytes& bytes) {
   const int exponent = bytes[7];
   if (exponent == 0) return 0;
-  std::uint64_t fraction = bytes[6] & 0x7F;
-  for (int i = 5; i >= 0; --i) fraction = (fraction << 8) | bytes[i];
-  const bool negative = (bytes[6] & 0x80) != 0;
+  // The eight bytes as one little-endian number: the fraction is its low 55 bits and
+  // the sign bit 55. One load where the machine is little-endian, as every record's
+  // amounts are decoded.
+  std::uint64_t bits = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&bits, bytes.data(), sizeof bits);
+  } else {
+    for (int i = 7; i >= 0; --i) bits = (bits << 8) | bytes[static_cast<std::size_t>(i)];
+  }
+  const std::uint64_t fraction = bits & kFractionMask;
+  const bool negative = ((bits >> kFractionBits) & 1) != 0;
   if constexpr (kExtendedLongDouble) return extendedFromMbf(kImpliedOne | fraction, exponent, negative);
   const long double magnitude = std::ldexp(static_cast<long double>(kImpliedOne | fraction),
                                            exponent - kExponentBias - kFractionBits);

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <utility>
@@ -66,13 +68,63 @@ std::optional<NumericField> findNumericField(std::string_view picture) {
   return std::nullopt;
 }
 
+// The pieces of a report line are a few characters long, and a library call to move
+// one costs more than the move: up to 32 characters are moved with fixed-size moves,
+// two overlapping ones covering every length of their range.
+template <std::size_t N>
+void moveOverlapping(char* out, const char* from, std::size_t n) {
+  char head[N];
+  char tail[N];
+  std::memcpy(head, from, N);
+  std::memcpy(tail, from + n - N, N);
+  std::memcpy(out, head, N);
+  std::memcpy(out + n - N, tail, N);
+}
+
+char* putText(char* out, std::string_view text) {
+  const char* const from = text.data();
+  const std::size_t n = text.size();
+  if (n > 32) {
+    std::memcpy(out, from, n);
+  } else if (n >= 16) {
+    moveOverlapping<16>(out, from, n);
+  } else if (n >= 8) {
+    moveOverlapping<8>(out, from, n);
+  } else if (n >= 4) {
+    moveOverlapping<4>(out, from, n);
+  } else if (n > 0) {
+    out[0] = from[0];
+    out[n / 2] = from[n / 2];
+    out[n - 1] = from[n - 1];
+  }
+  return out + n;
+}
+
+// `n` copies of `c`, the same way: eight at a time, the last eight overlapping.
+char* putFill(char* out, char c, std::size_t n) {
+  if (n > 32) return std::fill_n(out, n, c);
+  const std::uint64_t eight = 0x0101010101010101ULL * static_cast<unsigned char>(c);
+  if (n >= 8) {
+    for (std::size_t at = 0; at + 8 < n; at += 8) std::memcpy(out + at, &eight, 8);
+    std::memcpy(out + n - 8, &eight, 8);
+  } else if (n >= 4) {
+    std::memcpy(out, &eight, 4);
+    std::memcpy(out + n - 4, &eight, 4);
+  } else if (n > 0) {
+    out[0] = c;
+    out[n / 2] = c;
+    out[n - 1] = c;
+  }
+  return out + n;
+}
+
 // The length of the integer digits once grouped: a "," between each group of three.
 std::size_t groupedLength(std::size_t digits) { return digits == 0 ? 0 : digits + (digits - 1) / 3; }
 
 // Writes the integer digits, with a "," between each group of three counted from the
 // right when the field has commas.
-char* writeInteger(char* out, const std::string& digits, bool commas) {
-  if (!commas) return std::copy(digits.begin(), digits.end(), out);
+char* writeInteger(char* out, std::string_view digits, bool commas) {
+  if (!commas) return putText(out, digits);
   std::size_t groupLeft = digits.size() % 3 == 0 ? 3 : digits.size() % 3;  // the first group
   for (const char digit : digits) {
     if (groupLeft == 0) {
@@ -100,6 +152,14 @@ std::string exponentialDigits(const RoundedDecimal& rounded) {
   return text + "E" + (exponent < 0 ? "-" : "+") + exponentDigits;
 }
 
+// The rounded value's parts as the field writes them: from the digits held in
+// place (most values) or from roundDecimal's strings.
+struct RoundedView {
+  bool negative = false;
+  std::string_view integer;
+  std::string_view fraction;
+};
+
 // How the rounded value fills the field: the fill in front, or the "%" of a value that
 // needs more places than the field has, and in all how many characters it takes.
 struct FieldLayout {
@@ -110,7 +170,7 @@ struct FieldLayout {
   std::size_t length = 0;     // the field's characters, when not exponential
 };
 
-FieldLayout layOut(const NumericField& field, const RoundedDecimal& rounded) {
+FieldLayout layOut(const NumericField& field, const RoundedView& rounded) {
   const std::size_t integerLength =
       field.commas ? groupedLength(rounded.integer.size()) : rounded.integer.size();
   const int needed = static_cast<int>(integerLength) + (field.dollar ? 1 : 0) + (rounded.negative ? 1 : 0);
@@ -130,9 +190,9 @@ FieldLayout layOut(const NumericField& field, const RoundedDecimal& rounded) {
 
 // Writes the field (not in exponential form): fill or "%", sign, dollar sign, integer
 // digits, point and decimals.
-char* writeNumericField(char* out, const NumericField& field, const RoundedDecimal& rounded,
+char* writeNumericField(char* out, const NumericField& field, const RoundedView& rounded,
                         const FieldLayout& layout) {
-  out = std::fill_n(out, layout.fill, field.asteriskFill ? '*' : ' ');
+  out = putFill(out, field.asteriskFill ? '*' : ' ', static_cast<std::size_t>(layout.fill));
   if (layout.overflow) *out++ = '%';
   if (rounded.negative) *out++ = '-';
   if (field.dollar) *out++ = '$';
@@ -143,21 +203,20 @@ char* writeNumericField(char* out, const NumericField& field, const RoundedDecim
   }
   if (field.point) {
     *out++ = '.';
-    out = std::copy(rounded.fraction.begin(), rounded.fraction.end(), out);
+    out = putText(out, rounded.fraction);
   }
   return out;
 }
 
-// The picture with the field in exponential form.
-std::string withExponentialField(std::string_view picture, const NumericField& field,
-                                 const RoundedDecimal& rounded) {
-  std::string out(picture.substr(0, field.begin));
+// The picture with the field in exponential form, appended.
+void appendExponentialField(std::string& out, std::string_view picture, const NumericField& field,
+                            const RoundedDecimal& rounded) {
+  out += picture.substr(0, field.begin);
   out += '%';
   if (rounded.negative) out += '-';
   if (field.dollar) out += '$';
   out += exponentialDigits(rounded);
   out += picture.substr(field.end);
-  return out;
 }
 
 // The string field's first and last backslash, if the picture has one.
@@ -172,6 +231,26 @@ std::optional<std::pair<std::size_t, std::size_t>> findStringField(std::string_v
   return std::nullopt;
 }
 
+// Whether two texts are equal; short ones (report pictures) compared with a few
+// fixed-size loads, as putText moves them.
+template <std::size_t N>
+bool sameOverlapping(const char* a, const char* b, std::size_t n) {
+  return std::memcmp(a, b, N) == 0 && std::memcmp(a + n - N, b + n - N, N) == 0;
+}
+
+bool sameText(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n > 32) return a == b;
+  if (n >= 16) return sameOverlapping<16>(a.data(), b.data(), n);
+  if (n >= 8) return sameOverlapping<8>(a.data(), b.data(), n);
+  if (n >= 4) return sameOverlapping<4>(a.data(), b.data(), n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 // What was found in the last few pictures, by their text: a report formats the same
 // handful of pictures for every record, and looking the text up is cheaper than
 // finding the field in it again.
@@ -181,7 +260,7 @@ class FieldCache {
   template <typename Find>
   Field find(std::string_view picture, Find findField) {
     for (const Entry& entry : entries_) {
-      if (entry.used && entry.picture == picture) return entry.field;
+      if (entry.used && sameText(entry.picture, picture)) return entry.field;
     }
     Entry& entry = entries_[next_];
     next_ = (next_ + 1) % entries_.size();
@@ -211,38 +290,96 @@ std::optional<std::pair<std::size_t, std::size_t>> cachedStringField(std::string
   return cache.find(picture, findStringField);
 }
 
+// Texts up to this length are put together on the stack before they are appended.
+constexpr std::size_t kShortText = 128;
+
 }  // namespace
 
 std::string formatPicture(std::string_view picture, long double value) {
-  const auto field = cachedNumericField(picture);
-  if (!field) return std::string(picture);
-  const RoundedDecimal rounded = roundDecimal(value, field->decimals);
-  const FieldLayout layout = layOut(*field, rounded);
-  if (layout.exponential) return withExponentialField(picture, *field, rounded);
-  // The whole text is sized once and written in place: amounts are formatted for
-  // every line of a report.
-  const std::string_view before = picture.substr(0, field->begin);
-  const std::string_view after = picture.substr(field->end);
-  std::string out(before.size() + layout.length + after.size(), ' ');
-  char* at = std::copy(before.begin(), before.end(), out.data());
-  at = writeNumericField(at, *field, rounded, layout);
-  std::copy(after.begin(), after.end(), at);
+  std::string out;
+  appendPicture(out, picture, value);
   return out;
 }
 
 std::string formatPicture(std::string_view picture, std::string_view text) {
+  std::string out;
+  appendPicture(out, picture, text);
+  return out;
+}
+
+void appendPicture(std::string& out, std::string_view picture, const long double& value) {
+  const auto field = cachedNumericField(picture);
+  if (!field) {
+    out += picture;
+    return;
+  }
+  // The digits are rounded in place when they can be; roundDecimal's strings only
+  // for the rest.
+  RoundedDigits digits;
+  RoundedDecimal general;
+  RoundedView rounded;
+  if (roundDecimalDigits(value, field->decimals, digits)) {
+    rounded = {digits.negative, std::string_view(digits.integer, static_cast<std::size_t>(digits.integerLength)),
+               std::string_view(digits.fraction, static_cast<std::size_t>(digits.fractionLength))};
+  } else {
+    general = roundDecimal(value, field->decimals);
+    rounded = {general.negative, general.integer, general.fraction};
+  }
+  const FieldLayout layout = layOut(*field, rounded);
+  if (layout.exponential) {
+    const RoundedDecimal decimal{rounded.negative, std::string(rounded.integer), std::string(rounded.fraction)};
+    appendExponentialField(out, picture, *field, decimal);
+    return;
+  }
+  // The whole text is written in one piece and appended once: amounts are formatted
+  // for every line of a report. A short one (every report picture) is built on the
+  // stack.
+  const std::string_view before = picture.substr(0, field->begin);
+  const std::string_view after = picture.substr(field->end);
+  const std::size_t length = before.size() + layout.length + after.size();
+  const auto write = [&](char* begin) {
+    char* at = putText(begin, before);
+    at = writeNumericField(at, *field, rounded, layout);
+    putText(at, after);
+  };
+  if (length <= kShortText) {
+    char text[kShortText];
+    write(text);
+    out.append(text, length);
+    return;
+  }
+  const std::size_t start = out.size();
+  out.resize(start + length);
+  write(out.data() + start);
+}
+
+void appendPicture(std::string& out, std::string_view picture, std::string_view text) {
   const auto field = cachedStringField(picture);
-  if (!field) return std::string(picture);
+  if (!field) {
+    out += picture;
+    return;
+  }
   const auto [open, close] = *field;
   const std::size_t width = close - open + 1;
-  // The field is as wide as the text it replaces, so the picture is copied once and
-  // the field written over it: report lines show a payee and a date this way.
+  // The field is as wide as the text it replaces: the literal parts around it, the
+  // text cut or padded with blanks to the width. Report lines show a payee and a
+  // date this way.
   const std::string_view shown = text.substr(0, width);
-  std::string out(picture);
-  const auto fieldStart = out.begin() + static_cast<std::ptrdiff_t>(open);
-  std::fill(std::copy(shown.begin(), shown.end(), fieldStart),
-            fieldStart + static_cast<std::ptrdiff_t>(width), ' ');
-  return out;
+  const std::string_view before = picture.substr(0, open);
+  const std::string_view after = picture.substr(close + 1);
+  if (picture.size() <= kShortText) {  // built on the stack and appended once
+    char line[kShortText];
+    char* at = putText(line, before);
+    at = putText(at, shown);
+    at = putFill(at, ' ', width - shown.size());
+    at = putText(at, after);
+    out.append(line, static_cast<std::size_t>(at - line));
+    return;
+  }
+  out += before;
+  out += shown;
+  out.append(width - shown.size(), ' ');
+  out += after;
 }
 
 }  // namespace lb

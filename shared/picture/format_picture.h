@@ -35,4 +35,10 @@ std::string formatPicture(std::string_view picture, long double value);
 // A picture without a string field is returned unchanged.
 std::string formatPicture(std::string_view picture, std::string_view text);
 
+// The same texts appended to `out`: a report line is built piece by piece in one
+// string kept from line to line, with no string made for each piece.
+// The value is read where it lies, not copied for the call.
+void appendPicture(std::string& out, std::string_view picture, const long double& value);
+void appendPicture(std::string& out, std::string_view picture, std::string_view text);
+
 }  // namespace lb

@@ -74,21 +74,53 @@ constexpr bool kExtendedLongDouble = std::numeric_limits<long double>::digits ==
                                      std::endian::native == std::endian::little;
 constexpr int kExtendedExponentBias = 16382;  // the exponent of frexp, for [0.5, 1)
 
-BinaryParts binaryParts(long double magnitude) {
+// The parts of |value|.
+BinaryParts binaryParts(const long double& value) {
   BinaryParts parts;
   if constexpr (kExtendedLongDouble) {
     // Read from the stored bits: frexp and ldexp are library calls, and this runs
-    // for every number a report prints.
+    // for every number a report prints. The bits are those of the value where it
+    // lies, its sign left out here: taking the magnitude first would store a new
+    // value only to read it back at once, which costs more than all the rest.
     unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &magnitude, sizeof bytes);
+    std::memcpy(bytes, &value, sizeof bytes);
     std::memcpy(&parts.mantissa, bytes, sizeof parts.mantissa);
     parts.exponent = ((bytes[8] | (bytes[9] << 8)) & 0x7FFF) - kExtendedExponentBias;
   } else {
-    const long double fraction = std::frexp(magnitude, &parts.exponent);  // [0.5, 1)
+    const long double fraction = std::frexp(std::fabs(value), &parts.exponent);  // [0.5, 1)
     parts.mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
   }
   return parts;
 }
+
+// wholeMagnitude on the value where it lies. Its bits are read in place: a long
+// double passed by value is stored anew for the call, and reading its bits at once
+// would wait for that store to finish, which costs more than all the rest.
+inline bool wholeMagnitudeOf(const long double& value, std::uint64_t& whole) {
+  if constexpr (kExtendedLongDouble) {
+    // From the stored bits, without converting to an integer and back: magnitude =
+    // mantissa x 2^(exponent - 64), whole when no mantissa bit lies below the point.
+    // From 1 (exponent 1) up to 10^15 (below 2^50); an unnormal encoding (top
+    // mantissa bit clear) is left to the conversion below.
+    const BinaryParts parts = binaryParts(value);
+    if (parts.exponent < 1 || parts.exponent > 50) return false;
+    if ((parts.mantissa >> 63) != 0) {
+      if ((parts.mantissa << parts.exponent) != 0) return false;
+      whole = parts.mantissa >> (64 - parts.exponent);
+      return whole < kPowersOfTen[15];
+    }
+  }
+  const long double magnitude = std::fabs(value);
+  if (!(magnitude >= 1 && magnitude < 1e15L)) return false;
+  whole = static_cast<std::uint64_t>(magnitude);
+  return static_cast<long double>(whole) == magnitude;
+}
+
+}  // namespace
+
+bool wholeMagnitude(long double value, std::uint64_t& whole) { return wholeMagnitudeOf(value, whole); }
+
+namespace {
 
 // "00" to "99", so that digits are written two at a time.
 constexpr std::array<char, 200> kDigitPairs = [] {
@@ -110,11 +142,19 @@ void writeDigits(char* out, std::uint64_t value, int count) {
   if (i == 1) out[0] = static_cast<char>('0' + value % 10);
 }
 
+// The number of decimal digits of `value` (below 10^19); 0 has none. The bit length
+// times log10(2) (1233 / 4096) is the count or one less, which the table of powers
+// decides.
+int decimalDigitCount(std::uint64_t value) {
+  if (value == 0) return 0;
+  const int estimate = (std::bit_width(value) * 1233) >> 12;  // 0 to 19
+  return estimate + (value >= kPowersOfTen[estimate] ? 1 : 0);
+}
+
 // Writes the decimal digits of `value` (below 10^19), without leading zeros; 0 gives
 // no digits. The count comes from the table of powers, then the digits in pairs.
 char* writeWhole(char* out, std::uint64_t value) {
-  int count = 0;
-  while (count < 19 && value >= kPowersOfTen[count]) ++count;
+  const int count = decimalDigitCount(value);
   writeDigits(out, value, count);
   return out + count;
 }
@@ -129,9 +169,11 @@ struct WholeDigits {
 // The same 16 digits as the general conversion, for magnitudes from 0.5 up to
 // 10^15, computed exactly on the long double's 64-bit mantissa with integer
 // arithmetic: reports format tens of thousands of amounts, and this is most of them.
-bool exactDigits(long double magnitude, WholeDigits& out) {
+// `value` may be negative: its magnitude is converted.
+bool exactDigits(const long double& value, WholeDigits& out) {
+  const long double magnitude = std::fabs(value);
   if (!(magnitude >= 0.5L && magnitude < 1e15L)) return false;
-  const BinaryParts parts = binaryParts(magnitude);
+  const BinaryParts parts = binaryParts(value);
   const int fractionBits = 64 - parts.exponent;  // 15 to 64
   const Wide whole = Wide{parts.mantissa};
   const std::uint64_t integer =
@@ -139,7 +181,7 @@ bool exactDigits(long double magnitude, WholeDigits& out) {
   const Wide mask = (Wide{1} << fractionBits) - 1;
   const Wide rest = whole & mask;
   int integerDigits = 0;
-  while (integer >= kPowersOfTen[integerDigits]) ++integerDigits;
+  integerDigits = decimalDigitCount(integer);
   const int places = kSignificantDigits - integerDigits;  // 1 to 16
   const Wide scaled = rest * kPowersOfTen[places];
   std::uint64_t decimals = static_cast<std::uint64_t>(scaled >> fractionBits);
@@ -270,10 +312,8 @@ RoundedDecimal splitScaled(ScaledDigits scaled, int decimals, bool negative) {
 // is its digits: check numbers and counts are printed this way on every line.
 // Writes "-" for a negative value and the digits; null when the value is not such.
 char* writeWholeNumber(char* out, long double value) {
-  const long double magnitude = std::fabs(value);
-  if (!(magnitude >= 1 && magnitude < 1e15L)) return nullptr;
-  const auto whole = static_cast<std::uint64_t>(magnitude);
-  if (static_cast<long double>(whole) != magnitude) return nullptr;
+  std::uint64_t whole = 0;
+  if (!wholeMagnitudeOf(value, whole)) return nullptr;
   if (value < 0) *out++ = '-';
   return writeWhole(out, whole);
 }
@@ -354,14 +394,19 @@ struct WholeRounding {
 // roundDecimal done on the 16 digits as one whole number, for the magnitudes of the
 // exact conversion when 1 to 16 of the digits are kept: the places of amounts and
 // check numbers. Rounding at the first digit dropped is the general rule.
-bool roundWholeDigits(long double magnitude, int decimals, WholeRounding& out) {
+// `value` may be negative: its magnitude is rounded.
+bool roundWholeDigits(const long double& value, int decimals, WholeRounding& out) {
   WholeDigits exact;
-  if (!exactDigits(magnitude, exact)) return false;
+  if (!exactDigits(value, exact)) return false;
   const int keep = exact.pointPosition + decimals;  // decimals <= keep, as pointPosition >= 0
   if (keep < 1 || keep > kSignificantDigits) return false;
   const int dropped = kSignificantDigits - keep;
-  std::uint64_t scaled = exact.all / kPowersOfTen[dropped];
-  if (dropped > 0 && exact.all / kPowersOfTen[dropped - 1] % 10 >= 5) ++scaled;
+  std::uint64_t scaled = exact.all;
+  if (dropped > 0) {
+    // The kept digits and the first dropped one, from one division.
+    const std::uint64_t withFirstDropped = exact.all / kPowersOfTen[dropped - 1];
+    scaled = withFirstDropped / 10 + (withFirstDropped % 10 >= 5 ? 1 : 0);
+  }
   out.integer = scaled / kPowersOfTen[decimals];
   out.fraction = scaled % kPowersOfTen[decimals];
   return true;
@@ -379,9 +424,33 @@ RoundedDecimal roundedText(bool negative, const WholeRounding& whole, int decima
 
 }  // namespace
 
+bool roundDecimalDigits(const long double& value, int decimals, RoundedDigits& out) {
+  decimals = std::max(decimals, 0);
+  if (decimals > kSignificantDigits) return false;
+  // A whole magnitude from 1 up to 10^15 has at most 15 digits, all of them in its
+  // 16-digit form, so rounding it at any place leaves it as it is: its digits and
+  // zero decimals. Check numbers are such.
+  if (std::uint64_t magnitude = 0; wholeMagnitudeOf(value, magnitude)) {
+    out.negative = value < 0;
+    out.integerLength = static_cast<int>(writeWhole(out.integer, magnitude) - out.integer);
+    std::fill_n(out.fraction, decimals, '0');
+    out.fractionLength = decimals;
+    return true;
+  }
+  WholeRounding whole;
+  // Rounding here keeps at most 16 digits and the integer part is at least 0, so the
+  // places never number more than 16 and the integer digits never more than 16.
+  if (!roundWholeDigits(value, decimals, whole)) return false;
+  out.negative = value < 0;
+  out.integerLength = static_cast<int>(writeWhole(out.integer, whole.integer) - out.integer);
+  writeDigits(out.fraction, whole.fraction, decimals);
+  out.fractionLength = decimals;
+  return true;
+}
+
 RoundedDecimal roundDecimal(long double value, int decimals) {
   decimals = std::max(decimals, 0);
-  if (WholeRounding whole; roundWholeDigits(std::fabs(value), decimals, whole)) {
+  if (WholeRounding whole; roundWholeDigits(value, decimals, whole)) {
     return roundedText(value < 0, whole, decimals);
   }
   const SignificantDigits digits = significantDigits(std::fabs(value));
@@ -395,16 +464,23 @@ std::string plainNumberText(long double value) {
 }
 
 std::string numberItem(long double value) {
+  std::string text;
+  appendNumberItem(text, value);
+  return text;
+}
+
+void appendNumberItem(std::string& out, const long double& value) {
   // A whole number, as check numbers are, is written in one buffer and copied once.
   char item[kSignificantDigits + 2] = {value < 0 ? '-' : ' '};
-  if (char* end = writeWholeNumber(item + 1, std::fabs(value))) {
+  if (std::uint64_t magnitude = 0; wholeMagnitudeOf(value, magnitude)) {
+    char* end = writeWhole(item + 1, magnitude);
     *end++ = ' ';
-    return std::string(item, end);
+    out.append(item, end);
+    return;
   }
-  std::string text(1, item[0]);
-  appendPlainText(text, std::fabs(value));
-  text += ' ';
-  return text;
+  out += item[0];
+  appendPlainText(out, std::fabs(value));
+  out += ' ';
 }
 
 long double leadingNumber(std::string_view text) {

@@ -9,13 +9,22 @@ CheckRecord ReportBody::readNextSorted() {
   return atStep(step::kReadSorted, [&] { return session_.sorted->readNextSorted(); });
 }
 
-AccountRecord ReportBody::account(int number) {
+void ReportBody::readNextSorted(CheckRecord& record) {
+  atStep(step::kReadSorted, [&] { session_.sorted->readNextSorted(record); });
+}
+
+AccountRecord ReportBody::account(int number) { return accountRecord(number); }
+
+const AccountRecord& ReportBody::accountRecord(int number) {
   const bool cached = number >= 0 && static_cast<std::size_t>(number) < accounts_.size();
   if (cached && accounts_[static_cast<std::size_t>(number)]) return *accounts_[static_cast<std::size_t>(number)];
   AccountRecord record =
       atStep(step::kReadAccount, [&] { return AccountRecord::decode(session_.accounts->read(number)); });
-  if (cached) accounts_[static_cast<std::size_t>(number)] = record;
-  return record;
+  if (!cached) {
+    uncachedAccount_ = std::move(record);
+    return uncachedAccount_;
+  }
+  return accounts_[static_cast<std::size_t>(number)].emplace(std::move(record));
 }
 
 SpecialDescriptionRecord ReportBody::description(int number) {

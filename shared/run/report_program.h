@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "shared/console/program_main.h"
 #include "shared/data/check_register_file.h"
@@ -45,17 +46,25 @@ class ReportBody {
   Console& screen() { return session_.console(); }
   ReportSink& sink() { return *session_.sink; }
   CheckRecord readNextSorted();
+  // The same record put into `record`, whose strings keep their storage from one
+  // record to the next.
+  void readNextSorted(CheckRecord& record);
   // ACCTLST record n and SPCDESC record n; past the end they read as zero bytes.
   AccountRecord account(int number);
+  // The same account without a copy, valid until the next call.
+  const AccountRecord& accountRecord(int number);
   SpecialDescriptionRecord description(int number);
   // The category table's text for a code (empty outside 1 to 71).
   std::string category(int code) const { return session_.run.categoryTable.lookup(code); }
+  // The same text without a copy.
+  std::string_view categoryText(int code) const { return session_.run.categoryTable.text(code); }
 
  private:
   ReportSession& session_;
   // ACCTLST does not change while a report is written; its records 1 to 9 (the
   // account digits) are read once each.
   std::array<std::optional<AccountRecord>, 10> accounts_{};
+  AccountRecord uncachedAccount_;  // the last account read outside records 0 to 9
 };
 
 class ReportProgram {

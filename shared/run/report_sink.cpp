@@ -15,11 +15,8 @@ void ReportSink::write(std::string_view text) {
 void ReportSink::endLine() { write("\r\n"); }
 
 void ReportSink::line(std::string_view text) {
-  // The line and its end go out in one write. They are gathered in one buffer kept
-  // from line to line, since a report writes a line for every record.
-  thread_local std::string ended;
-  ended.assign(text).append("\r\n");
-  write(ended);
+  // The line and its end go out in one write.
+  atStep(step::kWriteReport, [&] { out_->writeLine(text); });
 }
 
 void ReportSink::close() {

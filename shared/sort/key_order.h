@@ -1,6 +1,7 @@
 // The engine's ordering: a register's record numbers in the order of the sort keys.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ inline constexpr std::int32_t kMostSortedRecords = 32767;
 // (primary first), then the end marker's own number. Without an end marker every
 // record is ordered and listed, up to record 32,767.
 std::vector<std::int32_t> sortedRecordNumbers(std::vector<std::uint8_t> registerBytes,
+                                              const std::vector<SortKey>& keys);
+// The same order for the `size` register bytes at `bytes`, read where they lie.
+std::vector<std::int32_t> sortedRecordNumbers(const std::uint8_t* bytes, std::size_t size,
                                               const std::vector<SortKey>& keys);
 
 // The NEWSORT text: one decimal number a line, each ended by CR LF.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,8 +43,14 @@ std::optional<ParsedSortRequest> readRequest(Drives& drives, std::string& why) {
   return request;
 }
 
-// The register's bytes, at most as many as 32,767 records hold, read in one go.
-std::vector<std::uint8_t> readRegister(Drives& drives, const DosPath& path) {
+// The register's bytes, at most as many as 32,767 records hold, read in one go
+// straight into a buffer of their size (never cleared first, as the read fills it).
+struct RegisterBytes {
+  std::unique_ptr<std::uint8_t[]> data;
+  std::size_t size = 0;
+};
+
+RegisterBytes readRegister(Drives& drives, const DosPath& path) {
   if (!drives.exists(path)) throw LbError(ErrorNumber::FileNotFound, "no file " + path.text());
   std::uint64_t size = 0;
   {
@@ -55,7 +63,8 @@ std::vector<std::uint8_t> readRegister(Drives& drives, const DosPath& path) {
   const auto length = static_cast<std::size_t>(std::min(size, kMostBytes));
   if (length == 0) return {};
   std::unique_ptr<RandomFile> whole = drives.openRandom(path, length, RandomAccess::ReadOnly);
-  std::vector<std::uint8_t> bytes = whole->read(1);
+  RegisterBytes bytes{std::make_unique_for_overwrite<std::uint8_t[]>(length), length};
+  whole->readInto(1, bytes.data.get());
   whole->close();
   return bytes;
 }
@@ -99,7 +108,7 @@ int runSortEngine(Drives& drives, std::ostream& diagnostics) {
     return kEngineBadRequest;
   }
   const DosPath input{request->inputDrive, request->inputName};
-  std::vector<std::uint8_t> registerBytes;
+  RegisterBytes registerBytes;
   try {
     registerBytes = readRegister(drives, input);
   } catch (const LbError& e) {
@@ -107,7 +116,9 @@ int runSortEngine(Drives& drives, std::ostream& diagnostics) {
                 << ")\n";
     return kEngineNoRegister;
   }
-  const std::string list = sortedListText(sortedRecordNumbers(std::move(registerBytes), request->keys));
+  const std::string list =
+      sortedListText(sortedRecordNumbers(registerBytes.data.get(), registerBytes.size, request->keys));
+  registerBytes = {};
   try {
     writeSortedList(drives, *request, list);
   } catch (const LbError& e) {

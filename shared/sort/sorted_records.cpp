@@ -21,8 +21,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // fraction; reading stops at the first character that cannot continue it. A line
 // without a number reads as 0.
 std::int64_t leadingRecordNumber(const std::string& line) {
-  std::size_t at = line.find_first_not_of(' ');
-  if (at == std::string::npos) return 0;
+  std::size_t at = 0;  // the blanks are skipped here: a line is a few characters
+  while (at < line.size() && line[at] == ' ') ++at;
+  if (at == line.size()) return 0;
   bool negative = false;
   if (line[at] == '+' || line[at] == '-') {
     negative = line[at] == '-';
@@ -41,6 +42,12 @@ std::int64_t leadingRecordNumber(const std::string& line) {
 }  // namespace
 
 CheckRecord SortedRecords::readNextSorted() {
+  CheckRecord record;
+  readNextSorted(record);
+  return record;
+}
+
+void SortedRecords::readNextSorted(CheckRecord& out) {
   const std::string line = newsort_->readLine();
   const std::int64_t number = leadingRecordNumber(line);
   if (number < 1) {
@@ -49,7 +56,7 @@ CheckRecord SortedRecords::readNextSorted() {
   if (number > kLastRecordNumber) {
     throw LbError(ErrorNumber::Overflow, "NEWSORT line \"" + line + "\" is past record 32767");
   }
-  return checks_->read(static_cast<std::int32_t>(number));
+  checks_->readInto(static_cast<std::int32_t>(number), out);
 }
 
 }  // namespace lb

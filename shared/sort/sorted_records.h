@@ -17,6 +17,8 @@ class SortedRecords {
   // number) names the record to read. NEWSORT at its end: input past end (62);
   // a number below 1: bad record number (63); above 32,767: overflow (6).
   CheckRecord readNextSorted();
+  // The same record put into `out`, whose strings keep their storage.
+  void readNextSorted(CheckRecord& out);
 
  private:
   std::unique_ptr<LineInput> newsort_;
