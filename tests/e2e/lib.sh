@@ -192,20 +192,27 @@ expect_no_screens_line() {  # DESC FILE TEXT
 # ---- LBMENU ---------------------------------------------------------------------------------
 
 # The menu prints the banner, 10 blank lines and then 16 more lines before the cursor line,
+# The menu from its "To To Prepare Report, Press" line (on row P) down, plus the rows given
+# after P: the report lines follow three blank rows, the M and X lines two more.
+lbmenu_screen_from() {  # P [ROW TEXT ...]
+  local p=$1
+  shift
+  screen "$@" \
+    "$p" "$(at 15 "       To To Prepare Report, Press")" \
+    $((p + 4)) "$(at 15 '$  For Report by DOLLAR ($) Amount')" \
+    $((p + 5)) "$(at 15 "D  By DATE")" \
+    $((p + 6)) "$(at 15 "E  By EXPENSE Category")" \
+    $((p + 7)) "$(at 15 "G  To Create GRAPH")" \
+    $((p + 8)) "$(at 15 "N  By NAME Or Cross Reference GROUP")" \
+    $((p + 9)) "$(at 15 "#  By Check NUMBER (#)")" \
+    $((p + 12)) "$(at 15 "M  To Go To The MAIN Menu")" \
+    $((p + 13)) "$(at 15 "X  To EXIT To The Operating System")"
+}
+
 # 27 lines in all on a 25-line screen: the text scrolls up by two, so the banner and the first
 # blank line are gone and "This Program Allows..." stands on row 10.
 lbmenu_screen() {
-  screen \
-    10 "$(at 15 "This Program Allows You To Prepare Reports")" \
-    11 "$(at 15 "       To To Prepare Report, Press")" \
-    15 "$(at 15 '$  For Report by DOLLAR ($) Amount')" \
-    16 "$(at 15 "D  By DATE")" \
-    17 "$(at 15 "E  By EXPENSE Category")" \
-    18 "$(at 15 "G  To Create GRAPH")" \
-    19 "$(at 15 "N  By NAME Or Cross Reference GROUP")" \
-    20 "$(at 15 "#  By Check NUMBER (#)")" \
-    23 "$(at 15 "M  To Go To The MAIN Menu")" \
-    24 "$(at 15 "X  To EXIT To The Operating System")"
+  lbmenu_screen_from 11 10 "$(at 15 "This Program Allows You To Prepare Reports")"
 }
 
 # ---- tmux -----------------------------------------------------------------------------------

@@ -8,17 +8,7 @@ menu_screen=$(lbmenu_screen)
 
 # After a failed start: the screen is cleared, the message takes row 1 and the menu follows
 # from "To To Prepare Report, Press" on, with no scrolling.
-not_on_disk_screen=$(screen \
-  1 "$(at 15 "*** THAT PROGRAM IS NOT ON THIS DISK ***")" \
-  2 "$(at 15 "       To To Prepare Report, Press")" \
-  6 "$(at 15 '$  For Report by DOLLAR ($) Amount')" \
-  7 "$(at 15 "D  By DATE")" \
-  8 "$(at 15 "E  By EXPENSE Category")" \
-  9 "$(at 15 "G  To Create GRAPH")" \
-  10 "$(at 15 "N  By NAME Or Cross Reference GROUP")" \
-  11 "$(at 15 "#  By Check NUMBER (#)")" \
-  14 "$(at 15 "M  To Go To The MAIN Menu")" \
-  15 "$(at 15 "X  To EXIT To The Operating System")")
+not_on_disk_screen=$(lbmenu_screen_from 2 1 "$(at 15 "*** THAT PROGRAM IS NOT ON THIS DISK ***")")
 
 alone=$(lb_bin_with LBMENU)
 lb_drives A
