@@ -39,9 +39,8 @@ inline const ProgramTexts& lbsumsTexts() {
     t.badDateMessage = "*** NEED DATE IN THE FORM OF 2-15-82 ***";
     t.reportDriveQuestion = "DRIVE To Save Your NEW Sorted File?";
     t.ignoreRefusedReportDrive = true;
-    t.reportExtension = ".AMD";
     t.announcement = {false, true, "Your Report Saved As ", 15, false};
-    t.keyText = "42\\8\\A\\D\\9\\8\\A\\A\\1\\8\\A\\D\\0\\N\\D\\1\\8\\D\\L\\1\\0";
+    t.order = {.keyText = "42\\8\\A\\D\\9\\8\\A\\A\\1\\8\\A\\D\\0\\N\\D\\1\\8\\D\\L\\1\\0", .extension = ".AMD"};
     t.notOnDiskMessage = "*** THAT FILE NOT ON THAT DISK ***";
     t.afterError = Resume::ReturnMenuThenIntroduction;
     return t;

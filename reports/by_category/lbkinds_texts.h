@@ -51,9 +51,8 @@ inline const ProgramTexts& lbkindsTexts() {
     t.asksDestination = true;
     t.destinationQuestion = {true, true, "  Create Report On Disk (D) Or Printer (P)?", 1, false};
     t.printerPrompt = {false, false, "*** TURN ON PRINTER THEN PRESS RETURN ***  ", 16, false};
-    t.reportExtension = ".CAT";
     t.announcement = {true, true, "Report Saved As ", 15, false};
-    t.keyText = "50\\2\\A\\I\\9\\8\\A\\A\\1\\8\\A\\D\\0\\N\\D\\1\\8\\D\\L\\1\\0";
+    t.order = {.keyText = "50\\2\\A\\I\\9\\8\\A\\A\\1\\8\\A\\D\\0\\N\\D\\1\\8\\D\\L\\1\\0", .extension = ".CAT"};
     t.sortFileOrder = SortFileOrder::SortedAccountsDescriptionsReportRegister;
     t.notOnDiskMessage = "*** THAT FILE NOT ON THIS DISK ***";
     t.afterError = Resume::ReturnMenuThenDriveFileThenCategory;

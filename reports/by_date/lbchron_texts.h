@@ -41,9 +41,8 @@ inline const ProgramTexts& lbchronTexts() {
     t.asksDestination = true;
     t.destinationQuestion = {true, true, "Create Report On Disk (D) Or Printer (P)?", 15, false};
     t.printerPrompt = {false, false, "*** PRESS RETURN WHEN PRINTER READY ***   ", 16, false};
-    t.reportExtension = ".DTE";
     t.announcement = {false, true, "I Will Save Your Report As ", 15, false};
-    t.keyText = "9\\8\\A\\A\\17\\19\\A\\A\\1\\8\\A\\D\\0\\N\\D\\1\\8\\D\\L\\1\\0";
+    t.order = {.keyText = "9\\8\\A\\A\\17\\19\\A\\A\\1\\8\\A\\D\\0\\N\\D\\1\\8\\D\\L\\1\\0", .extension = ".DTE"};
     t.clearBeforeSortRequest = true;
     t.clearAfterSort = true;
     t.notOnDiskMessage = "*** THAT FILE NOT ON THIS DISK ***";

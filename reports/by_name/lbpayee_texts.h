@@ -51,11 +51,9 @@ inline const ProgramTexts& lbpayeeTexts() {
     t.enterAtDestinationGoesBack = true;
     t.printerPrompt = {true, true, "  *** TURN ON PRINTER THEN PRESS RETURN ***    ", 1, false};
     t.clearAfterPrinterPrompt = true;
-    t.reportExtension = ".NME";
-    t.groupReportExtension = ".GRP";
     t.announcement = {true, true, "Report Saved As: ", 15, false};
-    t.keyText = "17\\19\\A\\A\\9\\8\\A\\A\\1\\8\\A\\D\\0\\N\\D\\1\\8\\D\\L\\1\\0";
-    t.groupKeyText = "36\\6\\A\\A\\9\\8\\A\\A\\1\\8\\A\\D\\0\\N\\D\\1\\8\\D\\L\\1\\0";
+    t.order = {.keyText = "17\\19\\A\\A\\9\\8\\A\\A\\1\\8\\A\\D\\0\\N\\D\\1\\8\\D\\L\\1\\0", .extension = ".NME"};
+    t.groupOrder = ReportOrder{.keyText = "36\\6\\A\\A\\9\\8\\A\\A\\1\\8\\A\\D\\0\\N\\D\\1\\8\\D\\L\\1\\0", .extension = ".GRP"};
     t.clearBeforeSortNotice = true;
     t.blankBeforeReportPrepared = false;
     t.notOnDiskMessage = "*** THAT FILE NOT ON THAT DISK ***";

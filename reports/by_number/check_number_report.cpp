@@ -2,107 +2,77 @@
 #include "reports/by_number/check_number_report.h"
 
 #include "reports/by_number/lbserial_texts.h"
-#include "shared/picture/format_picture.h"
 #include "shared/picture/number_text.h"
-#include "shared/run/report_totals.h"
+#include "shared/report/closing_block.h"
+#include "shared/report/grouped_report.h"
+#include "shared/report/report_opening.h"
+#include "shared/report/special_description.h"
 
 namespace lb {
 namespace {
 
-constexpr const char* kBlank = " ";
-const std::string kIndent(14, ' ');
+constexpr ReportOpening kOpening{.title = "     REPORT OF CHECKS SORTED BY CHECK NUMBER",
+                                 .periodPrefix = "   FOR THE PERIOD OF ",
+                                 .spaceLinesAfterHeading = 1};
 
-void writeHeading(ReportBody& body) {
-  ReportSink& out = body.sink();
-  for (int i = 0; i < 5; ++i) out.line(kBlank);
-  Console& screen = body.screen();
-  screen.clearScreen();
-  screen.blankLine();
-  screen.lineAt(15, "---SORT DONE, NOW WRITING YOUR REPORT---");
-  screen.blankLine();
-  out.line(kIndent + "     REPORT OF CHECKS SORTED BY CHECK NUMBER");
-  out.line(kIndent + "   FOR THE PERIOD OF " + body.run().startDate + " TO " + body.run().endDate);
-  out.line(kBlank);
-}
+constexpr Picture kCheckNumber{"No:######,.# ; "};
+constexpr Picture kPayeeField{" ; \\                       \\- "};
+constexpr Picture kDate{"\\      \\ -"};
+constexpr AmountPictures kAmount{.check = " $$#####,.##", .deposit = "(**$####,.##)"};
 
-// An empty line to build on. Its storage is kept from one record to the next, since
-// the report builds a line or two for every record.
-std::string& emptyLine() {
-  thread_local std::string line;
-  line.clear();
-  return line;
-}
+constexpr ClosingBlock kClosing{.checks = "   TOTAL OF ALL CHECKS =   $$######,.##",
+                                .deposits = "   TOTAL OF ALL DEPOSITS =(**$#####,.##)",
+                                .netPrefix = "    ***",
+                                .net = " TOTAL OF ALL CHECKS LESS ALL DEPOSITS = $$######,.##"};
 
-// record.payeeField(), built in a buffer kept from one record to the next.
-std::string_view payeeField(const CheckRecord& record) {
-  thread_local std::string field;
-  field.assign(record.payeeName).append(record.groupCode);
-  return field;
-}
+// One group: a space line for every record, the check line and its description for a check.
+class CheckLines : public GroupHooks {
+ public:
+  CheckLines(ReportBody& body, ReportLine& line, RunningTotals& totals)
+      : body_(body), line_(line), totals_(totals) {}
 
-// numberItem of the check number, built in a buffer kept from one record to the next.
-std::string_view checkNumberItem(const CheckNumber& number) {
-  thread_local std::string item;
-  item.clear();
-  appendNumberItem(item, number.number);
-  return item;
-}
-
-// The check line: account code, check number, category label, payee field, date, amount.
-// Every piece is appended to the one line buffer.
-void writeCheckLine(ReportBody& body, const CheckRecord& record, const CheckNumber& number) {
-  std::string& line = emptyLine();
-  line += ' ';
-  line += body.accountRecord(number.account).accountCode;
-  line += ' ';
-  appendPicture(line, "No:######,.# ; ", number.number);
-  line += body.categoryText(record.categoryCode);
-  appendPicture(line, " ; \\                       \\- ", payeeField(record));
-  appendPicture(line, "\\      \\ -", displayDate(record.date));
-  if (record.amount >= 0) {
-    appendPicture(line, " $$#####,.##", record.amount);
-  } else {
-    appendPicture(line, "(**$####,.##)", -record.amount);
+  void reportRecord(const CheckRecord& record) override {
+    line_.spaceLine();
+    const std::optional<CheckNumber> number = decodeCheckNumber(record);
+    if (!number) return;
+    payee_.assign(record.payeeName).append(record.groupCode);
+    line_.text(" ").text(body_.account(number->account).accountCode).text(" ");
+    line_.picture(kCheckNumber, number->number).text(body_.category(record.categoryCode));
+    line_.picture(kPayeeField, payee_).picture(kDate, displayDate(record.date));
+    line_.amount(record.amount, kAmount).end();
+    screenItem_.clear();
+    appendNumberItem(screenItem_, number->number);
+    body_.screen().print(screenItem_);
+    body_.screen().endLine();
+    totals_.add(record.amount);
+    writeSpecialDescription(body_, line_, record.specialDescriptionNumber);
   }
-  body.sink().line(line);
-}
+  void closeGroup() override { totals_.closeGroup(); }
 
-void writeDescription(ReportBody& body, const CheckRecord& record) {
-  if (record.specialDescriptionNumber == 0) return;
-  std::string& line = emptyLine();
-  line += kIndent;
-  line += body.description(record.specialDescriptionNumber).text;
-  body.sink().line(line);
-}
+ private:
+  ReportBody& body_;
+  ReportLine& line_;
+  RunningTotals& totals_;
+  std::string payee_;       // the 25-character payee field, storage kept
+  std::string screenItem_;  // the check number as the screen shows it
+};
 
 }  // namespace
 
-const ProgramTexts& CheckNumberReport::texts() const { return lbserialTexts(); }
-
-void CheckNumberReport::writeReport(ReportBody& body) {
-  ReportTotals totals;
-  // One record read into again and again: its strings keep their storage.
-  CheckRecord record;
+void writeCheckNumberReport(ReportBody& body) {
+  ReportLine line(body.sink());
+  RunningTotals totals;
+  CheckRecord record;  // read into again and again: its strings keep their storage
   body.readNextSorted(record);
-  if (!isEndMarker(record)) writeHeading(body);
-  while (!isEndMarker(record)) {
-    body.sink().line(kBlank);
-    if (const std::optional<CheckNumber> number = decodeCheckNumber(record)) {
-      writeCheckLine(body, record, *number);
-      body.screen().print(checkNumberItem(*number));
-      body.screen().endLine();
-      totals.add(record.amount);
-      writeDescription(body, record);
-    }
-    body.readNextSorted(record);
-  }
-  ReportSink& out = body.sink();
-  out.line(kBlank);
-  out.line(kBlank);
-  out.line(formatPicture("   TOTAL OF ALL CHECKS =   $$######,.##", totals.checks()));
-  out.line(formatPicture("   TOTAL OF ALL DEPOSITS =(**$#####,.##)", totals.deposits()));
-  out.line(kBlank);
-  out.line("    ***" + formatPicture(" TOTAL OF ALL CHECKS LESS ALL DEPOSITS = $$######,.##", totals.net()));
+  if (!isEndMarker(record)) writeOpening(body, line, kOpening);
+  CheckLines lines(body, line, totals);
+  reportGroups(body, record, lines);
+  writeClosingBlock(line, kClosing, totals, body.run().toPrinter());
+}
+
+const ReportProgram& lbserialProgram() {
+  static const ReportProgram program{.texts = lbserialTexts(), .writeReport = writeCheckNumberReport};
+  return program;
 }
 
 }  // namespace lb

@@ -5,10 +5,8 @@
 
 namespace lb {
 
-class CheckNumberReport : public ReportProgram {
- public:
-  const ProgramTexts& texts() const override;
-  void writeReport(ReportBody& body) override;
-};
+void writeCheckNumberReport(ReportBody& body);
+// LBSERIAL's table and body for the shared dialogue.
+const ReportProgram& lbserialProgram();
 
 }  // namespace lb

@@ -39,9 +39,8 @@ inline const ProgramTexts& lbserialTexts() {
     t.reportDriveQuestion = "DRIVE To Save Your NEW Sorted File?";
     t.echoReportDrive = true;
     t.reportDriveRefused = {true, true, "*** MUST BE A LETTER 'A' THROUGH 'L' ***", 15, true};
-    t.reportExtension = ".NBR";
     t.announcement = {true, true, "Report Saved As ", 15, false};
-    t.keyText = "1\\8\\A\\D\\17\\19\\A\\A\\0\\N\\D\\1\\8\\D\\L\\1\\0";
+    t.order = {.keyText = "1\\8\\A\\D\\17\\19\\A\\A\\0\\N\\D\\1\\8\\D\\L\\1\\0", .extension = ".NBR"};
     t.notOnDiskMessage = "*** THAT FILE NOT ON THIS DISK ***";
     t.afterError = Resume::IntroductionThenRegisterName;
     return t;

@@ -2,8 +2,5 @@
 #include "reports/by_number/check_number_report.h"
 
 int main() {
-  return lb::runProgramMain([](lb::ProgramContext& context) {
-    lb::CheckNumberReport program;
-    lb::runReportProgram(context, program);
-  });
+  return lb::runProgramMain([](lb::ProgramContext& context) { lb::runReportProgram(context, lb::lbserialProgram()); });
 }

@@ -2,20 +2,17 @@
 #include "shared/picture/format_picture.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "shared/picture/number_text.h"
 
 namespace lb {
 namespace {
 
-// Where the numeric field lies in a picture and what it asks for.
+// The numeric field of a picture as the writers below read it.
 struct NumericField {
   std::size_t begin = 0;
   std::size_t end = 0;
@@ -26,47 +23,6 @@ struct NumericField {
   bool asteriskFill = false;
   bool commas = false;
 };
-
-// The length of the start marker at `at`, or -1 when no numeric field starts there.
-int startMarkerAt(std::string_view picture, std::size_t at, NumericField& field) {
-  const std::string_view rest = picture.substr(at);
-  if (rest.starts_with("**$")) {
-    field.asteriskFill = field.dollar = true;
-    return 3;
-  }
-  if (rest.starts_with("**")) {
-    field.asteriskFill = true;
-    return 2;
-  }
-  if (rest.starts_with("$$")) {
-    field.dollar = true;
-    return 2;
-  }
-  if (rest.starts_with("#") || rest.starts_with(".#")) return 0;
-  return -1;
-}
-
-std::optional<NumericField> findNumericField(std::string_view picture) {
-  for (std::size_t at = 0; at < picture.size(); ++at) {
-    NumericField field;
-    const int marker = startMarkerAt(picture, at, field);
-    if (marker < 0) continue;
-    field.begin = at;
-    field.leading = marker;
-    std::size_t pos = at + static_cast<std::size_t>(marker);
-    for (; pos < picture.size() && (picture[pos] == '#' || picture[pos] == ','); ++pos) {
-      if (picture[pos] == ',') field.commas = true;
-      ++field.leading;
-    }
-    if (pos < picture.size() && picture[pos] == '.') {
-      field.point = true;
-      for (++pos; pos < picture.size() && picture[pos] == '#'; ++pos) ++field.decimals;
-    }
-    field.end = pos;
-    return field;
-  }
-  return std::nullopt;
-}
 
 // The pieces of a report line are a few characters long, and a library call to move
 // one costs more than the move: up to 32 characters are moved with fixed-size moves,
@@ -219,100 +175,32 @@ void appendExponentialField(std::string& out, std::string_view picture, const Nu
   out += picture.substr(field.end);
 }
 
-// The string field's first and last backslash, if the picture has one.
-std::optional<std::pair<std::size_t, std::size_t>> findStringField(std::string_view picture) {
-  for (std::size_t at = picture.find('\\'); at != std::string_view::npos;
-       at = picture.find('\\', at + 1)) {
-    const std::size_t close = picture.find_first_not_of(' ', at + 1);
-    if (close != std::string_view::npos && picture[close] == '\\') {
-      return std::pair{at, close};
-    }
-  }
-  return std::nullopt;
-}
-
-// Whether two texts are equal; short ones (report pictures) compared with a few
-// fixed-size loads, as putText moves them.
-template <std::size_t N>
-bool sameOverlapping(const char* a, const char* b, std::size_t n) {
-  return std::memcmp(a, b, N) == 0 && std::memcmp(a + n - N, b + n - N, N) == 0;
-}
-
-bool sameText(std::string_view a, std::string_view b) {
-  const std::size_t n = a.size();
-  if (n != b.size()) return false;
-  if (n > 32) return a == b;
-  if (n >= 16) return sameOverlapping<16>(a.data(), b.data(), n);
-  if (n >= 8) return sameOverlapping<8>(a.data(), b.data(), n);
-  if (n >= 4) return sameOverlapping<4>(a.data(), b.data(), n);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
-
-// What was found in the last few pictures, by their text: a report formats the same
-// handful of pictures for every record, and looking the text up is cheaper than
-// finding the field in it again.
-template <typename Field>
-class FieldCache {
- public:
-  template <typename Find>
-  Field find(std::string_view picture, Find findField) {
-    for (const Entry& entry : entries_) {
-      if (entry.used && sameText(entry.picture, picture)) return entry.field;
-    }
-    Entry& entry = entries_[next_];
-    next_ = (next_ + 1) % entries_.size();
-    entry.picture.assign(picture);
-    entry.field = findField(picture);
-    entry.used = true;
-    return entry.field;
-  }
-
- private:
-  struct Entry {
-    std::string picture;
-    Field field{};
-    bool used = false;
-  };
-  std::array<Entry, 8> entries_{};
-  std::size_t next_ = 0;
-};
-
-std::optional<NumericField> cachedNumericField(std::string_view picture) {
-  thread_local FieldCache<std::optional<NumericField>> cache;
-  return cache.find(picture, findNumericField);
-}
-
-std::optional<std::pair<std::size_t, std::size_t>> cachedStringField(std::string_view picture) {
-  thread_local FieldCache<std::optional<std::pair<std::size_t, std::size_t>>> cache;
-  return cache.find(picture, findStringField);
-}
-
 // Texts up to this length are put together on the stack before they are appended.
 constexpr std::size_t kShortText = 128;
 
 }  // namespace
 
-std::string formatPicture(std::string_view picture, long double value) {
+std::string formatPicture(const Picture& picture, long double value) {
   std::string out;
   appendPicture(out, picture, value);
   return out;
 }
 
-std::string formatPicture(std::string_view picture, std::string_view text) {
+std::string formatPicture(const Picture& picture, std::string_view text) {
   std::string out;
   appendPicture(out, picture, text);
   return out;
 }
 
-void appendPicture(std::string& out, std::string_view picture, const long double& value) {
-  const auto field = cachedNumericField(picture);
-  if (!field) {
+void appendPicture(std::string& out, const Picture& parsed, const long double& value) {
+  const std::string_view picture = parsed.text_;
+  if (!parsed.numeric_) {
     out += picture;
     return;
   }
+  const NumericField fieldValue{parsed.numericBegin_, parsed.numericEnd_, parsed.leading_, parsed.decimals_,
+                                parsed.point_,        parsed.dollar_,     parsed.asteriskFill_, parsed.commas_};
+  const NumericField* const field = &fieldValue;
   // The digits are rounded in place when they can be; roundDecimal's strings only
   // for the rest.
   RoundedDigits digits;
@@ -353,13 +241,14 @@ void appendPicture(std::string& out, std::string_view picture, const long double
   write(out.data() + start);
 }
 
-void appendPicture(std::string& out, std::string_view picture, std::string_view text) {
-  const auto field = cachedStringField(picture);
-  if (!field) {
+void appendPicture(std::string& out, const Picture& parsed, std::string_view text) {
+  const std::string_view picture = parsed.text_;
+  if (!parsed.string_) {
     out += picture;
     return;
   }
-  const auto [open, close] = *field;
+  const std::size_t open = parsed.stringOpen_;
+  const std::size_t close = parsed.stringClose_;
   const std::size_t width = close - open + 1;
   // The field is as wide as the text it replaces: the literal parts around it, the
   // text cut or padded with blanks to the width. Report lines show a payee and a

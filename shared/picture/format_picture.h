@@ -1,10 +1,98 @@
 // Renders one value through a report picture such as " $$#####,.##" or "\      \ -".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace lb {
+
+// A report picture parsed once: where its one field lies and what the field asks for.
+// Each report names its pictures as constants (constexpr Picture kAmount{" $$#####,.##"};),
+// so a report line costs no parsing. The text is viewed, not copied: it must outlive
+// the picture (a literal does).
+class Picture {
+ public:
+  constexpr Picture(std::string_view text) : text_(text) {  // NOLINT: a literal reads as its picture
+    findNumericField();
+    findStringField();
+  }
+
+  constexpr Picture(const char* text) : Picture(std::string_view(text)) {}  // NOLINT
+  // A picture made for one call from a text kept elsewhere (tests, tools).
+  Picture(const std::string& text) : Picture(std::string_view(text)) {}  // NOLINT
+
+  constexpr std::string_view text() const { return text_; }
+
+ private:
+  friend void appendPicture(std::string& out, const Picture& picture, const long double& value);
+  friend void appendPicture(std::string& out, const Picture& picture, std::string_view text);
+
+  constexpr int startMarkerAt(std::size_t at) {
+    const std::string_view rest = text_.substr(at);
+    if (rest.starts_with("**$")) {
+      asteriskFill_ = dollar_ = true;
+      return 3;
+    }
+    if (rest.starts_with("**")) {
+      asteriskFill_ = true;
+      return 2;
+    }
+    if (rest.starts_with("$$")) {
+      dollar_ = true;
+      return 2;
+    }
+    if (rest.starts_with("#") || rest.starts_with(".#")) return 0;
+    return -1;
+  }
+  constexpr void findNumericField() {
+    for (std::size_t at = 0; at < text_.size(); ++at) {
+      const int marker = startMarkerAt(at);
+      if (marker < 0) continue;
+      numeric_ = true;
+      numericBegin_ = at;
+      leading_ = marker;
+      std::size_t pos = at + static_cast<std::size_t>(marker);
+      for (; pos < text_.size() && (text_[pos] == '#' || text_[pos] == ','); ++pos) {
+        if (text_[pos] == ',') commas_ = true;
+        ++leading_;
+      }
+      if (pos < text_.size() && text_[pos] == '.') {
+        point_ = true;
+        for (++pos; pos < text_.size() && text_[pos] == '#'; ++pos) ++decimals_;
+      }
+      numericEnd_ = pos;
+      return;
+    }
+  }
+  constexpr void findStringField() {
+    for (std::size_t at = text_.find('\\'); at != std::string_view::npos; at = text_.find('\\', at + 1)) {
+      const std::size_t close = text_.find_first_not_of(' ', at + 1);
+      if (close != std::string_view::npos && text_[close] == '\\') {
+        string_ = true;
+        stringOpen_ = at;
+        stringClose_ = close;
+        return;
+      }
+    }
+  }
+
+  std::string_view text_;
+  // The numeric field: L (leading_) and D (decimals_) as described below.
+  bool numeric_ = false;
+  std::size_t numericBegin_ = 0;
+  std::size_t numericEnd_ = 0;
+  int leading_ = 0;
+  int decimals_ = 0;
+  bool point_ = false;
+  bool dollar_ = false;
+  bool asteriskFill_ = false;
+  bool commas_ = false;
+  // The string field: its opening and closing backslash.
+  bool string_ = false;
+  std::size_t stringOpen_ = 0;
+  std::size_t stringClose_ = 0;
+};
 
 // A picture is literal text, one field, literal text; the literal parts are copied
 // unchanged, whatever characters they hold.
@@ -28,17 +116,17 @@ namespace lb {
 //    1234567890 through " $$#####,.##" gives " %$1.23456789E+09".
 // The picture has one field of the kind its value needs; one without such a field is
 // returned unchanged.
-std::string formatPicture(std::string_view picture, long double value);
+std::string formatPicture(const Picture& picture, long double value);
 
 // String field: a backslash, zero or more blanks, a backslash; W is the blanks plus 2.
 // The first W characters of the text, a shorter one padded with blanks to W.
 // A picture without a string field is returned unchanged.
-std::string formatPicture(std::string_view picture, std::string_view text);
+std::string formatPicture(const Picture& picture, std::string_view text);
 
 // The same texts appended to `out`: a report line is built piece by piece in one
 // string kept from line to line, with no string made for each piece.
 // The value is read where it lies, not copied for the call.
-void appendPicture(std::string& out, std::string_view picture, const long double& value);
-void appendPicture(std::string& out, std::string_view picture, std::string_view text);
+void appendPicture(std::string& out, const Picture& picture, const long double& value);
+void appendPicture(std::string& out, const Picture& picture, std::string_view text);
 
 }  // namespace lb

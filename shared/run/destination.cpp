@@ -34,16 +34,14 @@ void askReportDrive(ReportSession& s) {
   }
 }
 
-void askDestination(ReportSession& s) {
+Flow askDestination(ReportSession& s) {
   Console& console = s.console();
   const ProgramTexts& t = s.texts;
   for (;;) {
     showLine(console, t.destinationQuestion);
     const Key key = console.readKey();
     if (key == keys::Enter) {
-      if (t.enterAtDestinationGoesBack) {
-        s.program.askAfterReportDrive(s);
-      }
+      if (t.enterAtDestinationGoesBack) return Flow::Back;
       continue;
     }
     char chosen = isCharacter(key) ? static_cast<char>(key) : '?';
@@ -54,7 +52,7 @@ void askDestination(ReportSession& s) {
     s.run.destination = chosen;
     if (chosen != 'P') {
       announceReportFile(s);
-      return;
+      return Flow::Next;
     }
     if (t.printerPrompt.clearFirst) console.clearScreen();
     if (t.printerPrompt.blankBefore) console.blankLine();
@@ -62,7 +60,7 @@ void askDestination(ReportSession& s) {
     console.print(t.printerPrompt.text);
     console.readLine();  // the user switches the printer on and presses Enter
     if (t.clearAfterPrinterPrompt) console.clearScreen();
-    return;
+    return Flow::Next;
   }
 }
 

@@ -23,11 +23,12 @@ void chooseCategoryFile(ReportSession& s);
 void findOrAskPeriod(ReportSession& s);
 // Report drive, destination, printer prompt and the report file announcement.
 void askReportDrive(ReportSession& s);
-void askDestination(ReportSession& s);
+// Back: Enter where the program's table sends it to the question before.
+Flow askDestination(ReportSession& s);
 void announceReportFile(ReportSession& s);
 // Parameter file, sort notice, runSort, and the files the body reads and writes.
 void sortAndOpenFiles(ReportSession& s);
-// Report file closed, "---REPORT PREPARED---", return menu.
+// Report outputs closed in order, "---REPORT PREPARED---", return menu.
 void finishReport(ReportSession& s);
 // The general error report; the caller goes on where the program's table says.
 void reportError(ReportSession& s, const LbError& error);

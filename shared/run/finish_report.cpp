@@ -1,12 +1,11 @@
-// The end of a report: the file complete on the disk, "---REPORT PREPARED---", the return menu.
+// The end of a report: every output complete on the disk, "---REPORT PREPARED---", the return menu.
 #include "shared/run/dialogue.h"
 
 namespace lb {
 
 void finishReport(ReportSession& s) {
-  if (s.sink) s.sink->close();
-  s.sink.reset();
-  s.program.closeOwnFiles(s);
+  s.outputs.closeAll();
+  s.outputs.clear();
   Console& console = s.console();
   console.clearScreen();
   if (s.texts.blankBeforeReportPrepared) console.blankLine();

@@ -2,8 +2,11 @@
 // one table of this type per program, kept beside its report body.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "shared/run/report_run.h"
 
 namespace lb {
 
@@ -44,6 +47,13 @@ struct DateQuestion {
   bool blankBetween = false;  // a blank line between question and answer
   int answerColumn = 16;
   bool clearAfter = false;
+};
+
+// What one kind of report sorts by and where it is saved: the sort key text and the
+// report file's extension. A program has one; LBPAYEE has one per report kind.
+struct ReportOrder {
+  std::string keyText;
+  std::string extension;  // ".NBR"
 };
 
 // Which files the sort stage opens, in which order.
@@ -111,13 +121,17 @@ struct ProgramTexts {
   bool enterAtDestinationGoesBack = false;  // to the question before it (else asks again)
   ScreenLine printerPrompt;
   bool clearAfterPrinterPrompt = false;
-  std::string reportExtension;       // ".NBR"
-  std::string groupReportExtension;  // LBPAYEE's report by group
   ScreenLine announcement;           // text is the prefix before the report file path
 
+  // Sort key and report file extension: `order`, and for the run's report kind
+  // Group `groupOrder` when it is given (LBPAYEE).
+  ReportOrder order;
+  std::optional<ReportOrder> groupOrder;
+  const ReportOrder& orderFor(ReportKind kind) const {
+    return kind == ReportKind::Group && groupOrder ? *groupOrder : order;
+  }
+
   // Sort stage.
-  std::string keyText;
-  std::string groupKeyText;
   bool clearBeforeSortRequest = false;
   bool clearBeforeSortNotice = false;
   bool clearAfterSort = false;

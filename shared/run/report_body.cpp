@@ -5,17 +5,11 @@
 
 namespace lb {
 
-CheckRecord ReportBody::readNextSorted() {
-  return atStep(step::kReadSorted, [&] { return session_.sorted->readNextSorted(); });
-}
-
 void ReportBody::readNextSorted(CheckRecord& record) {
   atStep(step::kReadSorted, [&] { session_.sorted->readNextSorted(record); });
 }
 
-AccountRecord ReportBody::account(int number) { return accountRecord(number); }
-
-const AccountRecord& ReportBody::accountRecord(int number) {
+const AccountRecord& ReportBody::account(int number) {
   const bool cached = number >= 0 && static_cast<std::size_t>(number) < accounts_.size();
   if (cached && accounts_[static_cast<std::size_t>(number)]) return *accounts_[static_cast<std::size_t>(number)];
   AccountRecord record =

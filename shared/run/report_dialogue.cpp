@@ -6,6 +6,44 @@
 namespace lb {
 namespace {
 
+// A program's own question, when it has one.
+Flow ask(const ProgramQuestion& question, ReportSession& s) {
+  return question ? question(s.console(), s.run) : Flow::Next;
+}
+
+// The report drive, the program's question after it, the destination (or the report
+// file announcement) and the program's question before the sort; a Back goes to the
+// question before.
+void askFromReportDriveToSort(ReportSession& s) {
+  enum class Question { ReportDrive, AfterReportDrive, Destination, BeforeSort, Done };
+  Question at = Question::ReportDrive;
+  while (at != Question::Done) {
+    switch (at) {
+      case Question::ReportDrive:
+        askReportDrive(s);
+        at = Question::AfterReportDrive;
+        break;
+      case Question::AfterReportDrive:
+        at = ask(s.program.afterReportDrive, s) == Flow::Back ? Question::ReportDrive : Question::Destination;
+        break;
+      case Question::Destination:
+        if (s.texts.asksDestination) {
+          at = askDestination(s) == Flow::Back ? Question::AfterReportDrive : Question::BeforeSort;
+        } else {
+          s.run.destination = 'D';
+          announceReportFile(s);
+          at = Question::BeforeSort;
+        }
+        break;
+      case Question::BeforeSort:
+        at = ask(s.program.beforeSort, s) == Flow::Back ? Question::Destination : Question::Done;
+        break;
+      case Question::Done:
+        break;
+    }
+  }
+}
+
 // Questions, sort, body and end of one report, in the shared order.
 void oneRun(ReportSession& s) {
   if (s.texts.categoryFileFirst) {
@@ -17,15 +55,7 @@ void oneRun(ReportSession& s) {
   }
   findOrAskPeriod(s);
   s.console().clearScreen();
-  askReportDrive(s);
-  s.program.askAfterReportDrive(s);
-  if (s.texts.asksDestination) {
-    askDestination(s);
-  } else {
-    s.run.destination = 'D';
-    announceReportFile(s);
-  }
-  s.program.askBeforeSort(s);
+  askFromReportDriveToSort(s);
   sortAndOpenFiles(s);
   ReportBody body(s);
   s.program.writeReport(body);
@@ -55,8 +85,8 @@ void showNoFiles(ReportSession& s) {
 
 }  // namespace
 
-void runReportProgram(ProgramContext& context, ReportProgram& program) {
-  ReportSession s{context, program, program.texts(), {}, {}, {}, {}, {}, {}, {}};
+void runReportProgram(ProgramContext& context, const ReportProgram& program) {
+  ReportSession s{context, program, program.texts, {}, {}, {}, {}, {}, {}, {}};
   std::optional<Resume> resume;
   bool started = false;
   for (;;) {
@@ -79,8 +109,7 @@ void runReportProgram(ProgramContext& context, ReportProgram& program) {
         resume = s.texts.afterError;
       }
     } catch (const LbError& e) {
-      s.sink.reset();  // a report broken off keeps the lines written so far
-      reportError(s, e);
+      reportError(s, e);  // a report broken off keeps the lines written so far
       resume = s.texts.afterError;
     }
   }

@@ -6,6 +6,9 @@
 namespace lb {
 
 void reportError(ReportSession& s, const LbError& error) {
+  // What the broken report wrote reaches the disk first: a start of another program
+  // from the return menu replaces this process, and no destructor would run.
+  s.outputs.closeAfterError();
   Console& console = s.console();
   console.clearScreen();
   if (error.errorNumber() == ErrorNumber::FileNotFound) {

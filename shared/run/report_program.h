@@ -1,28 +1,34 @@
-// A report program on top of the shared dialogue: its table, its own questions and its body.
+// A report program on top of the shared dialogue: its table, its own questions, the
+// files it writes beside the report, and its body.
+//
+//   const ReportProgram kLbsums{.texts = lbsumsTexts(), .writeReport = writeAmountReport};
+//   runReportProgram(context, kLbsums);
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shared/console/program_main.h"
 #include "shared/data/check_register_file.h"
 #include "shared/data/support_files.h"
 #include "shared/run/program_texts.h"
+#include "shared/run/report_outputs.h"
 #include "shared/run/report_run.h"
-#include "shared/run/report_sink.h"
 #include "shared/sort/sorted_records.h"
 
 namespace lb {
 
-class ReportProgram;
+struct ReportProgram;
 
 // One program's dialogue state: its outside world, its table, the run and its open files.
 struct ReportSession {
   ProgramContext& context;
-  ReportProgram& program;
+  const ReportProgram& program;
   const ProgramTexts& texts;
   ReportRun run;
 
@@ -31,7 +37,8 @@ struct ReportSession {
   std::unique_ptr<RandomFile> accounts;
   std::unique_ptr<RandomFile> descriptions;
   std::unique_ptr<SortedRecords> sorted;
-  std::unique_ptr<ReportSink> sink;
+  // The report sink first, then the program's own outputs in declared order.
+  ReportOutputs outputs;
 
   Console& console() { return context.console; }
   Drives& drives() { return context.drives; }
@@ -44,20 +51,19 @@ class ReportBody {
 
   const ReportRun& run() const { return session_.run; }
   Console& screen() { return session_.console(); }
-  ReportSink& sink() { return *session_.sink; }
-  CheckRecord readNextSorted();
-  // The same record put into `record`, whose strings keep their storage from one
-  // record to the next.
+  // The report file or the printer.
+  ReportSink& sink() { return session_.outputs.at(0); }
+  // The program's n-th own output (ReportProgram::ownOutputs, from 0).
+  ReportSink& ownOutput(std::size_t n) { return session_.outputs.at(n + 1); }
+  // The next sorted record put into `record`, whose strings keep their storage.
   void readNextSorted(CheckRecord& record);
-  // ACCTLST record n and SPCDESC record n; past the end they read as zero bytes.
-  AccountRecord account(int number);
-  // The same account without a copy, valid until the next call.
-  const AccountRecord& accountRecord(int number);
+  // ACCTLST record n, valid until the next call; past the end it reads as zero bytes.
+  const AccountRecord& account(int number);
+  // SPCDESC record n; past the end it reads as zero bytes, below 1 it is a bad
+  // record number (63).
   SpecialDescriptionRecord description(int number);
   // The category table's text for a code (empty outside 1 to 71).
-  std::string category(int code) const { return session_.run.categoryTable.lookup(code); }
-  // The same text without a copy.
-  std::string_view categoryText(int code) const { return session_.run.categoryTable.text(code); }
+  std::string_view category(int code) const { return session_.run.categoryTable.text(code); }
 
  private:
   ReportSession& session_;
@@ -67,27 +73,33 @@ class ReportBody {
   AccountRecord uncachedAccount_;  // the last account read outside records 0 to 9
 };
 
-class ReportProgram {
- public:
-  virtual ~ReportProgram() = default;
-  virtual const ProgramTexts& texts() const = 0;
+// What a program's own question tells the dialogue: go on, or back to the question before.
+enum class Flow { Next, Back };
 
-  // A program's own question right after the report drive (report by name or group).
-  virtual void askAfterReportDrive(ReportSession&) {}
-  // A program's own question after the destination, before the sort (beginning balance).
-  virtual void askBeforeSort(ReportSession&) {}
-  virtual std::string keyText(const ReportRun&) const { return texts().keyText; }
-  virtual std::string reportExtension(const ReportRun&) const { return texts().reportExtension; }
-  // Files of the program's own, opened after the sort's files (the category totals file).
-  virtual void openOwnFiles(ReportSession&) {}
-  // Closes them when the report is finished.
-  virtual void closeOwnFiles(ReportSession&) {}
+// A question of a program's own at a fixed point of the dialogue.
+using ProgramQuestion = std::function<Flow(Console&, ReportRun&)>;
 
-  // Writes the report, from the first readNextSorted to the closing totals.
-  virtual void writeReport(ReportBody& body) = 0;
+// A file a report writes beside the report itself, created after the sort's files.
+struct OwnOutput {
+  std::function<DosPath(const ReportRun&)> path;
+  OutputSteps steps;
+};
+
+// A report program: its table and the few hooks that are its own. Empty hooks are skipped.
+struct ReportProgram {
+  const ProgramTexts& texts;
+  // Right after the report drive (LBPAYEE's report kind); Back: the report drive again.
+  ProgramQuestion afterReportDrive{};
+  // After the destination, before the sort (LBCHRON's beginning balance); Back: the
+  // destination again.
+  ProgramQuestion beforeSort{};
+  // Files beside the report (LBKINDS's category totals file), in the order opened.
+  std::vector<OwnOutput> ownOutputs{};
+  // Writes the report, from the first readNextSorted to the closing block.
+  std::function<void(ReportBody&)> writeReport{};
 };
 
 // The whole life of a report program: start sequence, runs, error reports.
-void runReportProgram(ProgramContext& context, ReportProgram& program);
+void runReportProgram(ProgramContext& context, const ReportProgram& program);
 
 }  // namespace lb

@@ -1,4 +1,5 @@
-// Where report lines go: the report file or the printer. Lines end with CR LF.
+// Where report lines go: the report file, the printer, or another file a report writes.
+// Lines end with CR LF; every failure carries the step numbers of the sink's owner.
 #pragma once
 
 #include <memory>
@@ -8,21 +9,31 @@
 
 namespace lb {
 
+// The failing-step numbers of one output, as its owner declares them.
+struct OutputSteps {
+  int open = 0;
+  int write = 0;
+  int close = 0;
+};
+
 class ReportSink {
  public:
-  explicit ReportSink(std::unique_ptr<TextOutput> out) : out_(std::move(out)) {}
+  ReportSink(std::unique_ptr<TextOutput> out, OutputSteps steps) : out_(std::move(out)), steps_(steps) {}
 
   // Text on the current line.
   void write(std::string_view text);
   // Ends the line.
   void endLine();
-  // text, then the line end.
+  // text, then the line end, in one write.
   void line(std::string_view text);
-  // Flushes, syncs and closes; the report is then complete on the disk.
+  // Flushes, syncs and closes; the output is then complete. A second close does nothing.
   void close();
+  bool isOpen() const { return out_ != nullptr; }
+  const OutputSteps& steps() const { return steps_; }
 
  private:
   std::unique_ptr<TextOutput> out_;
+  OutputSteps steps_;
 };
 
 }  // namespace lb

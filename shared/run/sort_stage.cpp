@@ -11,7 +11,7 @@ namespace {
 
 void writeParameterFile(ReportSession& s) {
   const std::string request = buildSortRequest(s.run.reportDrive, s.run.registerDrive,
-                                               s.run.registerName, s.program.keyText(s.run));
+                                               s.run.registerName, s.texts.orderFor(s.run.reportKind).keyText);
   atStep(step::kWriteParameterFile, [&] {
     std::unique_ptr<TextOutput> out = s.drives().createText(DosPath{'A', kParameterFileName});
     out->write(request + "\r\n");
@@ -58,16 +58,23 @@ void openSortedList(ReportSession& s) {
 }
 
 void openReport(ReportSession& s) {
-  s.sink = std::make_unique<ReportSink>(atStep(step::kOpenReportFile, [&] {
+  s.outputs.open(kReportFileSteps, [&] {
     if (s.run.toPrinter() && s.texts.asksDestination) return s.context.printer.open();
     return s.drives().createText(DosPath::parse(reportFilePath(s)));
-  }));
+  });
+}
+
+// The program's own outputs, after every file the sort stage opens.
+void openOwnOutputs(ReportSession& s) {
+  for (const OwnOutput& own : s.program.ownOutputs) {
+    s.outputs.open(own.steps, [&] { return s.drives().createText(own.path(s.run)); });
+  }
 }
 
 }  // namespace
 
 void sortAndOpenFiles(ReportSession& s) {
-  s.sink.reset();
+  s.outputs.clear();
   s.sorted.reset();
   if (s.texts.clearBeforeSortRequest) s.console().clearScreen();
   writeParameterFile(s);
@@ -93,7 +100,7 @@ void sortAndOpenFiles(ReportSession& s) {
       openReport(s);
       break;
   }
-  s.program.openOwnFiles(s);
+  openOwnOutputs(s);
 }
 
 }  // namespace lb

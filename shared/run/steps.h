@@ -1,6 +1,8 @@
 // The numbers of the failing steps that the general error report shows.
 #pragma once
 
+#include "shared/run/report_sink.h"
+
 namespace lb::step {
 
 inline constexpr int kOpenJumpFile = 100;
@@ -25,5 +27,15 @@ inline constexpr int kReadAccount = 610;
 inline constexpr int kReadDescription = 620;
 inline constexpr int kWriteReport = 700;
 inline constexpr int kCloseReport = 710;
+// The numbers 800 to 899 are left to the programs' own outputs.
 
 }  // namespace lb::step
+
+namespace lb {
+
+// The report file or printer: created at 550, written at 700, closed at 710.
+inline constexpr OutputSteps kReportFileSteps{.open = step::kOpenReportFile,
+                                              .write = step::kWriteReport,
+                                              .close = step::kCloseReport};
+
+}  // namespace lb

@@ -32,7 +32,7 @@ class ReportFailures : public ::testing::Test {
     EXPECT_FALSE(f.temp.hasFile('C', "ZZYXTYTW.VEV"));
   }
   RunFixture f;
-  CheckNumberReport lbserial;
+  const ReportProgram& lbserial = lbserialProgram();
 };
 
 TEST_F(ReportFailures, FullDiskWhileTheReportIsWritten) {
@@ -91,8 +91,7 @@ TEST_F(ReportFailures, SupportDriveOfMoreThanOneLetter) {
 TEST_F(ReportFailures, PrinterThatFails) {
   f.printer.failAt(FakePrinter::Op::Write, 1, ErrorNumber::DeviceFault);
   failAfterSort(FaultyDrives::Op::Remove, 99, ErrorNumber::DiskFull);  // only writes NEWSORT
-  StubProgram lbchron(lbchronTexts());
-  f.run(lbchron, "\rHOUSE\rBHOUSE\rCp\r");
+  f.run(lbchronTexts(), "\rHOUSE\rBHOUSE\rCp\r");
   EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  25  AT LINE NUMBER:  700  ***"));
   EXPECT_EQ(f.printer.printed(), "");
 }

@@ -18,20 +18,18 @@
 
 namespace lb::test {
 
-// The shared dialogue with one program's table and a body that writes one line.
-class StubProgram : public ReportProgram {
- public:
-  explicit StubProgram(const ProgramTexts& texts) : texts_(texts) {}
-  const ProgramTexts& texts() const override { return texts_; }
-  void writeReport(ReportBody& body) override {
-    CheckRecord record = body.readNextSorted();
-    while (!isEndMarker(record)) record = body.readNextSorted();
-    body.sink().line("REPORT FOR " + body.run().registerName);
-  }
+// A body that reads every sorted record and writes one line.
+inline void writeStubReport(ReportBody& body) {
+  CheckRecord record;
+  body.readNextSorted(record);
+  while (!isEndMarker(record)) body.readNextSorted(record);
+  body.sink().line("REPORT FOR " + body.run().registerName);
+}
 
- private:
-  const ProgramTexts& texts_;
-};
+// The shared dialogue with one program's table and the stub body.
+inline ReportProgram stubProgram(const ProgramTexts& texts) {
+  return ReportProgram{.texts = texts, .writeReport = writeStubReport};
+}
 
 inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 // A text as it stands at a column of a screen row.
@@ -88,10 +86,9 @@ struct RunFixture {
 
   // Runs the program until the keys run out (or it ends); returns its exit status.
   int run(const ProgramTexts& texts, const std::string& keys) {
-    StubProgram program(texts);
-    return run(program, keys);
+    return run(stubProgram(texts), keys);
   }
-  int run(ReportProgram& program, const std::string& keys) {
+  int run(const ReportProgram& program, const std::string& keys) {
     device.addKeys(keys);
     return runProgramBody(context, [&](ProgramContext& c) { runReportProgram(c, program); });
   }

@@ -6,7 +6,9 @@
 //
 // start(): a program that is not installed throws LbError file not found (53), as the
 // real one does; an installed one throws ProgramStarted, which stands for the exec
-// that never returns. runAndWait(): not installed: 53; otherwise onRun(name) when it
+// that never returns; onStart(name), when set, runs just before, where a real exec
+// would replace the process (so it sees the disk as the started program would, before
+// any destructor runs). runAndWait(): not installed: 53; otherwise onRun(name) when it
 // is set, else 0. Every name asked for is recorded in started / ran, in order.
 #pragma once
 
@@ -33,6 +35,7 @@ class FakePrograms : public ProgramStarter {
   [[noreturn]] void start(const std::string& name) override {
     started.push_back(name);
     if (!installed.count(name)) throw LbError(ErrorNumber::FileNotFound, "not installed: " + name);
+    if (onStart) onStart(name);
     throw ProgramStarted{name};
   }
   int runAndWait(const std::string& name) override {
@@ -44,6 +47,7 @@ class FakePrograms : public ProgramStarter {
 
   std::set<std::string> installed;
   std::function<int(const std::string&)> onRun;
+  std::function<void(const std::string&)> onStart;
   std::vector<std::string> started;
   std::vector<std::string> ran;
 };

@@ -1,0 +1,41 @@
+// The loop of every report body over the sorted records, group by group.
+//
+//   struct DateGroups : GroupHooks {
+//     bool inGroup(const CheckRecord& r) override { return r.date == date; }
+//     bool openGroup(const CheckRecord& first) override { ... return month >= 1; }
+//     void reportRecord(const CheckRecord& r) override { ... }
+//     void closeGroup() override { ... totals.closeGroup() ... }
+//   };
+//   reportGroups(body, record, hooks);
+//
+// A report without groups (LBSERIAL, LBSUMS) is the one-group case: inGroup and
+// openGroup keep their defaults and closeGroup closes the totals' one group.
+#pragma once
+
+#include <functional>
+
+#include "shared/data/check_record.h"
+#include "shared/run/report_program.h"
+
+namespace lb {
+
+class GroupHooks {
+ public:
+  virtual ~GroupHooks() = default;
+  // Whether the next record belongs to the open group.
+  virtual bool inGroup(const CheckRecord&) { return true; }
+  // Opens a group with its first record; false stops the report there: that record
+  // and all later ones are not reported, and no group is closed.
+  virtual bool openGroup(const CheckRecord&) { return true; }
+  virtual void reportRecord(const CheckRecord& record) = 0;
+  virtual void closeGroup() {}
+};
+
+// From `record` (the first sorted record, already read) to the end marker: open a
+// group, report its records, close it, and so on. Returns with `record` holding the
+// end marker or the record whose group did not open.
+void reportGroups(ReportBody& body, CheckRecord& record, GroupHooks& hooks);
+// The same loop with the next sorted record read by `readNext`.
+void reportGroups(const std::function<void(CheckRecord&)>& readNext, CheckRecord& record, GroupHooks& hooks);
+
+}  // namespace lb

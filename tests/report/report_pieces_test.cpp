@@ -1,0 +1,164 @@
+// The shared report pieces on a sink held in memory: the line builder and its pending
+// half line, the star banner, the closing block with its variants, the grouped loop
+// and the running totals.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shared/report/closing_block.h"
+#include "shared/report/grouped_report.h"
+#include "shared/report/report_line.h"
+#include "shared/report/running_totals.h"
+#include "shared/report/star_banner.h"
+
+namespace lb {
+namespace {
+
+class MemoryOutput : public TextOutput {
+ public:
+  explicit MemoryOutput(std::string& bytes) : bytes_(bytes) {}
+  void write(std::string_view bytes) override { bytes_ += bytes; }
+  void close() override {}
+
+ private:
+  std::string& bytes_;
+};
+
+struct Written {
+  std::string bytes;
+  ReportSink sink{std::make_unique<MemoryOutput>(bytes), OutputSteps{1, 2, 3}};
+  ReportLine line{sink};
+};
+
+TEST(ReportLine, PendingHalfLineIsCompletedByWhatComesNext) {
+  Written w;
+  constexpr Picture kAmountPart{"  $$#####,.## ; "};
+  w.line.picture(kAmountPart, 12.5L).leavePending();
+  EXPECT_EQ(w.bytes, "       $12.50 ; ") << "a pending line is in the output at once";
+  w.line.spaceLine();
+  w.line.text("NEXT").end();
+  EXPECT_EQ(w.bytes, "       $12.50 ;  \r\nNEXT\r\n");
+}
+
+TEST(ReportLine, AmountColumnTakesTheCheckOrTheDepositPicture) {
+  const AmountPictures pictures{.check = " $$#####,.##", .deposit = "(**$####,.##)"};
+  struct Case {
+    long double amount;
+    std::string shown;
+  };
+  for (const Case& c : std::vector<Case>{{0, "       $0.00"}, {1234.5L, "   $1,234.50"}, {-25, "(*****$25.00)"}}) {
+    Written w;
+    w.line.amount(c.amount, pictures).end();
+    EXPECT_EQ(w.bytes, c.shown + "\r\n") << static_cast<double>(c.amount);
+  }
+}
+
+TEST(StarBanner, PairsAroundTheLabel) {
+  struct Case {
+    std::string label;
+    int pairs;
+  };
+  const std::vector<Case> cases = {
+      {"02-15-82", 16}, {"GROCERIES", 16}, {"", 18}, {std::string(19, 'N'), 14},
+      {std::string(71, 'L'), 1}, {std::string(72, 'L'), 0}, {std::string(80, 'L'), 0}};
+  for (const Case& c : cases) {
+    Written w;
+    writeStarBanner(w.line, c.label);
+    std::string expected;
+    for (int i = 0; i < c.pairs; ++i) expected += "* ";
+    expected += c.label;
+    for (int i = 0; i < std::max(c.pairs, 1); ++i) expected += " *";
+    EXPECT_EQ(starPairs(c.label) <= 0 ? 0 : starPairs(c.label), c.pairs) << c.label.size();
+    EXPECT_EQ(w.bytes, expected + "\r\n") << c.label.size();
+  }
+  Written eight;
+  writeStarBanner(eight.line, "02-15-82");
+  EXPECT_EQ(eight.bytes.size(), 72u + 2u);
+}
+
+TEST(ClosingBlock, NetLineEndedOrLeftOpenAndThePrinterSplit) {
+  const ClosingBlock onDisk{.checks = "   TOTAL OF ALL CHECKS =   $$######,.##",
+                            .deposits = "   TOTAL OF ALL DEPOSITS =(**$#####,.##)",
+                            .netPrefix = "              ***",
+                            .net = " TOTAL OF ALL CHECKS LESS ALL DEPOSITS =$$######,.##",
+                            .printerNetPrefixLine = "***",
+                            .lastLineEnds = false};
+  RunningTotals totals;
+  for (const long double amount : {100.0L, 50.0L, -200.0L}) totals.add(amount);
+  totals.closeGroup();
+  const std::string head =
+      " \r\n \r\n   TOTAL OF ALL CHECKS =        $150.00\r\n   TOTAL OF ALL DEPOSITS =(*****$200.00)\r\n \r\n";
+  Written disk;
+  writeClosingBlock(disk.line, onDisk, totals, false);
+  EXPECT_EQ(disk.bytes, head + "              *** TOTAL OF ALL CHECKS LESS ALL DEPOSITS =     -$50.00");
+  Written printer;
+  writeClosingBlock(printer.line, onDisk, totals, true);
+  EXPECT_EQ(printer.bytes, head + "***\r\n TOTAL OF ALL CHECKS LESS ALL DEPOSITS =     -$50.00");
+}
+
+// Records identified by their payee, grouped by date; a date of "00" stops the report.
+CheckRecord record(const std::string& date, const std::string& payee) {
+  CheckRecord r;
+  r.date = date;
+  r.payeeName = payee;
+  return r;
+}
+
+struct DateGroups : GroupHooks {
+  bool inGroup(const CheckRecord& r) override { return r.date == date; }
+  bool openGroup(const CheckRecord& first) override {
+    if (first.date == "00") return false;
+    date = first.date;
+    log += "[" + date;
+    return true;
+  }
+  void reportRecord(const CheckRecord& r) override { log += " " + r.payeeName; }
+  void closeGroup() override { log += "]"; }
+  std::string date;
+  std::string log;
+};
+
+std::string grouped(std::deque<CheckRecord> records, std::string* stoppedAt = nullptr) {
+  records.push_back(record("", "||||||||"));
+  CheckRecord current = records.front();
+  records.pop_front();
+  DateGroups hooks;
+  reportGroups(
+      [&](CheckRecord& next) {
+        next = records.front();
+        records.pop_front();
+      },
+      current, hooks);
+  if (stoppedAt) *stoppedAt = current.payeeName;
+  return hooks.log;
+}
+
+TEST(GroupedReport, GroupsEarlyStopAndTheEmptyReport) {
+  EXPECT_EQ(grouped({}), "");
+  EXPECT_EQ(grouped({record("01", "A"), record("01", "B"), record("02", "C"), record("01", "D")}),
+            "[01 A B][02 C][01 D]");
+  std::string stoppedAt;
+  EXPECT_EQ(grouped({record("01", "A"), record("00", "B"), record("02", "C")}, &stoppedAt), "[01 A]");
+  EXPECT_EQ(stoppedAt, "B") << "the stopping record is left in hand, nothing after it is read";
+}
+
+TEST(RunningTotals, NetSoFarIsTheSumOfClosedSubtotals) {
+  RunningTotals totals;
+  totals.add(10);
+  totals.add(-4);
+  EXPECT_EQ(totals.netSoFar(), 0) << "the open group is not in the net so far";
+  EXPECT_EQ(totals.closeGroup(), 6);
+  totals.add(-20);
+  EXPECT_EQ(totals.subtotal(), -20);
+  EXPECT_EQ(totals.closeGroup(), -20);
+  EXPECT_EQ(totals.subtotal(), 0);
+  EXPECT_EQ(totals.netSoFar(), -14);
+  EXPECT_EQ(totals.deposits(), 24);
+  EXPECT_EQ(totals.checks(), 10);
+}
+
+}  // namespace
+}  // namespace lb
