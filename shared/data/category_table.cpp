@@ -24,4 +24,27 @@ const std::string& CategoryTable::text(int code) const {
   return texts_[static_cast<std::size_t>(code - 1)];
 }
 
+int countCategories(LineInput& input) {
+  int count = 0;
+  while (count < kMostCategories) {
+    const std::string label = input.readLine();
+    if (!label.empty() && label.front() == '|') break;
+    input.readLine();
+    input.readLine();
+    ++count;
+  }
+  return count;
+}
+
+std::vector<std::string> readLabels(LineInput& input, int count) {
+  std::vector<std::string> labels;
+  labels.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+  for (int k = 0; k < count; ++k) {
+    labels.push_back(input.readLine());
+    input.readLine();
+    input.readLine();
+  }
+  return labels;
+}
+
 }  // namespace lb

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/drives.h"
 
@@ -23,5 +24,18 @@ class CategoryTable {
  private:
   std::array<std::string, 71> texts_{};
 };
+
+// The most categories a category file holds.
+inline constexpr int kMostCategories = 71;
+
+// The categories of a category file as the chart counts them: entries of three
+// lines, at most 71; the first entry whose label begins with "|" ends the list and
+// is not counted (only its label line is read). A file that ends inside the entries
+// counted so far fails with input past end (62).
+int countCategories(LineInput& input);
+
+// The labels (first lines) of the first `count` entries, whole; a shorter file fails
+// with input past end (62).
+std::vector<std::string> readLabels(LineInput& input, int count);
 
 }  // namespace lb

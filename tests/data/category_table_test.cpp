@@ -75,3 +75,56 @@ TEST(CategoryTable, ReadsOnly213LinesOfALongerFile) {
 
 }  // namespace
 }  // namespace lb
+
+namespace lb {
+namespace {
+
+// Entries "C1", "C2", ... with the k-th label replaced by `marker` (0: no marker).
+std::string chartCategoryFile(int entries, int markerAt, const std::string& marker = "|") {
+  std::string bytes;
+  for (int k = 1; k <= entries; ++k) {
+    const std::string label = k == markerAt ? marker : "C" + std::to_string(k);
+    bytes += label + "\r\nName\r\nX\r\n";
+  }
+  return bytes;
+}
+
+TEST(CountCategories, StopsAtTheFirstLabelThatBeginsWithABar) {
+  struct Case {
+    int entries;
+    int markerAt;
+    std::string marker;
+    int count;
+    bool barAfter = false;  // one more entry "|" after the others
+  };
+  const Case cases[] = {
+      {.entries = 12, .markerAt = 4, .marker = "|", .count = 3},
+      {.entries = 13, .markerAt = 13, .marker = "|END", .count = 12},
+      {.entries = 71, .markerAt = 0, .marker = "|", .count = 71},
+      {.entries = 80, .markerAt = 75, .marker = "|", .count = 71},  // at most 71 are read
+      {.entries = 6, .markerAt = 2, .marker = " |", .count = 6, .barAfter = true},  // the bar must come first
+      {.entries = 5, .markerAt = 1, .marker = "|", .count = 0},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = chartCategoryFile(c.entries, c.markerAt, c.marker);
+    if (c.barAfter) bytes += "|\r\nn\r\nx\r\n";
+    const auto input = lineInputFromBytes(bytes);
+    EXPECT_EQ(countCategories(*input), c.count) << c.entries << " entries, marker at " << c.markerAt;
+  }
+}
+
+TEST(CountCategories, AFileShorterThanItsEntriesFails) {
+  // Two whole entries and the label of a third, no marker.
+  const auto input = lineInputFromBytes("A\r\nn\r\nx\r\nB\r\nn\r\nx\r\nC\r\n");
+  EXPECT_THROW(countCategories(*input), LbError);
+}
+
+TEST(ReadLabels, TakesTheFirstLineOfEachOfTheFirstEntries) {
+  const auto input = lineInputFromBytes(" Food, dining\r\nn\r\nx\r\nB\r\nn\r\nx\r\n|\r\n");
+  EXPECT_EQ(readLabels(*input, 2), (std::vector<std::string>{" Food, dining", "B"}));
+  const auto shortInput = lineInputFromBytes("A\r\nn\r\n");
+  EXPECT_THROW(readLabels(*shortInput, 1), LbError);
+}
+
+}  // namespace
+}  // namespace lb

@@ -1,0 +1,22 @@
+// The error line: the not-on-disk message or the error and step numbers.
+#include "shared/console/error_line.h"
+
+#include "shared/picture/number_text.h"
+
+namespace lb {
+
+std::string errorNumberLine(const LbError& error) {
+  return "*** ERROR NUMBER " + numberItem(number(error.errorNumber())) + " AT LINE NUMBER: " +
+         numberItem(error.step()) + " ***";
+}
+
+void showErrorLine(Console& console, const LbError& error, std::string_view notOnDiskMessage) {
+  console.clearScreen();
+  if (error.errorNumber() == ErrorNumber::FileNotFound) {
+    console.lineAt(15, notOnDiskMessage);
+  } else {
+    console.lineAt(15, errorNumberLine(error));
+  }
+}
+
+}  // namespace lb

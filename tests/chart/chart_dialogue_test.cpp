@@ -1,0 +1,106 @@
+// LBGRAPH's dialogue on temporary drives and scripted keys: where each error goes back
+// to, and what a chart file holds when its disk fails.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chart/chart_program.h"
+#include "shared/console/program_main.h"
+#include "support/fake_console_device.h"
+#include "support/fake_printer.h"
+#include "support/fake_programs.h"
+#include "support/fault_drives.h"
+#include "support/temp_drives.h"
+
+namespace lb {
+namespace {
+
+std::string at(int column, const std::string& text) { return std::string(column - 1, ' ') + text; }
+
+// Opens, in order: DISKDRVE, the category file, the totals file, the chart file, the
+// category file again. Category file HOUSE of 12 categories; totals file B:HOUSE with two entries.
+struct ChartFixture {
+  TempDrives temp;
+  FaultyDrives drives{temp.drives()};
+  FakeConsoleDevice device;
+  Console console{device};
+  FakePrograms programs{"LBMENU", "LB"};
+  FakePrinter printer;
+  ProgramContext context{device, console, drives, programs, printer};
+
+  ChartFixture() {
+    temp.writeFile('A', "DISKDRVE", "B\r\n");
+    std::string categories;
+    for (int k = 1; k <= 12; ++k) categories += "L" + std::to_string(k) + "\r\nName\r\nX\r\n";
+    temp.writeFile('B', "HOUSE.CDE", categories + "|\r\n\r\n\r\n");
+    temp.writeFile('B', "HOUSE.CTD", " 1 \r\n 9000 \r\n 2 \r\n-300 \r\n72\r\n73\r\n1-1-26\r\n12-31-26\r\nX\r\n");
+  }
+
+  int run(const std::string& keys) {
+    device.addKeys(keys);
+    return runProgramBody(context, startChartProgram);
+  }
+  bool screensShow(const std::string& line) const {
+    for (const std::string& s : device.snapshots()) {
+      if (s.find(line + "\n") != std::string::npos) return true;
+    }
+    return false;
+  }
+};
+
+// Enter at the menu, the category file, the totals file on B with its symbols, no
+// other file, the chart on C, heading, creation line and legend.
+const std::string kWholeChart = "\rHOUSE\rHOUSE\rB*-NCT\rBY\rLEG\r";
+
+TEST(ChartDialogue, AChartFileThatCannotBeWrittenKeepsItsFirstLines) {
+  ChartFixture f;
+  f.drives.failAt(FaultyDrives::Op::Write, 4, ErrorNumber::DiskFull, FaultyDrives::Mode::Persistent);
+  EXPECT_EQ(f.run(kWholeChart), 2);
+  EXPECT_TRUE(f.screensShow(at(15, "*** ERROR NUMBER  61  AT LINE NUMBER:  110  ***")));
+  EXPECT_EQ(f.temp.readFile('C', "HOUSE.CRT"),
+            std::string(40, ' ') + "T\r\n" + std::string(40, ' ') + "FOR 1-1-26 TO 12-31-26\r\n" +
+                " 10000| \r\n");
+}
+
+TEST(ChartDialogue, ErrorsGoBackToTheChartStartThroughTheMenu) {
+  struct Case {
+    const char* what;
+    std::function<void(ChartFixture&)> arrange;
+    std::string keys;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a write-protected chart drive",
+       [](ChartFixture& f) { f.drives.failAt(FaultyDrives::Op::Open, 4, ErrorNumber::DiskWriteProtected); },
+       "\rHOUSE\rHOUSE\rB*-NC", at(15, "*** ERROR NUMBER  70  AT LINE NUMBER:  90  ***")},
+      {"a category file shorter than its entries",
+       [](ChartFixture& f) { f.temp.writeFile('B', "HOUSE.CDE", "A\r\nn\r\nx\r\nB\r\n"); },
+       "\rHOUSE\r", at(15, "*** ERROR NUMBER  62  AT LINE NUMBER:  40  ***")},
+      {"a category file whose first label begins with a bar",
+       [](ChartFixture& f) { f.temp.writeFile('B', "HOUSE.CDE", "|\r\nn\r\nx\r\n"); },
+       "\rHOUSE\r", at(15, "*** ERROR NUMBER  5  AT LINE NUMBER:  40  ***")},
+      {"the category file gone before the labels are read",
+       [](ChartFixture& f) { f.drives.failAt(FaultyDrives::Op::Open, 5, ErrorNumber::FileNotFound); },
+       kWholeChart, at(15, "*** THAT FILE NOT ON THIS DISK ***")},
+  };
+  for (const Case& c : cases) {
+    ChartFixture f;
+    c.arrange(f);
+    // After the message: the chart menu, Enter, and the chart start's menu again.
+    EXPECT_EQ(f.run(c.keys + "\r"), 2) << c.what;
+    EXPECT_TRUE(f.screensShow(c.message)) << c.what;
+    EXPECT_EQ(f.device.row(2), at(15, "   This Is The Program To Create An")) << c.what;
+    EXPECT_EQ(f.device.row(3), at(29, "EXPENSE CHART")) << c.what;
+  }
+}
+
+TEST(ChartDialogue, AStartThatFailsAtTheMenuIsReportedAndTheMenuComesBack) {
+  ChartFixture f;
+  f.programs.installed.erase("LB");
+  EXPECT_THROW(f.run("m\rs"), ProgramStarted);
+  EXPECT_TRUE(f.screensShow(at(15, "*** THAT FILE NOT ON THIS DISK ***")));
+  EXPECT_EQ(f.programs.started, (std::vector<std::string>{"LB", "LBMENU"}));
+}
+
+}  // namespace
+}  // namespace lb
