@@ -2,54 +2,25 @@
 #include <algorithm>
 
 #include "platform/error.h"
+#include "shared/console/name_answer.h"
+#include "shared/console/no_files.h"
 #include "shared/run/dialogue.h"
 #include "shared/run/steps.h"
 
 namespace lb {
 namespace {
 
-void showTooLong(Console& console) {
-  console.clearScreen();
-  console.blankLine();
-  console.lineAt(15, "*** TOO LONG ***");
-  console.blankLine();
-}
-
-void showNoPeriods(ReportSession& s) {
-  s.console().clearScreen();
-  s.console().blankLine();
-  s.console().lineAt(15, s.texts.noPeriodMessage);
-  s.console().blankLine();
-}
-
 // A name answer: empty shows the return menu, too long or with a period is refused.
 // Returns the folded name, or nothing when the question must be asked again.
 std::optional<std::string> checkNameAnswer(ReportSession& s, const std::string& answer,
                                            std::size_t longest) {
-  if (answer.empty()) {
+  const NameCheck check = lb::checkNameAnswer(s.console(), answer, longest, s.texts.noPeriodMessage);
+  if (check.answer == NameAnswer::Empty) {
     s.console().clearScreen();
     showReturnMenu(s);
-    return std::nullopt;
   }
-  // A period is refused before the length, so that HOUSE.LBD is told about its period.
-  if (answer.find('.') != std::string::npos) {
-    showNoPeriods(s);
-    return std::nullopt;
-  }
-  if (answer.size() > longest) {
-    showTooLong(s.console());
-    return std::nullopt;
-  }
-  return foldUpper(answer);
-}
-
-// Lists matching files; a listing that finds nothing takes the no-files path.
-void listOrNoFiles(ReportSession& s, char drive, const char* pattern, int column, int step) {
-  try {
-    atStep(step, [&] { s.console().listFiles(s.drives(), drive, pattern, column); });
-  } catch (const LbError&) {
-    throw NoFilesListed{};
-  }
+  if (check.answer != NameAnswer::Accepted) return std::nullopt;
+  return check.folded;
 }
 
 void askRegisterName(ReportSession& s) {
@@ -106,7 +77,7 @@ bool checkRegister(ReportSession& s) {
   showLine(console, s.texts.registerNotFoundFirst);
   console.lineAt(15, fillIn(s.texts.registerFilesOnLine, drive));
   console.blankLine();
-  listOrNoFiles(s, s.run.registerDrive, "*.LBD", s.texts.registerListingColumn, step::kListRegisters);
+  listFilesOrNoFiles(console, s.drives(), s.run.registerDrive, "*.LBD", s.texts.registerListingColumn);
   if (s.texts.blankAfterRegisterListing) console.blankLine();
   showReturnMenu(s);
   return false;
@@ -141,7 +112,7 @@ void showCategoryNotFound(ReportSession& s) {
   // A support drive that is not one letter A to L cannot be listed: no files.
   const bool oneLetter = d.size() == 1 && d[0] >= 'A' && d[0] <= 'L';
   if (!oneLetter) throw NoFilesListed{};
-  listOrNoFiles(s, d[0], "*.CDE", 1, step::kListCategoryFiles);
+  listFilesOrNoFiles(console, s.drives(), d[0], "*.CDE", 1);
   showReturnMenu(s);
 }
 

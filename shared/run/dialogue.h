@@ -2,12 +2,10 @@
 #pragma once
 
 #include "platform/error.h"
+#include "shared/console/no_files.h"
 #include "shared/run/report_program.h"
 
 namespace lb {
-
-// A file listing found nothing (or could not be made): the no-files path.
-struct NoFilesListed {};
 
 // Start sequence: jump-file check (or the hand-off), banner, DISKDRVE, introduction.
 void startProgram(ReportSession& s);

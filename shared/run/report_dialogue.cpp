@@ -79,7 +79,7 @@ void resumeAt(ReportSession& s, Resume resume) {
 }
 
 void showNoFiles(ReportSession& s) {
-  showLine(s.console(), s.texts.noFiles);
+  showNoFiles(s.console(), s.texts.noFiles.text, s.texts.noFiles.blankAfter);
   if (s.texts.returnMenuAfterNoFiles) showReturnMenu(s);
 }
 

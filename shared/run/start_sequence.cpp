@@ -1,6 +1,7 @@
 // Program start: the jump-file check and installer hand-off, banner, DISKDRVE,
 // the introduction screen and the return menu.
 #include "platform/error.h"
+#include "shared/console/exit_menu.h"
 #include "shared/data/support_files.h"
 #include "shared/run/dialogue.h"
 #include "shared/run/steps.h"
@@ -95,32 +96,8 @@ void startProgram(ReportSession& s) {
 }
 
 void showReturnMenu(ReportSession& s) {
-  Console& console = s.console();
-  console.blankLine();
-  console.lineAt(15, "M  To Return To The MAIN Menu");
-  console.lineAt(15, "S  To Return To The SORT Menu");
-  console.lineAt(15, "X  To EXIT To The Operating System");
-  console.blankLine();
-  console.lineAt(15, s.texts.proceedLine);
-  console.blankLine();
-  console.tab(16);
-  for (;;) {
-    const Key key = console.readKey();
-    if (key == keys::Enter) {
-      console.clearScreen();
-      return;
-    }
-    const char folded = foldedKey(key);
-    if (folded == 'X') {
-      console.clearScreen();
-      throw ProgramExit{0};
-    }
-    if (folded == 'S' || folded == 'M') {
-      console.clearScreen();
-      atStep(step::kReturnMenuStart,
-             [&] { s.context.programs.start(folded == 'S' ? "LBMENU" : "LB"); });
-    }
-  }
+  const ExitMenuLayout layout{.blankLinesBefore = 1, .blankBeforeProceed = true, .proceedLine = s.texts.proceedLine};
+  showExitMenu(s.console(), s.context.programs, layout, step::kReturnMenuStart);
 }
 
 }  // namespace lb
