@@ -22,24 +22,33 @@ TextOutput& CategoryTotalsWriter::output() {
   return *out_;
 }
 
-void CategoryTotalsWriter::writeCategoryTotal(int code, long double subtotal) {
-  TextOutput& out = output();
-  if (code == kCategoryTotalsEndMarker) return;
-  std::string entry = numberItem(code);
+std::string categoryTotalEntry(int code, long double subtotal) {
+  std::string entry;
+  if (code == kCategoryTotalsEndMarker) return entry;
+  appendNumberItem(entry, code);
   entry += "\r\n";
   appendNumberItem(entry, subtotal);
   entry += "\r\n";
-  out.write(entry);
+  return entry;
 }
 
-void CategoryTotalsWriter::finishCategoryTotals(std::string_view startDate,
-                                                std::string_view endDate) {
-  TextOutput& out = output();
+std::string categoryTotalsTrailer(std::string_view startDate, std::string_view endDate) {
   std::string trailer = std::to_string(kCategoryTotalsEndMarker) + "\r\n" +
                         std::to_string(kCategoryTotalsFiller) + "\r\n";
   trailer.append(startDate).append("\r\n");
   trailer.append(endDate).append("\r\nX\r\n");
-  out.write(trailer);
+  return trailer;
+}
+
+void CategoryTotalsWriter::writeCategoryTotal(int code, long double subtotal) {
+  TextOutput& out = output();
+  const std::string entry = categoryTotalEntry(code, subtotal);
+  if (!entry.empty()) out.write(entry);
+}
+
+void CategoryTotalsWriter::finishCategoryTotals(std::string_view startDate,
+                                                std::string_view endDate) {
+  output().write(categoryTotalsTrailer(startDate, endDate));
 }
 
 void CategoryTotalsWriter::close() {

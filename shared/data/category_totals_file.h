@@ -17,6 +17,15 @@ inline constexpr int kCategoryTotalsFiller = 73;
 // The totals file of a register: drive:NAME.CTD (B and HOUSE give B:HOUSE.CTD).
 DosPath categoryTotalsPath(char drive, std::string_view name);
 
+// The file's text is made here only, whoever writes it.
+// One category's entry: the code line and the subtotal line, number items ended by
+// CR LF (" 3 ", "-40 "). Nothing for code 72: every reader would take it for the end
+// marker and lose the categories behind it and the period (the chart has no column
+// for 72 either).
+std::string categoryTotalEntry(int code, long double subtotal);
+// The trailer: "72", "73", the two dates exactly as given, "X", each ended by CR LF.
+std::string categoryTotalsTrailer(std::string_view startDate, std::string_view endDate);
+
 // Writes one report's totals file: one entry (code line, subtotal line, each a number
 // item such as " 3 " and "-40 ") per category, then the trailer "72", "73", the
 // starting date, the ending date and "X". Lines end with CR LF.
@@ -27,9 +36,7 @@ class CategoryTotalsWriter {
   // name) is thrown from here.
   CategoryTotalsWriter(Drives& drives, char registerDrive, std::string_view registerName);
 
-  // One category's entry, the subtotal with its sign. Code 72 gets no entry: every
-  // reader would take it for the end marker and lose the categories behind it and the
-  // period, and the chart has no column for it.
+  // One category's entry, the subtotal with its sign (none for code 72).
   void writeCategoryTotal(int code, long double subtotal);
   // The trailer; the dates are written exactly as given.
   void finishCategoryTotals(std::string_view startDate, std::string_view endDate);

@@ -3,8 +3,9 @@
 
     make_register.py register FILE     lines: number TAB date TAB payee TAB group TAB amount TAB category TAB description
     make_register.py categories FILE [LINES]
-                                        lines: labels of entries 1, 2, ...; the rest of the 71 entries
-                                        get the label "CAT k"; LINES cuts the file to that many lines
+                                        lines: label [TAB name] of entries 1, 2, ...; a name not given
+                                        is "NAME k", and the rest of the 71 entries get the label
+                                        "CAT k"; LINES cuts the file to that many lines
     make_register.py acctlst FILE      lines: code TAB name            (22-byte records)
     make_register.py spcdesc FILE      lines: text                     (64-byte records)
     make_register.py filedate FILE     lines: key TAB start TAB end, or ZERO for a record of zero bytes
@@ -77,11 +78,12 @@ def main(argv):
             out += check_record(number, date, payee, group, amount or "0", category or "1",
                                 description or "0")
     elif kind == "categories":
-        labels = [fields[0] for fields in lines()]
+        entries = list(lines())
         file_lines = []
         for k in range(1, 72):
-            label = labels[k - 1] if k <= len(labels) else f"CAT {k}"
-            file_lines += [label, f"NAME {k}", ""]
+            fields = entries[k - 1] if k <= len(entries) else [f"CAT {k}"]
+            name = fields[1] if len(fields) > 1 else f"NAME {k}"
+            file_lines += [fields[0], name, ""]
         if len(argv) > 3:
             file_lines = file_lines[: int(argv[3])]
         out += b"".join(line.encode("latin-1") + b"\r\n" for line in file_lines)
