@@ -1,0 +1,140 @@
+// The category report: a banner, the records and a subtotal per category, then the totals;
+// each subtotal also goes to the category totals file, the report period after the totals.
+#include "reports/by_category/category_report.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "reports/by_category/lbkinds_texts.h"
+#include "shared/data/category_totals_file.h"
+#include "shared/report/closing_block.h"
+#include "shared/report/grouped_report.h"
+#include "shared/report/report_opening.h"
+#include "shared/report/special_description.h"
+#include "shared/report/star_banner.h"
+
+namespace lb {
+namespace {
+
+constexpr ReportOpening kOpening{.leadingSpaceLines = 5,
+                                 .leadingLinesOnDiskOnly = true,
+                                 .title = "     REPORT OF CHECKS SORTED BY CATEGORY",
+                                 .periodPrefix = "     FOR THE PERIOD OF "};
+
+// The payee field is one column narrower on the printer, so everything after it moves left.
+constexpr Picture kPayeeFieldOnDisk{" \\                        \\"};
+constexpr Picture kPayeeFieldOnPrinter{" \\                       \\"};
+constexpr Picture kCheckNumber{"No:######,.# ; "};
+constexpr Picture kDate{"\\      \\ ;"};
+constexpr AmountPictures kAmount{.check = " $$#####,.## ", .deposit = "(**$####,.##)"};
+constexpr AmountPictures kSubtotal{.check = " $$#######,.##", .deposit = "(**$######,.##)"};
+constexpr std::string_view kGroupRule =
+    "==========================================================================";
+
+constexpr ClosingBlock kClosing{.checks = "   TOTAL OF ALL CHECKS =    $$#######,.##",
+                                .deposits = "   TOTAL OF ALL DEPOSITS =(**$#######,.##)",
+                                .netPrefix = "              ***",
+                                .net = " TOTAL OF ALL CHECKS LESS ALL DEPOSITS =$$######,.##",
+                                .printerNetPrefixLine = "***"};
+
+// The subtotal line starts so that, for labels of up to 39 characters, its amount field
+// starts at column 54; a longer label pushes it right.
+std::size_t subtotalIndent(std::string_view label) {
+  return static_cast<std::size_t>(std::max(0, 75 - (static_cast<int>(label.size()) + 36)));
+}
+
+// One category per group: banner, records, subtotal line, and the category's entry in
+// the totals file.
+class CategoryGroups : public GroupHooks {
+ public:
+  CategoryGroups(ReportBody& body, ReportLine& line, RunningTotals& totals, ReportSink& totalsFile)
+      : body_(body),
+        line_(line),
+        totals_(totals),
+        totalsFile_(totalsFile),
+        payeeField_(body.run().toPrinter() ? kPayeeFieldOnPrinter : kPayeeFieldOnDisk) {}
+
+  bool inGroup(const CheckRecord& record) override { return record.categoryCode == category_; }
+
+  bool openGroup(const CheckRecord& first) override {
+    category_ = first.categoryCode;
+    label_ = body_.category(category_);
+    line_.spaceLine();
+    writeStarBanner(line_, label_);
+    line_.spaceLine();
+    return true;
+  }
+
+  void reportRecord(const CheckRecord& record) override {
+    payee_.assign(record.payeeName).append(record.groupCode);
+    line_.picture(payeeField_, payee_);
+    body_.screen().print(payee_);
+    body_.screen().endLine();
+    const std::optional<CheckNumber> number = decodeCheckNumber(record);
+    if (!number) {
+      // Not a check: its field stays on the unended line, and counts nowhere.
+      line_.leavePending();
+      return;
+    }
+    line_.text(body_.account(number->account).accountCode).text(" ");
+    line_.picture(kCheckNumber, number->number).picture(kDate, displayDate(record.date));
+    line_.amount(record.amount, kAmount).end();
+    totals_.add(record.amount);
+    if (record.specialDescriptionNumber != 0) {
+      writeSpecialDescription(body_, line_, record.specialDescriptionNumber);
+      line_.spaceLine();
+    }
+  }
+
+  void closeGroup() override {
+    const long double subtotal = totals_.closeGroup();
+    line_.blanks(subtotalIndent(label_)).text("SUBTOTAL FOR ").text(label_).text(":");
+    line_.amount(subtotal, kSubtotal).end();
+    line_.line(kGroupRule);
+    writeCategoryTotal(category_, subtotal);
+  }
+
+ private:
+  void writeCategoryTotal(int category, long double subtotal) {
+    const std::string entry = categoryTotalEntry(category, subtotal);
+    if (!entry.empty()) totalsFile_.write(entry);
+  }
+
+  ReportBody& body_;
+  ReportLine& line_;
+  RunningTotals& totals_;
+  ReportSink& totalsFile_;
+  const Picture& payeeField_;
+  int category_ = 0;
+  std::string_view label_;
+  std::string payee_;  // the 25-character payee field, storage kept
+};
+
+}  // namespace
+
+void writeCategoryReport(ReportBody& body) {
+  ReportSink& totalsFile = body.ownOutput(0);
+  ReportLine line(body.sink());
+  RunningTotals totals;
+  CheckRecord record;  // read into again and again: its strings keep their storage
+  body.readNextSorted(record);
+  if (!isEndMarker(record)) writeOpening(body, line, kOpening);
+  CategoryGroups groups(body, line, totals, totalsFile);
+  reportGroups(body, record, groups);
+  writeClosingBlock(line, kClosing, totals, body.run().toPrinter());
+  totalsFile.write(categoryTotalsTrailer(body.run().startDate, body.run().endDate));
+}
+
+const ReportProgram& lbkindsProgram() {
+  static const ReportProgram program{
+      .texts = lbkindsTexts(),
+      .ownOutputs = {{.path = [](const ReportRun& run) {
+                        return categoryTotalsPath(run.registerDrive, run.registerName);
+                      },
+                      .steps = kCategoryTotalsSteps}},
+      .writeReport = writeCategoryReport};
+  return program;
+}
+
+}  // namespace lb

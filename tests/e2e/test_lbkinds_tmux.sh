@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# A whole category report in a real 80x25 terminal under tmux, the way a user makes it:
+# LBMENU on the demo disks, E for LBKINDS, the answers in LBKINDS's order, the report and
+# its totals file, S back to the menu, X.
+source "$(dirname "$0")/lib.sh"
+lb_init lbkinds_tmux "${1:-}"
+
+if ! command -v tmux > /dev/null; then
+  echo "SKIP $TEST_NAME: tmux is not installed"
+  exit 0
+fi
+
+"$BIN/lbdemo" disks "$DRIVES" > /dev/null 2>&1 && [ -f "$DRIVES/B/HOUSE.LBD" ] ||
+  { echo "FAIL $TEST_NAME: lbdemo disks failed"; exit 1; }
+rm -f "$DRIVES/C/HOUSE.CAT" "$DRIVES/B/HOUSE.CTD"
+cp "$DRIVES/B/HOUSE.LBD" "$WORK/HOUSE.LBD.orig"
+
+tmux_start || { echo "FAIL $TEST_NAME: tmux did not start"; exit 1; }
+
+# One step of the dialogue: send the keys (Enter is the key, anything else typed as text),
+# then wait for TEXT on the screen.
+step() {  # WHAT TEXT KEY...
+  local what=$1 text=$2 key
+  shift 2
+  for key in "$@"; do
+    if [ "$key" = Enter ]; then tmux_keys Enter; else tmux_keys -l "$key"; fi
+  done
+  tmux_wait_for "$text" 10 && return 0
+  case_err "$what: [$text] did not appear; the screen:"$'\n'"$(tmux_screen | sed 's/^/      |/')"
+  return 1
+}
+
+case_begin "category report made from LBMENU in a terminal, S back to the menu, X"
+tmux_type "clear; LBDRIVES='$DRIVES' '$BIN/LBMENU'; echo STATUS=\$?"
+step "LBMENU" "This Program Allows You To Prepare Reports" &&
+  step "E starts LBKINDS" "     EXPENSE CATEGORY" E &&
+  step "Enter at the introduction" "EXPENSE CATEGORY File Name?" Enter &&
+  step "category file first" "Checks To Sort By Expense Category?" HOUSE Enter &&
+  step "register name" "Disk Drive Where You Saved These Checks?" HOUSE Enter &&
+  step "register drive: stored dates, so the report drive next" "Drive To Save Your Report?" B &&
+  step "report drive" "Create Report On Disk (D) Or Printer (P)?" C &&
+  step "disk" "---REPORT PREPARED---" D &&
+  step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
+  { sleep 0.2; expect_screen "LBMENU again" "$(tmux_snapshot)" "$(lbmenu_screen)"; } &&
+  step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+case_end
+
+case_begin "the report and the totals file of the demo register"
+report=$DRIVES/C/HOUSE.CAT
+totals=$DRIVES/B/HOUSE.CTD
+if [ -f "$report" ]; then
+  sed -n 6p "$report" | grep -qx "                   $(printf 'REPORT OF CHECKS SORTED BY CATEGORY\r')" ||
+    case_err "line 6 is not the heading: $(sed -n 6p "$report" | cat -A)"
+  tail -n 1 "$report" |
+    grep -Eqx '              \*\*\* TOTAL OF ALL CHECKS LESS ALL DEPOSITS =[ ]*(-?\$|%-?\$)[0-9,]+\.[0-9]{2}'$'\r' ||
+    case_err "last line: $(tail -n 1 "$report" | cat -A)"
+  expect_eq "SUBTOTAL lines and totals entries" "$(grep -c 'SUBTOTAL FOR ' "$report")" \
+    "$(($(wc -l < "$totals") / 2 - 2))"
+else
+  case_err "C:HOUSE.CAT was not written"
+fi
+if [ -f "$totals" ]; then
+  # Pairs of a code and a subtotal, then the trailer.
+  bad=$(head -n -5 "$totals" | paste - - | grep -Evx ' [0-9]+ '$'\r\t''[ -][0-9]*(\.[0-9]+)? '$'\r')
+  [ -z "$bad" ] || case_err "entries that are not a code and an amount: $(printf '%s' "$bad" | cat -A)"
+  expect_eq "trailer" "$(tail -n 5 "$totals" | sed -n '1p;2p;5p' | tr -d '\r' | paste -sd,)" "72,73,X"
+fi
+cmp -s "$DRIVES/B/HOUSE.LBD" "$WORK/HOUSE.LBD.orig" || case_err "HOUSE.LBD was changed"
+expect_absent "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
+case_end
+
+lb_finish
