@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # LBKINDS reports broken off by an error: what stays in the report and the totals file, the
-# error report, and the way back to the category file question. Also a totals file name on
-# the register drive that is a link out of the drive.
+# error report, and the way back to the category file question.
 source "$(dirname "$0")/lib.sh"
 lb_init lbkinds_failures "${1:-}"
 
