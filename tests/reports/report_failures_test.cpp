@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "reports/by_date/lbchron_texts.h"
+#include "reports/by_amount/amount_report.h"
 #include "reports/by_number/check_number_report.h"
 #include "run/run_fixture.h"
 
@@ -96,18 +97,103 @@ TEST_F(ReportFailures, PrinterThatFails) {
   EXPECT_EQ(f.printer.printed(), "");
 }
 
-TEST_F(ReportFailures, ReportAfterAnErrorStartsAfresh) {
-  int sorts = 0;
-  f.programs.onRun = [&](const std::string&) {
-    f.temp.writeFile('C', "NEWSORT", "1\r\n2\r\n3\r\n");
-    if (++sorts == 1) f.drives.failAt(FaultyDrives::Op::Write, 3, ErrorNumber::DiskFull);
-    return 0;
+// The whole second report, written out by hand, after a first one broken off at its
+// checks total, when every running value had taken the amounts of both checks.
+struct FreshReportCase {
+  const ReportProgram& program;
+  int failingWrite;    // the checks total line of the first report
+  std::string keys;    // the first run, then from the error report to the second run
+  std::string file;
+  std::string expected;
+};
+
+TEST_F(ReportFailures, ReportAfterAnErrorStartsWithEveryRunningValueAtZero) {
+  const std::string heading = blanks(14) + "     FOR THE PERIOD OF 1-01-26  TO 12-31-26\r\n";
+  const std::string leading = " \r\n \r\n \r\n \r\n \r\n";
+  const std::vector<FreshReportCase> cases = {
+      {lbserialProgram(), 15, "\rHOUSE\rBHOUSE\rC" "\rHOUSE\rBHOUSE\rC", "HOUSE.NBR",
+       leading + blanks(14) + "     REPORT OF CHECKS SORTED BY CHECK NUMBER\r\n" + blanks(14) +
+           "   FOR THE PERIOD OF 1-01-26  TO 12-31-26\r\n \r\n"
+           " \r\n"
+           " CK No:    101.0 ; LABEL3 ; GROCER                   - 01-05-26 -      $12.50\r\n"
+           " \r\n"
+           " CK No:    102.0 ; LABEL4 ; RENT                     - 01-06-26 -     $500.00\r\n"
+           " \r\n \r\n"
+           "   TOTAL OF ALL CHECKS =        $512.50\r\n"
+           "   TOTAL OF ALL DEPOSITS =(*******$0.00)\r\n"
+           " \r\n"
+           "    *** TOTAL OF ALL CHECKS LESS ALL DEPOSITS =      $512.50\r\n"},
+      {lbsumsProgram(), 16, "\rHOUSE\rBHOUSE\rC" "\r\rHOUSE\rBHOUSE\rC", "HOUSE.AMD",
+       leading + blanks(14) + "     REPORT OF CHECKS SORTED BY CHECK AMOUNT\r\n" + heading +
+           " \r\n"
+           " \r\n"
+           "       $12.50 ; CK No:    101.0 ; LABEL3 - GROCER                   01-05-26\r\n"
+           " \r\n \r\n"
+           "      $500.00 ; CK No:    102.0 ; LABEL4 - RENT                     01-06-26\r\n"
+           " \r\n \r\n"
+           "   TOTAL OF ALL CHECKS =        $512.50\r\n"
+           "   TOTAL OF ALL DEPOSITS =(*******$0.00)\r\n"
+           " \r\n" +
+           blanks(14) + "*** TOTAL OF ALL CHECKS LESS ALL DEPOSITS =     $512.50"},
   };
-  // Error report, introduction and return menu, then a whole report.
-  f.run(lbserial, "\rHOUSE\rBHOUSE\rC\rHOUSE\rBHOUSE\rC");
-  EXPECT_EQ(sorts, 2);
-  const std::string report = f.temp.readFile('C', "HOUSE.NBR");
-  EXPECT_NE(report.find("TOTAL OF ALL CHECKS LESS ALL DEPOSITS"), std::string::npos) << report;
+  for (const FreshReportCase& c : cases) {
+    RunFixture g;
+    g.temp.writeFile('B', "HOUSE.LBD", kRegister);
+    g.temp.writeFile('B', "FILEDATE", " 3" + blanks(24) + blanks(26) + "B:HOUSE   1-01-26 12-31-26");
+    AccountRecord checking{"CK", "CHECKING"};
+    const std::vector<std::uint8_t> account = checking.encode();
+    g.temp.writeFile('B', "ACCTLST", std::string(account.begin(), account.end()));
+    int sorts = 0;
+    g.programs.onRun = [&](const std::string&) {
+      g.temp.writeFile('C', "NEWSORT", "1\r\n2\r\n3\r\n");
+      if (++sorts == 1) g.drives.failAt(FaultyDrives::Op::Write, c.failingWrite, ErrorNumber::DiskFull);
+      return 0;
+    };
+    g.run(c.program, c.keys);
+    EXPECT_EQ(sorts, 2) << c.file;
+    EXPECT_EQ(g.temp.readFile('C', c.file), c.expected) << c.file;
+  }
+}
+
+// LBSUMS meets the report drive's failures as LBSERIAL does: the error report with the
+// number and step, the lines written so far kept, and no end-of-report screen.
+TEST_F(ReportFailures, AmountReportOnAFullOrWriteProtectedDrive) {
+  struct Case {
+    FaultyDrives::Op op;
+    int n;
+    ErrorNumber error;
+    std::string message;
+    std::string kept;  // "-": no report file
+  };
+  const std::vector<Case> cases = {
+      {FaultyDrives::Op::Write, 3, ErrorNumber::DiskFull, "*** ERROR NUMBER  61  AT LINE NUMBER:  700  ***",
+       " \r\n \r\n"},
+      {FaultyDrives::Op::Open, 5, ErrorNumber::DiskWriteProtected,
+       "*** ERROR NUMBER  70  AT LINE NUMBER:  550  ***", "-"},
+      {FaultyDrives::Op::Close, 1, ErrorNumber::DiskFull, "*** ERROR NUMBER  61  AT LINE NUMBER:  710  ***",
+       "(whole)"},
+  };
+  for (const Case& c : cases) {
+    RunFixture g;
+    g.temp.writeFile('B', "HOUSE.LBD", kRegister);
+    g.temp.writeFile('B', "FILEDATE", " 3" + blanks(24) + blanks(26) + "B:HOUSE   1-01-26 12-31-26");
+    g.programs.onRun = [&](const std::string&) {
+      g.temp.writeFile('C', "NEWSORT", "1\r\n2\r\n3\r\n");
+      g.drives.failAt(c.op, c.n, c.error);
+      return 0;
+    };
+    g.run(lbsumsProgram(), "\rHOUSE\rBHOUSE\rC");
+    EXPECT_EQ(g.rowAt(g.device.snapshots().size() - 1, 1), at(15, c.message));
+    for (const std::string& screen : g.device.snapshots()) {
+      EXPECT_EQ(screen.find("---REPORT PREPARED---"), std::string::npos) << c.message;
+    }
+    if (c.kept == "-") {
+      EXPECT_FALSE(g.temp.hasFile('C', "HOUSE.AMD"));
+    } else if (c.kept != "(whole)") {
+      EXPECT_EQ(g.temp.readFile('C', "HOUSE.AMD"), c.kept);
+    }
+    EXPECT_EQ(g.temp.readFile('B', "HOUSE.LBD"), kRegister);
+  }
 }
 
 }  // namespace

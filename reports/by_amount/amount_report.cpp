@@ -1,0 +1,88 @@
+// The amount report: heading, the amount part of each record, the rest of a check's
+// line, its special description, and the totals with the net line left unended.
+#include "reports/by_amount/amount_report.h"
+
+#include "reports/by_amount/lbsums_texts.h"
+#include "shared/report/closing_block.h"
+#include "shared/report/grouped_report.h"
+#include "shared/report/report_opening.h"
+#include "shared/report/special_description.h"
+
+namespace lb {
+namespace {
+
+constexpr ReportOpening kOpening{.title = "     REPORT OF CHECKS SORTED BY CHECK AMOUNT",
+                                 .periodPrefix = "     FOR THE PERIOD OF ",
+                                 .spaceLinesAfterHeading = 1};
+
+constexpr AmountPictures kAmountPart{.check = "  $$#####,.## ; ", .deposit = " (**$####,.##); "};
+constexpr Picture kCheckNumber{"No:######,.# ; "};
+constexpr Picture kPayeeField{" - \\                       \\"};
+constexpr Picture kDate{"\\      \\"};
+constexpr Picture kScreenAmount{"$$#####,.##"};
+
+constexpr ClosingBlock kClosing{.checks = "   TOTAL OF ALL CHECKS =   $$######,.##",
+                                .deposits = "   TOTAL OF ALL DEPOSITS =(**$#####,.##)",
+                                .netPrefix = "              ***",
+                                .net = " TOTAL OF ALL CHECKS LESS ALL DEPOSITS =$$######,.##",
+                                .lastLineEnds = false};
+
+// One group. Every record starts with its amount part after a space line, and two
+// space lines stand between records; a record that is not a check leaves its amount
+// part pending, and the next space line completes it.
+class AmountLines : public GroupHooks {
+ public:
+  AmountLines(ReportBody& body, ReportLine& line, RunningTotals& totals)
+      : body_(body), line_(line), totals_(totals) {}
+
+  void reportRecord(const CheckRecord& record) override {
+    if (!first_) line_.spaceLine();
+    first_ = false;
+    line_.spaceLine();
+    line_.amount(record.amount, kAmountPart);
+    const std::optional<CheckNumber> number = decodeCheckNumber(record);
+    if (!number) {
+      line_.leavePending();
+      return;
+    }
+    payee_.assign(record.payeeName).append(record.groupCode);
+    line_.text(body_.account(number->account).accountCode).text(" ");
+    line_.picture(kCheckNumber, number->number).text(body_.category(record.categoryCode));
+    line_.picture(kPayeeField, payee_).picture(kDate, displayDate(record.date)).end();
+    screenAmount_.clear();
+    appendPicture(screenAmount_, kScreenAmount, record.amount);
+    body_.screen().print(screenAmount_);
+    body_.screen().endLine();
+    totals_.add(record.amount);
+    writeSpecialDescription(body_, line_, record.specialDescriptionNumber);
+  }
+  void closeGroup() override { totals_.closeGroup(); }
+
+ private:
+  ReportBody& body_;
+  ReportLine& line_;
+  RunningTotals& totals_;
+  bool first_ = true;
+  std::string payee_;         // the 25-character payee field, storage kept
+  std::string screenAmount_;  // the amount as the screen shows it
+};
+
+}  // namespace
+
+void writeAmountReport(ReportBody& body) {
+  ReportLine line(body.sink());
+  RunningTotals totals;
+  CheckRecord record;  // read into again and again: its strings keep their storage
+  body.readNextSorted(record);
+  if (!isEndMarker(record)) writeOpening(body, line, kOpening);
+  AmountLines lines(body, line, totals);
+  reportGroups(body, record, lines);
+  writeClosingBlock(line, kClosing, totals, body.run().toPrinter());
+}
+
+const ReportProgram& lbsumsProgram() {
+  static const ReportProgram program{.texts = lbsumsTexts(), .writeReport = writeAmountReport};
+  return program;
+}
+
+}  // namespace lb
