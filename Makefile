@@ -1,32 +1,49 @@
 # Thin wrapper over CMake: build, test, run the menu on the demo disks, benchmark.
+# Build output is quiet: make's progress lines are dropped, warnings and errors stay.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 DEMO ?= demo
 JOBS ?= $(shell nproc)
+MAKEFLAGS += --no-print-directory
+CONFIGURE = cmake -S . -G "Unix Makefiles" -Wno-dev
+QUIET = > /dev/null
 
-.PHONY: build test test-sanitize run demo bench clean
+.PHONY: build programs test test-sanitize run demo bench clean
 
+# Everything configured in $(BUILD): the programs and the demo tool, and the tests
+# once `make test` has switched them on.
 build:
-	cmake -S . -B $(BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build $(BUILD) -j $(JOBS)
+	@sh scripts/prerequisites.sh build
+	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(QUIET)
+	@cmake --build $(BUILD) -j $(JOBS) $(QUIET)
 
-test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+# Only the programs and the demo tool: no GoogleTest needed.
+programs:
+	@sh scripts/prerequisites.sh build
+	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(QUIET)
+	@cmake --build $(BUILD) --target programs -j $(JOBS) $(QUIET)
+
+test:
+	@sh scripts/prerequisites.sh test
+	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLB_TESTS=ON $(QUIET)
+	@cmake --build $(BUILD) -j $(JOBS) $(QUIET)
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize:
-	cmake -S . -B $(SANITIZE_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Debug -DLB_SANITIZE=ON >/dev/null
-	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+	@sh scripts/prerequisites.sh test
+	@$(CONFIGURE) -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DLB_SANITIZE=ON -DLB_TESTS=ON $(QUIET)
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) $(QUIET)
+	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The demo drive tree is made once; delete the folder to start afresh.
-demo: build
+demo: programs
 	@if [ ! -d $(DEMO)/A ]; then $(BUILD)/bin/lbdemo disks $(DEMO); fi
 
 run: demo
-	LBDRIVES=$(CURDIR)/$(DEMO) $(BUILD)/bin/LBMENU
+	@LBDRIVES=$(CURDIR)/$(DEMO) $(BUILD)/bin/LBMENU
 
 bench:
-	bash bench/run.sh
+	@bash bench/run.sh
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

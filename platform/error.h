@@ -67,9 +67,12 @@ decltype(auto) atStep(int step, F&& f) {
 // Keyboard input ended (scripted use): the program stops at once, exit status 2.
 struct InputEnded {};
 
-// The program ends with an exit status (X at a menu, a failure message).
+// The program ends with an exit status (X at a menu, a failure message). A failure
+// carries its message, which the program's main also writes as one line on standard
+// error once the screen is given back.
 struct ProgramExit {
   int status;
+  std::string message = {};
 };
 
 }  // namespace lb

@@ -3,39 +3,62 @@
 
 #include <iostream>
 
+#include "platform/drive_root.h"
 #include "platform/error.h"
+#include "shared/console/program_info.h"
 
 namespace lb {
+namespace {
 
-int runProgramBody(ProgramContext& context, const std::function<void(ProgramContext&)>& body) {
+// One line on standard error, after the terminal has been given back, so that it
+// stands below the program's last screen.
+void writeFailureLine(std::string_view programName, std::string_view message) {
+  if (!programName.empty()) std::cerr << programName << ": ";
+  std::cerr << message << std::endl;
+}
+
+}  // namespace
+
+int runProgramBody(ProgramContext& context, const std::function<void(ProgramContext&)>& body,
+                   std::string_view programName) {
   int status = 0;
+  std::string failure;
   try {
     body(context);
   } catch (const ProgramExit& e) {
     status = e.status;
+    failure = e.message;
+    if (status == 1 && failure.empty()) failure = "ended by a failure";
   } catch (const InputEnded&) {
     context.device.finish();
     return 2;  // nothing more is written once the keys have run out
   } catch (const LbError& e) {
-    context.device.finish();
-    context.device.keepLastScreen();
-    std::cerr << "error " << number(e.errorNumber()) << " at step " << e.step() << ": " << e.what()
-              << '\n';
-    return 1;
+    status = 1;
+    failure = "error " + std::to_string(number(e.errorNumber())) + " at step " +
+              std::to_string(e.step()) + ": " + e.what();
   }
   context.device.finish();
   context.device.keepLastScreen();
+  if (status != 0 && !failure.empty()) writeFailureLine(programName, failure);
   return status;
 }
 
-int runProgramMain(const std::function<void(ProgramContext&)>& body) {
+int runProgramMain(int argc, const char* const* argv, const ProgramDescription& program,
+                   const std::function<void(ProgramContext&)>& body) {
+  if (const std::optional<int> answered = answerCommandLine(argc, argv, program, std::cout, std::cerr)) {
+    return *answered;
+  }
+  if (const std::optional<std::string> problem = driveTreeProblemFromEnvironment()) {
+    writeFailureLine(program.name, *problem);
+    return 1;
+  }
   std::unique_ptr<ConsoleDevice> device = openConsoleDevice();
   Console console(*device);
   HostDrives drives(HostDrives::rootFromEnvironment());
   HostProgramStarter programs(*device);
   HostPrinter printer;
   ProgramContext context{*device, console, drives, programs, printer};
-  return runProgramBody(context, body);
+  return runProgramBody(context, body, program.name);
 }
 
 }  // namespace lb

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "platform/drives.h"
 #include "platform/printer.h"
 #include "platform/program_start.h"
 #include "platform/terminal/console_device.h"
 #include "shared/console/console.h"
+#include "shared/console/program_description.h"
 
 namespace lb {
 
@@ -20,12 +22,19 @@ struct ProgramContext {
   Printer& printer;
 };
 
-// Runs `body` on the real terminal (or standard input), drives and printer.
+// A program's main: answers --help and --version (and refuses other arguments)
+// without starting the dialogue; says on standard error, before anything else, when
+// the drive tree is not there (LBDRIVES or the current directory without drive A);
+// then runs `body` on the real terminal (or standard input), drives and printer.
 // Returns the exit status: 0 when the body returns, the status of a ProgramExit,
 // 2 when keyboard input ended, 1 for a failure that nothing handled.
-int runProgramMain(const std::function<void(ProgramContext&)>& body);
+int runProgramMain(int argc, const char* const* argv, const ProgramDescription& program,
+                   const std::function<void(ProgramContext&)>& body);
 
-// The same ends mapped for a context that already exists (used by tests).
-int runProgramBody(ProgramContext& context, const std::function<void(ProgramContext&)>& body);
+// The same ends mapped for a context that already exists (used by tests). A failure
+// (status 1) writes its message as one line on standard error, behind "NAME: " when
+// `programName` is given.
+int runProgramBody(ProgramContext& context, const std::function<void(ProgramContext&)>& body,
+                   std::string_view programName = {});
 
 }  // namespace lb

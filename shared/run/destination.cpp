@@ -1,8 +1,22 @@
 // The report drive, the destination question with its printer prompt, and the
 // announcement of the report file.
+#include "platform/error.h"
 #include "shared/run/dialogue.h"
+#include "shared/run/steps.h"
+#include "shared/sort/sort_request.h"
 
 namespace lb {
+namespace {
+
+// The report drive must be there when it is chosen: a drive whose directory is missing
+// is a disk that is not ready (71), shown by the general error report as for every
+// other drive, and not found out only when the sort loader cannot make its work file.
+void checkReportDriveReady(ReportSession& s) {
+  atStep(step::kCheckReportDrive,
+         [&] { static_cast<void>(s.drives().exists(DosPath{s.run.reportDrive, kSortedListName})); });
+}
+
+}  // namespace
 void askReportDrive(ReportSession& s) {
   Console& console = s.console();
   const ProgramTexts& t = s.texts;
@@ -25,6 +39,7 @@ void askReportDrive(ReportSession& s) {
       }
       if (letter >= 'A' && letter <= 'L') {
         s.run.reportDrive = letter;
+        checkReportDriveReady(s);
         return;
       }
       if (t.ignoreRefusedReportDrive) continue;

@@ -36,9 +36,13 @@ bool jumpFileOpens(ReportSession& s) {
     // LBPREP cannot be started: say what to do, and end.
   }
   if (t.installerMissingClearsScreen) console.clearScreen();
-  for (const std::string& line : t.installerMissingLines) console.lineAt(t.installerMissingColumn, line);
+  std::string message;
+  for (const std::string& line : t.installerMissingLines) {
+    console.lineAt(t.installerMissingColumn, line);
+    message += (message.empty() ? "" : " ") + line;
+  }
   for (int i = 0; i < t.installerMissingTrailingBlankLines; ++i) console.blankLine();
-  throw ProgramExit{1};
+  throw ProgramExit{1, message};
 }
 
 void showBanner(ReportSession& s) {
@@ -61,7 +65,7 @@ void readDriveFile(ReportSession& s) {
     s.run.supportDrive = atStep(step::kReadDriveFile, [&] { return readSupportDrive(s.drives()); });
   } catch (const LbError&) {
     s.console().lineAt(15, s.texts.driveFileMessage);
-    throw ProgramExit{1};
+    throw ProgramExit{1, s.texts.driveFileMessage};
   }
 }
 

@@ -14,6 +14,7 @@ inline constexpr int kReadCategories = 310;
 inline constexpr int kOpenFileDate = 400;
 inline constexpr int kSearchFileDate = 410;
 inline constexpr int kWriteFileDate = 420;
+inline constexpr int kCheckReportDrive = 430;
 inline constexpr int kWriteParameterFile = 500;
 inline constexpr int kOpenAccounts = 510;
 inline constexpr int kReopenRegister = 520;

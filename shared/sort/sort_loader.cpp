@@ -52,12 +52,15 @@ std::vector<std::string_view> messageLines(LoaderFailure failure) {
 }
 
 [[noreturn]] void abortSort(Console& console, LoaderFailure failure) {
+  std::string message;
   for (const std::string_view line : messageLines(failure)) {
     console.endLine();
     console.print(line);
+    if (!message.empty()) message += ' ';
+    message += line;
   }
   if (failure == LoaderFailure::EngineMissing) console.endLine();
-  throw ProgramExit{1};
+  throw ProgramExit{1, message};
 }
 
 LoaderFailure writeFailure(const LbError& e) {

@@ -15,13 +15,28 @@ void install(lb::ProgramContext& context) {
     out->write(std::string(table.begin(), table.end()));
     out->close();
   } catch (const lb::LbError& e) {
-    console.lineAt(1, "LBPREP could not write JMP on the program disk: error " +
-                          std::to_string(lb::number(e.errorNumber())));
-    throw lb::ProgramExit{1};
+    const std::string message = "LBPREP could not write JMP on the program disk: error " +
+                                std::to_string(lb::number(e.errorNumber()));
+    console.lineAt(1, message);
+    throw lb::ProgramExit{1, message};
   }
-  console.lineAt(1, "LBPREP has successfully installed JMP on the program disk.");
+  // The report program that started LBPREP has ended: the user starts it again.
+  console.lineAt(1, "LBPREP has installed JMP on the program disk. Start the report program again.");
 }
+
+constexpr lb::FileUse kWrites[] = {
+    {.file = "A:JMP", .use = "the jump file that the report programs and their sort loader need"},
+};
+
+constexpr lb::ProgramDescription kDescription{
+    .name = "LBPREP",
+    .purpose = "the installer that writes the jump file JMP on the program disk",
+    .details = "A report program whose program disk has no JMP starts LBPREP, which writes "
+               "A:JMP (replacing any earlier one) and ends; the report program is then started "
+               "again by hand.",
+    .writes = kWrites,
+};
 
 }  // namespace
 
-int main() { return lb::runProgramMain(install); }
+int main(int argc, char** argv) { return lb::runProgramMain(argc, argv, kDescription, install); }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "shared/console/console.h"
+#include "support/case_names.h"
 
 namespace lb {
 namespace {
@@ -26,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, FoldUpper,
                                            Fold{" ", " "}, Fold{"    ", " "},
                                            Fold{"a b", "A B"}, Fold{"Zz09,'\"", "ZZ09,'\""},
                                            Fold{"\x82t\xE9", "\x82T\xE9"},  // é stays é
-                                           Fold{"a\t\tb", "A\t\tB"}));
+                                           Fold{"a\t\tb", "A\t\tB"}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, info.param.answer); });
 
 }  // namespace
 }  // namespace lb

@@ -6,6 +6,7 @@
 
 #include "shared/console/console.h"
 #include "support/fake_console_device.h"
+#include "support/case_names.h"
 
 namespace lb {
 namespace {
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Number{"1E3", 1000}, Number{"1e3", 1000}, Number{"2D2", 200},
                       Number{"2.5E-1", 0.25}, Number{"1E+2", 100}, Number{"3E", 3},
                       Number{"-0.125", -0.125}, Number{"1E-400", 0},
-                      Number{"00012.000", 12}, Number{"1.7976931348623157E308", 1.7976931348623157e308}));
+                      Number{"00012.000", 12}, Number{"1.7976931348623157E308", 1.7976931348623157e308}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, info.param.typed); });
 
 TEST(ReadNumber, ShowsThePromptAndQuestionMark) {
   FakeConsoleDevice device("12.50\r");
@@ -63,7 +65,8 @@ TEST_P(BadNumber, IsRefusedAndAskedAgain) {
 INSTANTIATE_TEST_SUITE_P(Answers, BadNumber,
                          ::testing::Values("12,50", "12X", "X", "1 2", "1.2.3", "+", "-",
                                            ".", "E5", "1E5X", "--1", "1,", "$5", "\"1\"",
-                                           "1E+-2", "0x10"));
+                                           "1E+-2", "0x10"),
+    [](const auto& info) { return ::lb::test::caseName(info.index, info.param); });
 
 TEST(ReadNumber, ATooLargeNumberIsOverflowThenRedo) {
   FakeConsoleDevice device("1E400\r-2D309\r99\r");

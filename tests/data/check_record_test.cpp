@@ -1,5 +1,6 @@
 // The check record's bytes, the check-number split, the printed date and the end marker.
 #include "shared/data/check_record.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // account digit 0, a value below 1.
                     CheckNumberCase{7, 0, 0}, CheckNumberCase{30, 0, 0},
                     CheckNumberCase{3000, 0, 0}, CheckNumberCase{0, 0, 0},
-                    CheckNumberCase{0.5, 0, 0}, CheckNumberCase{-0.5, 0, 0}));
+                    CheckNumberCase{0.5, 0, 0}, CheckNumberCase{-0.5, 0, 0}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, ::lb::test::numberName(info.param.stored)); });
 
 TEST(DisplayDate, MovesTheYearFromTheFrontToTheBack) {
   struct Case {

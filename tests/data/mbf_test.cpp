@@ -9,6 +9,7 @@
 #include <string>
 
 #include "shared/picture/number_text.h"
+#include "support/case_names.h"
 
 namespace lb {
 namespace {
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         MbfCase{{0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0x7F, 0x00}, 0.0L},
         MbfCase{{0, 0, 0, 0, 0, 0, 0x00, 0x01}, kSmallest},
         MbfCase{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF}, kLargest},
-        MbfCase{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, -kLargest}));
+        MbfCase{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, -kLargest}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, ::lb::test::numberName(info.param.value)); });
 
 class EncodeMbfTest : public testing::TestWithParam<MbfCase> {};
 
@@ -82,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         MbfCase{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, -1e39L},
         MbfCase{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF},
                 std::numeric_limits<long double>::infinity()},
-        MbfCase{{0, 0, 0, 0, 0, 0, 0, 0}, std::numeric_limits<long double>::quiet_NaN()}));
+        MbfCase{{0, 0, 0, 0, 0, 0, 0, 0}, std::numeric_limits<long double>::quiet_NaN()}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, ::lb::test::numberName(info.param.value)); });
 
 TEST(MbfRoundTrip, AnyStoredValueEncodesBackToItsBytes) {
   const MbfBytes patterns[] = {

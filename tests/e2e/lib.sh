@@ -6,6 +6,7 @@
 #   lb_run KEYS PROGRAM [ARG..] keys (backslash escapes as printf %b) on stdin, with LBDRIVES and
 #                               LBSCREEN set; $RUN_STATUS, stdout in $WORK/stdout
 #   case_begin NAME / case_end  one PASS or FAIL line per case; expect_* record failures
+#   expect_stderr TEXT          standard error of the last run is the one line TEXT
 #   lb_finish                   exit status: 1 if any case failed
 #   snapshot FILE N             the N-th screen (1-based; -1 the last) of an LBSCREEN file
 #   at COL TEXT                 TEXT placed at column COL (COL-1 blanks in front)
@@ -105,6 +106,16 @@ expect_eq() {  # DESC ACTUAL EXPECTED
 expect_status() {  # EXPECTED
   [ "$RUN_STATUS" = "$1" ] || case_err "exit status: expected $1, got $RUN_STATUS$(
     [ -s "$WORK/stderr" ] && printf ' (stderr: %s)' "$(head -c 300 "$WORK/stderr")")"
+}
+
+# Standard error of the last run is exactly the one line TEXT (a failure line), or empty
+# when TEXT is "".
+expect_stderr() {  # TEXT
+  local got
+  got=$(cat "$WORK/stderr")
+  [ "$got" = "$1" ] || case_err "standard error: expected [$1], got [$got]"
+  [ -z "$1" ] || [ "$(wc -l < "$WORK/stderr")" -eq 1 ] ||
+    case_err "standard error: expected one line, got $(wc -l < "$WORK/stderr")"
 }
 
 expect_exists() {  # DESC PATH

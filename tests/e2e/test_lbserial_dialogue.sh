@@ -280,6 +280,9 @@ S=(1 "$(at 15 "I'm sorry, but I need to create a data file called JMP")"
    10 "$(at 15 "program by typing 'LBSERIAL'.")")
 expect_built "final screen" "$(snapshot "$SCREEN" -1)"
 expect_status 1
+expect_stderr "LBSERIAL: I can't find 'LBPREP', which I need to create the file JMP. Please copy \
+'LBPREP' onto the program disk and execute it. When JMP is successfully installed, return to this \
+program by typing 'LBSERIAL'."
 expect_absent "JMP" "$DRIVES/A/JMP"
 case_end
 
@@ -303,6 +306,7 @@ for state in missing empty; do
   last=$(snapshot "$SCREEN" -1)
   expect_row "$state" "$last" 3 "$(at 15 "*** CAN'T FIND DRIVE NAME. PUT DISKDRVE ON THIS DISK ***")"
   expect_status 1
+  expect_stderr "LBSERIAL: *** CAN'T FIND DRIVE NAME. PUT DISKDRVE ON THIS DISK ***"
 done
 mv "$WORK/DISKDRVE.saved" "$DRIVES/A/DISKDRVE"
 case_end
@@ -322,6 +326,7 @@ lb_run "$(dialogue_to_drive C)" "$with_prep/LBSERIAL"
 expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
   "$(loader_screen C:HOUSE.NBR "SORT.EXE is not on the default disk. Aborting.")"
 expect_status 1
+expect_stderr "LBSERIAL: SORT.EXE is not on the default disk. Aborting."
 expect_exists "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
 rm -f "$DRIVES/C/ZZYXTYTW.VEV"
 case_end
@@ -333,17 +338,23 @@ expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
   "$(loader_screen C:HOUSE.NBR "An error was encountered reading JMPTABLE. Please run INSTALL" \
     "to ensure that a correct JMPTABLE is on the program disk.")"
 expect_status 1
+expect_stderr "LBSERIAL: An error was encountered reading JMPTABLE. Please run INSTALL to ensure that \
+a correct JMPTABLE is on the program disk."
 expect_exists "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
 cp "$WORK/JMP.saved" "$DRIVES/A/JMP"
 rm -f "$DRIVES/C/ZZYXTYTW.VEV"
 case_end
 
 message2_first="There is no room in the data disk directory forthe temporary file."
-case_begin "report drive without a directory: the swap file cannot be created, message 2"
-lb_run "$(dialogue_to_drive D)" "$BIN/LBSERIAL"
-expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
-  "$(loader_screen D:HOUSE.NBR "$message2_first" "Aborting.")"
-expect_status 1
+# A drive that is not there is not ready (71) when it is chosen, as everywhere else; the
+# sort loader never meets it.
+case_begin "report drive without a directory: error 71 when it is chosen, then the introduction"
+lb_run "$(dialogue_to_drive D)x" "$BIN/LBSERIAL"
+S=(1 "$(at 15 "*** ERROR NUMBER  71  AT LINE NUMBER:  430  ***")")
+introduction_at 2
+expect_built "after D" "$(snapshot "$SCREEN" -2)"
+expect_status 0
+expect_stderr ""
 expect_absent "drive D" "$DRIVES/D"
 case_end
 
@@ -368,6 +379,7 @@ if [ "$ran" = yes ]; then
   expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
     "$(loader_screen G:HOUSE.NBR "$message2_first" "Aborting.")"
   expect_status 1
+  expect_stderr "LBSERIAL: $message2_first Aborting."
   expect_eq "files on G" "$(ls -A "$DRIVES/G")" ""
   case_end
 else
@@ -384,6 +396,7 @@ if [ "$(id -u)" -eq 0 ] && unshare -m true 2> /dev/null; then
   expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
     "$(loader_screen H:HOUSE.NBR "Have run out of space on the data disk. Aborting.")"
   expect_status 1
+  expect_stderr "LBSERIAL: Have run out of space on the data disk. Aborting."
   case_end
 else
   echo "SKIP $TEST_NAME: $CASE_NAME (needs root and mount namespaces for a small file system)"
@@ -407,6 +420,8 @@ expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
   "$(loader_screen C:HOUSE.NBR "The file JMPTABLE is not present on the program disk." \
     "Please run the INSTALL program to put JMPTABLE on the program disk.")"
 expect_status 1
+expect_stderr "LBSERIAL: The file JMPTABLE is not present on the program disk. Please run the \
+INSTALL program to put JMPTABLE on the program disk."
 expect_exists "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
 cp "$WORK/JMP.saved" "$DRIVES/A/JMP"
 rm -f "$DRIVES/C/ZZYXTYTW.VEV"
@@ -421,6 +436,7 @@ lb_run "$(dialogue_to_drive C)" "$BIN/LBSERIAL"
 expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
   "$(loader_screen C:HOUSE.NBR "LOADER internal error. Aborting.")"
 expect_status 1
+expect_stderr "LBSERIAL: LOADER internal error. Aborting."
 expect_absent "report file" "$DRIVES/C/HOUSE.NBR"
 rmdir "$DRIVES/C/NEWSORT"
 case_end

@@ -1,6 +1,7 @@
 // Report pictures: every picture of the reports at its largest value and just beyond,
 // the worked examples, and the forms for values that overflow the field.
 #include "shared/picture/format_picture.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"No:######,.# ; ", 234567, "No:234,567.0 ; "},
                     NumberCase{" $$#####,.##", 1000000, " %$1,000,000.00"},
                     NumberCase{"######", 1234.5, "  1235"},
-                    NumberCase{" $$#####,.##", -0.001, "      -$0.00"}));
+                    NumberCase{" $$#####,.##", -0.001, "      -$0.00"}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, ::lb::test::numberName(info.param.value) + " " + info.param.picture); });
 
 // Each picture of the reports at its largest value shown without "%" (which fills the
 // field exactly or leaves the one position a minus sign would take) and one unit beyond.
@@ -106,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "   TOTAL OF ALL CHECKS LESS ALL DEPOSITS =  $999,999.99"},
         NumberCase{"   TOTAL OF ALL CHECKS LESS ALL DEPOSITS = $$######,.##", 1000000,
                    "   TOTAL OF ALL CHECKS LESS ALL DEPOSITS = %$1,000,000.00"},
-        NumberCase{"######", 999999, "999999"}, NumberCase{"######", 1000000, "%1000000"}));
+        NumberCase{"######", 999999, "999999"}, NumberCase{"######", 1000000, "%1000000"}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, ::lb::test::numberName(info.param.value) + " " + info.param.picture); });
 
 // The result keeps the picture's width while the value fits.
 TEST(NumericPictureWidth, EveryReportPictureKeepsItsWidthUpToItsLargestValue) {
@@ -172,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A point after the positions belongs to the field, even without decimals.
         NumberCase{"###.", 12.6, " 13."},
         // Only the first field is one: a later "#" is literal text.
-        NumberCase{"## #", 5, " 5 #"}, NumberCase{"A. $ #", 3, "A. $ 3"}));
+        NumberCase{"## #", 5, " 5 #"}, NumberCase{"A. $ #", 3, "A. $ 3"}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, ::lb::test::numberName(info.param.value) + " " + info.param.picture); });
 
 // N beyond L by 4 still gives the full number; by 5 or more the exponential form.
 INSTANTIATE_TEST_SUITE_P(
@@ -187,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"######", 12345678901.0L, "%1.2345678901E+10"},
         NumberCase{"######", 1e20L, "%1E+20"},
         NumberCase{"######", 12345678901234567890.0L, "%1.234567890123457E+19"},
-        NumberCase{"#", 1e100L, "%1E+100"}));
+        NumberCase{"#", 1e100L, "%1E+100"}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, ::lb::test::numberName(info.param.value) + " " + info.param.picture); });
 
 TEST(NumericPicture, WithoutANumericFieldThePictureIsReturnedUnchanged) {
   EXPECT_EQ(formatPicture("TOTAL", 5.0L), "TOTAL");
@@ -229,7 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{" - \\                       \\", "ABCDEFGHIJKLMNOPQRSTUVWXY",
                  " - ABCDEFGHIJKLMNOPQRSTUVWXY"},
         TextCase{" ; \\                       \\- ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-                 " ; ABCDEFGHIJKLMNOPQRSTUVWXY- "}));
+                 " ; ABCDEFGHIJKLMNOPQRSTUVWXY- "}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, std::string(info.param.text) + " " + info.param.picture); });
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, StringPictureTest,
@@ -237,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"[\\ \\]", "", "[   ]"},
                     // A backslash not closed by blanks and a backslash is literal text.
                     TextCase{"a\\b \\  \\", "XY", "a\\b XY  "},
-                    TextCase{"no field", "XY", "no field"}, TextCase{"##", "XY", "##"}));
+                    TextCase{"no field", "XY", "no field"}, TextCase{"##", "XY", "##"}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, std::string(info.param.text) + " " + info.param.picture); });
 
 }  // namespace
 }  // namespace lb

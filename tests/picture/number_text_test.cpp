@@ -1,5 +1,6 @@
 // Rounding as a decimal number, the plain number form and numbers printed as items.
 #include "shared/picture/number_text.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{1e20L, 2, false, "100000000000000000000", "00"},
         RoundCase{123456789012345678.0L, 0, false, "123456789012345700", ""},
         // 0.1 + 0.2 is 0.30000000000000004 in binary: 16 digits make it 0.3.
-        RoundCase{0.1 + 0.2, 17, false, "", "30000000000000000"}));
+        RoundCase{0.1 + 0.2, 17, false, "", "30000000000000000"}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, ::lb::test::numberName(info.param.value)); });
 
 struct TextCase {
   long double value;
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{1.0L / 3, ".3333333333333333", " .3333333333333333 "},
                     TextCase{2.0L / 3, ".6666666666666667", " .6666666666666667 "},
                     TextCase{1e20L, "100000000000000000000", " 100000000000000000000 "},
-                    TextCase{-1234567.125, "-1234567.125", "-1234567.125 "}));
+                    TextCase{-1234567.125, "-1234567.125", "-1234567.125 "}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, ::lb::test::numberName(info.param.value)); });
 
 struct LeadingCase {
   const char* text;
@@ -85,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LeadingCase{".5", 0.5}, LeadingCase{"-3.5x", -3.5}, LeadingCase{"+2", 2},
                     LeadingCase{"1.2.3", 1.2L}, LeadingCase{"0012", 12}, LeadingCase{"", 0},
                     LeadingCase{"   ", 0}, LeadingCase{"B:HOUSE", 0}, LeadingCase{".", 0},
-                    LeadingCase{"-", 0}, LeadingCase{"- 5", 0}));
+                    LeadingCase{"-", 0}, LeadingCase{"- 5", 0}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, info.param.text); });
 
 }  // namespace
 }  // namespace lb

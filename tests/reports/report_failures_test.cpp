@@ -76,6 +76,21 @@ TEST_F(ReportFailures, RegisterDriveNotReady) {
   EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  71  AT LINE NUMBER:  200  ***"));
 }
 
+// A report drive whose directory is missing is not ready when it is chosen: the
+// general error report shows 71, and no sort request is written or sort run for it.
+TEST_F(ReportFailures, ReportDriveNotReadyWhenChosen) {
+  std::filesystem::remove_all(f.temp.dir('D'));
+  bool sorted = false;
+  f.programs.onRun = [&](const std::string&) {
+    sorted = true;
+    return 0;
+  };
+  f.run(lbserial, "\rHOUSE\rBHOUSE\rD");
+  EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  71  AT LINE NUMBER:  430  ***"));
+  EXPECT_FALSE(sorted);
+  EXPECT_FALSE(f.temp.hasFile('A', "$$$$$$$$.PRM"));
+}
+
 TEST_F(ReportFailures, NameWithABackslashIsABadFileName) {
   f.run(lbserial, "\rA\\B\rB");
   EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  64  AT LINE NUMBER:  200  ***"));
