@@ -2,6 +2,8 @@
 """Fixture writer for the end-to-end scripts.
 
     make_register.py register FILE     lines: number TAB date TAB payee TAB group TAB amount TAB category TAB description
+                                        (in payee and group, \\xNN stands for the byte NN: control bytes
+                                        and bytes above 127)
     make_register.py categories FILE [LINES]
                                         lines: label [TAB name] of entries 1, 2, ...; a name not given
                                         is "NAME k", and the rest of the 71 entries get the label
@@ -14,6 +16,7 @@
 Input comes from standard input, one record per line, fields separated by tabs.
 """
 import math
+import re
 import struct
 import sys
 
@@ -49,12 +52,17 @@ def text(value, width):
     return data.ljust(width, b" ")
 
 
+def with_bytes(value):
+    """\\xNN escapes turned into the characters of those byte values (latin-1 keeps each as one byte)."""
+    return re.sub(r"\\x([0-9a-fA-F]{2})", lambda m: chr(int(m.group(1), 16)), value)
+
+
 def int16(value):
     return struct.pack("<h", value)
 
 
 def check_record(number, date, payee, group, amount, category, description):
-    record = (mbf_double(float(number)) + text(date, 8) + text(payee, 19) + text(group, 6)
+    record = (mbf_double(float(number)) + text(date, 8) + text(with_bytes(payee), 19) + text(with_bytes(group), 6)
               + mbf_double(float(amount)) + int16(int(category)) + int16(int(description)))
     assert len(record) == 53
     return record

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Reports by payee name and by group in a real 80x25 terminal under tmux, the way a user makes
+# them: LBMENU on the demo disks, N for LBPAYEE, a report of each kind, S back to the menu, X.
+source "$(dirname "$0")/lib.sh"
+lb_init lbpayee_tmux "${1:-}"
+
+if ! command -v tmux > /dev/null; then
+  echo "SKIP $TEST_NAME: tmux is not installed"
+  exit 0
+fi
+
+if ! "$BIN/lbdemo" disks "$DRIVES" > /dev/null 2>&1 || [ ! -f "$DRIVES/B/HOUSE.LBD" ]; then
+  echo "FAIL $TEST_NAME: lbdemo could not make the demo disks"
+  exit 1
+fi
+
+tmux_start || { echo "FAIL $TEST_NAME: tmux did not start"; exit 1; }
+
+# One step of the dialogue: send the keys (Enter is the key, anything else typed as text),
+# then wait for TEXT on the screen.
+step() {  # WHAT TEXT KEY...
+  local what=$1 text=$2 key
+  shift 2
+  for key in "$@"; do
+    if [ "$key" = Enter ]; then tmux_keys Enter; else tmux_keys -l "$key"; fi
+  done
+  tmux_wait_for "$text" 10 && return 0
+  case_err "$what: [$text] did not appear; the screen:"$'\n'"$(tmux_screen | sed 's/^/      |/')"
+  return 1
+}
+
+# From the register name question to the report kind question, on the demo disks.
+to_kind() {  # WHAT
+  step "$1: register name" "DISK Where You Saved These Checks?" HOUSE Enter &&
+    step "$1: register drive" "EXPENSE CATEGORY File Name?" B &&
+    step "$1: category file" "DRIVE To Save Your Report?" HOUSE Enter &&
+    step "$1: report drive" "N For Report By Name,  G For Report By Group?" C
+}
+
+case_begin "N from LBMENU, a report by name, a report by group, S back to the menu, X"
+tmux_type "clear; LBDRIVES='$DRIVES' '$BIN/LBMENU'; echo STATUS=\$?"
+step "LBMENU" "This Program Allows You To Prepare Reports" &&
+  step "N starts LBPAYEE" "     PAYEE NAME" N &&
+  step "Enter at the introduction" "Checks To Sort By PAYEE NAME?" Enter &&
+  to_kind "by name" &&
+  step "kind N" "Report On Disk (D) Or Printer (P)?" N &&
+  step "disk" "---REPORT PREPARED---" D &&
+  step "Enter: the next run" "Checks To Sort By PAYEE NAME?" Enter &&
+  to_kind "by group" &&
+  step "kind g" "Report On Disk (D) Or Printer (P)?" g &&
+  step "disk" "---REPORT PREPARED---" D &&
+  step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
+  { sleep 0.2; expect_screen "LBMENU again" "$(tmux_snapshot)" "$(lbmenu_screen)"; } &&
+  step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+case_end
+
+# The demo register repeats payees and uses group codes: both reports have several groups,
+# each closed by its subtotal, and end with the net total.
+case_begin "both report files: groups with subtotals, closed by the totals"
+for ext in NME GRP; do
+  report=$DRIVES/C/HOUSE.$ext
+  if [ ! -f "$report" ]; then
+    case_err "C:HOUSE.$ext was not written"
+    continue
+  fi
+  groups=$(grep -c $'^=\{74\}\r$' "$report")
+  [ "$groups" -ge 5 ] || case_err "HOUSE.$ext: only $groups groups"
+  expect_eq "HOUSE.$ext subtotals" "$(grep -c 'SUBTOTAL FOR ' "$report")" "$groups"
+  tail -n 1 "$report" |
+    grep -Eqx '     \*\*\* TOTAL OF ALL CHECKS LESS ALL DEPOSITS = [ ]*(-?\$|%-?\$)[0-9,]+\.[0-9]{2}'$'\r' ||
+    case_err "HOUSE.$ext last line: $(tail -n 1 "$report" | cat -A)"
+done
+grep -q 'SORTED BY PAYEE NAME' "$DRIVES/C/HOUSE.NME" 2> /dev/null || case_err "HOUSE.NME heading"
+grep -q 'SORTED BY GROUP' "$DRIVES/C/HOUSE.GRP" 2> /dev/null || case_err "HOUSE.GRP heading"
+expect_absent "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
+case_end
+
+lb_finish
