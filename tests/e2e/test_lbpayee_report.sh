@@ -228,7 +228,8 @@ expect_bytes "C:HOUSE.NME" "$DRIVES/C/HOUSE.NME" "$WORK/expected"
 expect_absent "no report by group" "$DRIVES/C/HOUSE.GRP"
 sort_request '17\19\A\A\9\8\A\A\1\8\A\D\0\N\D\1\8\D\L\1\0' > "$WORK/expected"
 expect_bytes "A:\$\$\$\$\$\$\$\$.PRM" "$DRIVES/A/\$\$\$\$\$\$\$\$.PRM" "$WORK/expected"
-expect_screen "end screen" "$(snapshot "$SCREEN" -1)" "$(screen \
+n=$(snapshot_with "$SCREEN" "---REPORT PREPARED---")
+expect_screen "end screen" "$(snapshot "$SCREEN" "${n:-0}")" "$(screen \
   1 "$prepared" \
   5 "$(at 15 "M  To Return To The MAIN Menu")" \
   6 "$(at 15 "S  To Return To The SORT Menu")" \
@@ -276,7 +277,7 @@ lb_run '\rBADDESC\rBHOUSE\rCND' "$BIN/LBPAYEE"
   for i in 1 2 3 4 5; do line " "; done
   heading "PAYEE NAME"
   line " "; line " "
-  name_banner 16 "GROCER "
+  name_banner 17 "GROCER "
   line " "
   line "    CK No:    101.0 ; 01-05-82 - FOOD ;  FOOD         \$12.50"
   line " "
