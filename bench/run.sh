@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Benchmark: the sort engine and a whole check-number report on a full register, against
-# reading the register once and against ledger on the same checks as a journal.
+# Benchmark: the sort engine, a whole check-number report and whole reports by payee name
+# and by group on a full register, against reading the register once and against ledger
+# on the same checks as a journal.
 #
 #   bash bench/run.sh [BUILD_DIR]
 #
@@ -25,6 +26,8 @@ build_release() {
   fi
   cmake --build "$build" --target LBSERIAL -j "$(nproc)" >> "$log" 2>&1 ||
     note "LBSERIAL does not build yet; its run is skipped"
+  cmake --build "$build" --target LBPAYEE -j "$(nproc)" >> "$log" 2>&1 ||
+    note "LBPAYEE does not build yet; its runs are skipped"
 }
 
 # hyperfine, ledger and GNU time, installed when missing and possible.
@@ -162,5 +165,37 @@ fi
 if [ -n "$serial_ms" ] && [ -n "$ledger_ms" ]; then
   awk -v l="$ledger_ms" -v s="$serial_ms" 'BEGIN { printf "ratio ledger / LBSERIAL: %.1f\n", l / s }'
 fi
+
+# (5) Whole scripted reports by payee name and by group (exit status 0 and the report file
+# written), and ledger's register sorted by payee on the same journal.
+payee_sorted_ms=""
+if command -v ledger > /dev/null && [ -f "$journal" ]; then
+  payee_sorted_cmd="ledger -f $(q "$journal") register -S payee > /dev/null"
+  if bash -c "$payee_sorted_cmd"; then
+    payee_sorted_ms="$(median_ms ledger_by_payee "$payee_sorted_cmd")"
+    row "ledger register -S payee" "$payee_sorted_ms" \
+      "$(peak_kb "$timed ledger -f $(q "$journal") register -S payee")"
+  fi
+fi
+for kind in N G; do
+  ext=NME label="LBPAYEE by payee name"
+  [ "$kind" = G ] && ext=GRP label="LBPAYEE by group"
+  if [ ! -x "$bin/LBPAYEE" ]; then
+    note "no $bin/LBPAYEE yet; its runs are skipped"
+    break
+  fi
+  payee_keys="printf '\\rBIG\\rBBIG\\rC${kind}DX'"
+  payee_cmd="$payee_keys | LBDRIVES=$(q "$tree") $(q "$bin/LBPAYEE")"
+  payee_timed="$payee_keys | LBDRIVES=$(q "$tree") $timed $(q "$bin/LBPAYEE")"
+  rm -f "$tree/C/BIG.$ext"
+  if bash -c "$payee_cmd" > /dev/null 2>&1 && [ -f "$tree/C/BIG.$ext" ]; then
+    payee_ms="$(median_ms "lbpayee_$ext" "$payee_cmd")"
+    row "$label whole report" "$payee_ms" "$(peak_kb "$payee_timed")"
+    [ -n "$payee_sorted_ms" ] && awk -v l="$payee_sorted_ms" -v s="$payee_ms" -v k="$label" \
+      'BEGIN { printf "ratio ledger -S payee / %s: %.1f\n", k, l / s }'
+  else
+    note "$label did not end with status 0 and C:BIG.$ext; skipped"
+  fi
+done
 command -v hyperfine > /dev/null && echo "hyperfine results: $results" ||
   echo "timed by a loop of $runs runs (bash start-up included)"
