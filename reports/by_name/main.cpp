@@ -1,6 +1,35 @@
 // LBPAYEE: the report of checks by payee name or by cross-reference group.
 #include "reports/by_name/name_group_report.h"
+#include "shared/run/report_program_files.h"
 
-int main() {
-  return lb::runProgramMain([](lb::ProgramContext& context) { lb::runReportProgram(context, lb::lbpayeeProgram()); });
+namespace {
+
+constexpr lb::FileUse kWrites[] = {
+    {.file = "report:NAME.NME",
+     .use = "the report by payee name when it goes to disk (D), replaced by each such report on "
+            "the register; P sends it to the printer (LBPRINTER) instead"},
+    {.file = "report:NAME.GRP", .use = "the report by cross-reference group, in the same way"},
+};
+
+constexpr lb::ProgramDescription kDescription{
+    .name = "LBPAYEE",
+    .purpose = "the report of checks by payee name or by cross-reference group",
+    .details = "Asks for the register and its drive, the category file, the report period (kept "
+               "in FILEDATE), the report drive, N for a report by payee name or G for one by "
+               "group, and disk or printer; has SORT.EXE order the checks by payee name (or "
+               "group code), date and check number; writes each payee (or group) under a banner "
+               "with its checks and deposits and its subtotal, then the totals of all checks, "
+               "all deposits and checks less deposits.",
+    .sharedReads = lb::kReportProgramReads,
+    .sharedWrites = lb::kReportProgramWrites,
+    .writes = kWrites,
+    .starts = lb::kReportProgramStarts,
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return lb::runProgramMain(argc, argv, kDescription, [](lb::ProgramContext& context) {
+    lb::runReportProgram(context, lb::lbpayeeProgram());
+  });
 }
