@@ -1,0 +1,167 @@
+// The digit machinery behind number_text.h, shared by its three parts: the decimal
+// rounding rule, its exact fast paths on the long double's bits, and number reading.
+// Not for use outside shared/picture.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+namespace lb::digits {
+
+constexpr int kSignificantDigits = 16;
+
+// A magnitude as 16 significant digits and the place of the point: the value is
+// 0.<digits> times 10 to the power `pointPosition`. Zero has no digits. The digits
+// live in a fixed buffer: printed numbers pass through here, and a heap string for
+// each would cost more than the conversion itself.
+struct SignificantDigits {
+  char digits[kSignificantDigits] = {};
+  bool zero = true;
+  int pointPosition = 0;
+};
+
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::uint64_t kPowersOfTen[] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL,
+                                          10000000000000000ULL,
+                                          100000000000000000ULL,
+                                          1000000000000000000ULL,
+                                          10000000000000000000ULL};
+
+// The long double's significand and power of two: magnitude = mantissa x 2^(exponent - 64).
+struct BinaryParts {
+  std::uint64_t mantissa = 0;
+  int exponent = 0;
+};
+
+// The x87 extended format: 64-bit significand (its top bit stored) in bytes 0 to 7,
+// sign and 15-bit biased exponent in bytes 8 and 9.
+constexpr bool kExtendedLongDouble = std::numeric_limits<long double>::digits == 64 &&
+                                     std::numeric_limits<long double>::max_exponent == 16384 &&
+                                     std::endian::native == std::endian::little;
+constexpr int kExtendedExponentBias = 16382;  // the exponent of frexp, for [0.5, 1)
+
+// The parts of |value|.
+inline BinaryParts binaryParts(const long double& value) {
+  BinaryParts parts;
+  if constexpr (kExtendedLongDouble) {
+    // Read from the stored bits: frexp and ldexp are library calls, and this runs
+    // for every number a report prints. The bits are those of the value where it
+    // lies, its sign left out here: taking the magnitude first would store a new
+    // value only to read it back at once, which costs more than all the rest.
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &value, sizeof bytes);
+    std::memcpy(&parts.mantissa, bytes, sizeof parts.mantissa);
+    parts.exponent = ((bytes[8] | (bytes[9] << 8)) & 0x7FFF) - kExtendedExponentBias;
+  } else {
+    const long double fraction = std::frexp(std::fabs(value), &parts.exponent);  // [0.5, 1)
+    parts.mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  }
+  return parts;
+}
+
+// wholeMagnitude on the value where it lies. Its bits are read in place: a long
+// double passed by value is stored anew for the call, and reading its bits at once
+// would wait for that store to finish, which costs more than all the rest.
+inline bool wholeMagnitudeOf(const long double& value, std::uint64_t& whole) {
+  if constexpr (kExtendedLongDouble) {
+    // From the stored bits, without converting to an integer and back: magnitude =
+    // mantissa x 2^(exponent - 64), whole when no mantissa bit lies below the point.
+    // From 1 (exponent 1) up to 10^15 (below 2^50); an unnormal encoding (top
+    // mantissa bit clear) is left to the conversion below.
+    const BinaryParts parts = binaryParts(value);
+    if (parts.exponent < 1 || parts.exponent > 50) return false;
+    if ((parts.mantissa >> 63) != 0) {
+      if ((parts.mantissa << parts.exponent) != 0) return false;
+      whole = parts.mantissa >> (64 - parts.exponent);
+      return whole < kPowersOfTen[15];
+    }
+  }
+  const long double magnitude = std::fabs(value);
+  if (!(magnitude >= 1 && magnitude < 1e15L)) return false;
+  whole = static_cast<std::uint64_t>(magnitude);
+  return static_cast<long double>(whole) == magnitude;
+}
+
+// "00" to "99", so that digits are written two at a time.
+inline constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Writes the `count` last decimal digits of `value`, leading zeros included.
+inline void writeDigits(char* out, std::uint64_t value, int count) {
+  int i = count;
+  for (; i >= 2; i -= 2) {
+    std::memcpy(out + i - 2, kDigitPairs.data() + 2 * (value % 100), 2);
+    value /= 100;
+  }
+  if (i == 1) out[0] = static_cast<char>('0' + value % 10);
+}
+
+// The number of decimal digits of `value` (below 10^19); 0 has none. The bit length
+// times log10(2) (1233 / 4096) is the count or one less, which the table of powers
+// decides.
+inline int decimalDigitCount(std::uint64_t value) {
+  if (value == 0) return 0;
+  const int estimate = (std::bit_width(value) * 1233) >> 12;  // 0 to 19
+  return estimate + (value >= kPowersOfTen[estimate] ? 1 : 0);
+}
+
+// Writes the decimal digits of `value` (below 10^19), without leading zeros; 0 gives
+// no digits. The count comes from the table of powers, then the digits in pairs.
+inline char* writeWhole(char* out, std::uint64_t value) {
+  const int count = decimalDigitCount(value);
+  writeDigits(out, value, count);
+  return out + count;
+}
+
+// 16 significant digits as one whole number from 10^15 to 10^16 - 1: the value is
+// 0.<the digits of `all`> times 10 to the power `pointPosition`.
+struct WholeDigits {
+  std::uint64_t all = 0;
+  int pointPosition = 0;
+};
+
+// The same 16 digits as the general conversion, exactly, for magnitudes from 0.5 up
+// to 10^15 (exact_digits.cpp); false for any other.
+bool exactDigits(const long double& value, WholeDigits& out);
+
+// The 16 significant digits of any magnitude (decimal_rounding.cpp).
+SignificantDigits significantDigits(long double magnitude);
+
+// A value rounded to its places, as the whole numbers its integer part and its
+// fraction digits make.
+struct WholeRounding {
+  std::uint64_t integer = 0;
+  std::uint64_t fraction = 0;
+};
+
+// roundDecimal on the 16 digits as one whole number, when the exact conversion
+// applies and 1 to 16 digits are kept (exact_digits.cpp); false otherwise.
+bool roundWholeDigits(const long double& value, int decimals, WholeRounding& out);
+
+}  // namespace lb::digits

@@ -1,0 +1,81 @@
+// Number reading: the decimal number at the start of a text, read as the nearest
+// long double.
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "shared/picture/decimal_digits.h"
+#include "shared/picture/number_text.h"
+
+namespace lb {
+namespace {
+
+using digits::kPowersOfTen;
+
+// The digits of a decimal number read so far as one whole number and the count of
+// its fraction digits: "12.50" is 1250 with 2.
+struct DecimalMantissa {
+  // Every whole number of this many digits, and 10 to this power, is an exact long
+  // double (18 with the 64-bit significand).
+  static constexpr int kExactDigits = std::min(std::numeric_limits<long double>::digits10, 19);
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  int fractionDigits = 0;
+
+  void addDigit(char c, bool afterPoint) {
+    if (digits < kExactDigits) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    ++digits;
+    if (afterPoint) ++fractionDigits;
+  }
+  bool fitsExactly() const { return digits <= kExactDigits; }
+  // The mantissa and 10^fractionDigits are both exact long doubles, so their one
+  // correctly rounded quotient is the nearest long double to the decimal number: the
+  // value the general conversion gives, without building a text for it and parsing
+  // it again, for the short numbers that records and answers hold.
+  long double value(bool negative) const {
+    const long double magnitude = static_cast<long double>(mantissa) /
+                                  static_cast<long double>(kPowersOfTen[fractionDigits]);
+    return negative ? -magnitude : magnitude;
+  }
+};
+
+// Digits with an optional point, of any length, through the standard conversion.
+long double generalDecimal(std::string_view digits, bool negative) {
+  std::string number = negative ? "-" : "";
+  number += digits;
+  long double value = 0;
+  std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+  return value;
+}
+
+}  // namespace
+
+long double leadingNumber(std::string_view text) {
+  std::size_t at = text.find_first_not_of(' ');
+  if (at == std::string_view::npos) return 0;
+  bool negative = false;
+  if (text[at] == '+' || text[at] == '-') {
+    negative = text[at] == '-';
+    ++at;
+  }
+  const std::size_t begin = at;
+  DecimalMantissa decimal;
+  bool seenPoint = false;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c >= '0' && c <= '9') {
+      decimal.addDigit(c, seenPoint);
+    } else if (c == '.' && !seenPoint) {
+      seenPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (decimal.digits == 0) return 0;
+  if (decimal.fitsExactly()) return decimal.value(negative);
+  return generalDecimal(text.substr(begin, at - begin), negative);
+}
+
+}  // namespace lb
