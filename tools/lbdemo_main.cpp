@@ -8,11 +8,12 @@
 
 #include "platform/drives.h"
 #include "platform/error.h"
+#include "export/export_entry.h"
+#include "export/export_format.h"
 #include "shared/data/category_table.h"
 #include "tools/demo_disks.h"
 #include "tools/host_output.h"
 #include "tools/household_register.h"
-#include "tools/ledger_journal.h"
 #include "tools/register_bytes.h"
 
 namespace fs = std::filesystem;
@@ -92,22 +93,35 @@ std::optional<CategoryTable> loadLabels(const Arguments& args) {
   const auto input = lineInputFromBytes(readFile(file));
   CategoryTable table;
   try {
-    table.load(*input, CategoryTable::Field::Label);
+    table.load(*input, CategoryTable::Field::Name);
   } catch (const LbError&) {
     throw ToolError("\"" + file.string() + "\" holds fewer than 71 category entries");
   }
   return table;
 }
 
+// The same journal lbexport writes, for a register and category file named by host
+// paths and without ACCTLST or SPCDESC: the bank account is "Account N".
 int runJournal(const Arguments& args) {
   if (args.operands.size() < 2 || args.operands.size() > 3) return kUsageStatus;
-  const std::vector<CheckRecord> entries = readRegisterEntries(args.operands[0]);
-  const std::optional<CategoryTable> labels = loadLabels(args);
-  const std::string text = journalText(entries, labels ? &*labels : nullptr);
+  const std::vector<CheckRecord> records = readRegisterEntries(args.operands[0]);
+  exporting::SupportTexts texts;
+  texts.categories = loadLabels(args);
+  std::vector<exporting::ExportEntry> entries;
+  entries.reserve(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    entries.push_back(exporting::describeEntry(static_cast<std::int32_t>(i + 1), records[i], texts,
+                                               exporting::kDefaultFirstYear));
+  }
+  exporting::LeftOut leftOut;
+  const std::string text = exporting::exportText(exporting::kLedgerFormat, entries, leftOut);
   const fs::path out = args.operands[1];
   prepareNewFile(out, args.force);
   writeFile(out, text);
-  std::cout << entries.size() << " transactions written to " << out.string() << "\n";
+  const std::size_t left = leftOut.notChecks.size() + leftOut.undated.size();
+  std::cout << entries.size() - left << " transactions written to " << out.string();
+  if (left > 0) std::cout << " (" << left << " records without a check number or a date left out)";
+  std::cout << "\n";
   return 0;
 }
 

@@ -1,0 +1,141 @@
+// Parsing lbexport's options and its register and category file names.
+#include "export/export_options.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace lb::exporting {
+
+const char* const kExportUsage =
+    "usage: lbexport [--format ledger|qif|csv] [--drive-dir DIR] [--support-drive X]\n"
+    "                [--first-year YYYY] [-o FILE] B:NAME [CATEGORY]\n"
+    "\n"
+    "Writes the checks and deposits of the register B:NAME.LBD (up to its end marker) as a\n"
+    "plain-text accounting journal (ledger, the default), an interchange file with a bank\n"
+    "section per account (qif), or comma-separated values with a row for every record (csv).\n"
+    "The register is only read.\n"
+    "\n"
+    "  --format F         ledger, qif or csv\n"
+    "  --drive-dir DIR    the directory holding the drives A to L (default: $LBDRIVES, else .)\n"
+    "  --support-drive X  the drive of the category file, ACCTLST and SPCDESC\n"
+    "                     (default: the first line of A:DISKDRVE)\n"
+    "  --first-year YYYY  two-digit years are read as YYYY to YYYY+99 (default 1980)\n"
+    "  -o, --output FILE  write FILE, whole or not at all (default: standard output)\n"
+    "  CATEGORY           the category file [D:]NAME (default: the register's name on the\n"
+    "                     support drive); without one, categories are exported by number\n"
+    "  --help, --version\n"
+    "\n"
+    "Records that are not checks (account digit or check number 0) and checks without a\n"
+    "readable date are written in csv only; the other forms count them on standard error.\n"
+    "Exit status: 0 written, 1 failed (nothing written), 2 bad usage.\n";
+
+namespace {
+
+char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+std::string upperText(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = upper(c);
+  return out;
+}
+
+// "[D:]NAME[.EXT]" as a drive and a name without the extension; false when it is not one.
+bool parseDriveName(std::string_view text, std::string_view extension, char& drive, std::string& name) {
+  drive = 'A';
+  if (text.size() >= 2 && text[1] == ':') {
+    drive = upper(text[0]);
+    if (drive < 'A' || drive > 'L') return false;
+    text.remove_prefix(2);
+  }
+  std::string folded = upperText(text);
+  if (folded.size() > extension.size() && std::string_view(folded).ends_with(extension)) {
+    folded.resize(folded.size() - extension.size());
+  }
+  if (folded.empty() || folded.size() > 8) return false;
+  for (char c : folded) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '.' || c == '/' || c == '\\' || c == ':' || byte < 0x20 || byte == 0x7F) return false;
+  }
+  name = folded;
+  return true;
+}
+
+bool parseYear(const std::string& text, int& year) {
+  if (text.size() != 4) return false;
+  year = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    year = year * 10 + (c - '0');
+  }
+  return year >= 1000;
+}
+
+}  // namespace
+
+ParsedOptions parseExportOptions(const std::vector<std::string>& args) {
+  ParsedOptions parsed;
+  ExportOptions& o = parsed.options;
+  std::vector<std::string> operands;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    std::optional<std::string> inlineValue;
+    if (!optionsEnded && arg.starts_with("--") && arg.find('=') != std::string::npos) {
+      inlineValue = arg.substr(arg.find('=') + 1);
+      arg.resize(arg.find('='));
+    }
+    const auto value = [&]() -> std::optional<std::string> {
+      if (inlineValue) return inlineValue;
+      if (i + 1 < args.size()) return args[++i];
+      return std::nullopt;
+    };
+    if (optionsEnded || arg == "-" || !arg.starts_with("-")) {
+      operands.push_back(args[i]);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
+    } else if (arg == "--format" || arg == "-f") {
+      const auto v = value();
+      o.format = v ? findFormat(*v) : nullptr;
+      if (!o.format) return {o, "--format takes ledger, qif or csv"};
+    } else if (arg == "--drive-dir") {
+      o.driveDir = value();
+      if (!o.driveDir || o.driveDir->empty()) return {o, "--drive-dir takes a directory"};
+    } else if (arg == "--support-drive") {
+      const auto v = value();
+      std::string drive = v ? upperText(*v) : "";
+      if (drive.size() == 2 && drive[1] == ':') drive.resize(1);
+      if (drive.size() != 1 || drive[0] < 'A' || drive[0] > 'L') return {o, "--support-drive takes a drive A to L"};
+      o.source.supportDrive = drive[0];
+    } else if (arg == "--first-year") {
+      const auto v = value();
+      if (!v || !parseYear(*v, o.source.firstYear)) return {o, "--first-year takes a year of four digits"};
+    } else if (arg == "-o" || arg == "--output") {
+      o.output = value();
+      if (!o.output || o.output->empty()) return {o, "-o takes a file name"};
+    } else {
+      return {o, "unknown option " + arg};
+    }
+  }
+  if (o.help || o.version) return parsed;
+  if (operands.empty() || operands.size() > 2) return {o, "name one register and at most one category file"};
+  if (!parseDriveName(operands[0], ".LBD", o.source.registerDrive, o.source.registerName)) {
+    return {o, "\"" + operands[0] + "\" is not a register name B:NAME (a drive A to L, 1 to 8 characters)"};
+  }
+  if (operands.size() == 2) {
+    char drive = 'A';
+    std::string name;
+    if (!parseDriveName(operands[1], ".CDE", drive, name)) {
+      return {o, "\"" + operands[1] + "\" is not a category file name [D:]NAME (1 to 8 characters)"};
+    }
+    o.source.categoryName = name;
+    // Without a drive the category file is on the support drive.
+    if (operands[1].size() >= 2 && operands[1][1] == ':') o.source.categoryDrive = drive;
+  }
+  return parsed;
+}
+
+}  // namespace lb::exporting

@@ -1,0 +1,125 @@
+// lbexport: a register's checks and deposits as a ledger journal, an interchange file or CSV.
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "export/export_failure.h"
+#include "export/export_format.h"
+#include "export/export_options.h"
+#include "export/export_output.h"
+#include "export/failure_text.h"
+#include "export/progress_line.h"
+#include "export/register_source.h"
+#include "platform/error.h"
+
+using namespace lb;
+using namespace lb::exporting;
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+constexpr std::size_t kNumbersShown = 10;
+
+// Ctrl+C or a termination while the file is written: its temporary file goes too.
+extern "C" void onSignal(int signal) {
+  removeTemporaryOnSignal();
+  ::_exit(128 + signal);
+}
+
+void handleSignals() {
+  struct sigaction action {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+}
+
+class OutputSink : public ExportSink {
+ public:
+  OutputSink(ExportOutput& output, ProgressLine& progress) : output_(output), progress_(progress) {}
+  void write(std::string_view bytes) override { output_.write(bytes); }
+  void progress(std::size_t done, std::size_t) override { progress_.advance(done); }
+
+ private:
+  ExportOutput& output_;
+  ProgressLine& progress_;
+};
+
+// "records 4, 9 and 12" or "records 4, 9, ... (25 in all)".
+std::string recordList(const std::vector<std::int32_t>& numbers) {
+  std::string text = numbers.size() == 1 ? "record " : "records ";
+  for (std::size_t i = 0; i < numbers.size() && i < kNumbersShown; ++i) {
+    if (i > 0) text += ", ";
+    text += std::to_string(numbers[i]);
+  }
+  if (numbers.size() > kNumbersShown) text += ", ...";
+  return text;
+}
+
+void tellLeftOut(const LeftOut& leftOut) {
+  if (!leftOut.notChecks.empty()) {
+    std::cerr << "lbexport: " << leftOut.notChecks.size()
+              << (leftOut.notChecks.size() == 1 ? " record is" : " records are")
+              << " not a check (account digit or check number 0) and left out, as in the reports: "
+              << recordList(leftOut.notChecks) << "\n";
+  }
+  if (!leftOut.undated.empty()) {
+    std::cerr << "lbexport: " << leftOut.undated.size()
+              << (leftOut.undated.size() == 1 ? " check has" : " checks have")
+              << " no readable date and " << (leftOut.undated.size() == 1 ? "is" : "are")
+              << " left out (--format csv keeps them): " << recordList(leftOut.undated) << "\n";
+  }
+}
+
+int runExport(const ExportOptions& options) {
+  namespace fs = std::filesystem;
+  HostDrives drives(options.driveDir ? fs::absolute(*options.driveDir) : HostDrives::rootFromEnvironment());
+  const RegisterContents contents = readRegisterForExport(drives, options.source);
+  for (const std::string& note : contents.notes) std::cerr << "lbexport: " << note << "\n";
+
+  const bool toFile = options.output && *options.output != "-";
+  ExportOutput output = toFile ? ExportOutput::toFile(*options.output) : ExportOutput::toStandardOutput();
+  ProgressLine progress(STDERR_FILENO, contents.entries.size());
+  OutputSink sink(output, progress);
+  LeftOut leftOut;
+  writeExport(*options.format, contents.entries, leftOut, sink);
+  output.commit();
+  progress.finish();
+  tellLeftOut(leftOut);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ParsedOptions parsed = parseExportOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << "lbexport: " << parsed.error << "\n" << kExportUsage;
+    return kBadUsage;
+  }
+  if (parsed.options.help) {
+    std::cout << kExportUsage;
+    return std::cout.flush() ? 0 : kFailed;
+  }
+  if (parsed.options.version) {
+    std::cout << "lbexport 1.0\n";
+    return std::cout.flush() ? 0 : kFailed;
+  }
+  handleSignals();
+  try {
+    return runExport(parsed.options);
+  } catch (const ExportFailure& e) {
+    std::cerr << "lbexport: " << e.what() << "\n";
+  } catch (const LbError& e) {
+    std::cerr << "lbexport: " << failureText(e) << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << "lbexport: " << e.what() << "\n";
+  }
+  return kFailed;
+}

@@ -1,0 +1,64 @@
+// The interchange file of personal-finance programs: a bank section per account.
+#include "export/account_names.h"
+#include "export/export_format.h"
+#include "export/export_text.h"
+#include "shared/picture/number_text.h"
+
+namespace lb::exporting {
+namespace {
+
+// A line of the file: its field letter, the text and CR LF.
+void field(std::string& out, char letter, std::string_view text) {
+  out += letter;
+  out += text;
+  out += "\r\n";
+}
+
+// A category name as the L field takes it: a colon would make a subcategory, a slash
+// a class, brackets a transfer to an account.
+std::string categoryField(std::string_view name) {
+  std::string out = singleLine(name);
+  for (char& c : out) {
+    if (c == ':' || c == '/') c = '-';
+    if (c == '[') c = '(';
+    if (c == ']') c = ')';
+  }
+  return out;
+}
+
+void writeHead(std::span<const ExportEntry* const> entries, std::string& out) {
+  if (entries.empty()) out += "!Type:Bank\r\n";
+}
+
+void writeAccountHeader(const ExportEntry& entry, std::string& out) {
+  out += "!Account\r\n";
+  field(out, 'N', bankAccountName(entry));
+  if (!entry.accountName.empty()) field(out, 'D', singleLine(entry.accountName));
+  out += "TBank\r\n^\r\n!Type:Bank\r\n";
+}
+
+void writeEntry(const ExportEntry& entry, const ExportEntry* previous, std::string& out) {
+  if (previous == nullptr || previous->check->account != entry.check->account) {
+    writeAccountHeader(entry, out);
+  }
+  field(out, 'D', monthFirstDate(*entry.date));
+  field(out, 'T', centsText(bankAmount(entry)));
+  field(out, 'N', plainNumberText(entry.check->number));
+  field(out, 'P', singleLine(fieldText(entry.record.payeeName)));
+  field(out, 'L', categoryField(categoryAccountName(entry)));
+  if (const std::string memo = singleLine(entry.description); !memo.empty()) field(out, 'M', memo);
+  out += "^\r\n";
+}
+
+}  // namespace
+
+const ExportFormat kQifFormat{
+    .name = "qif",
+    .checksOnly = true,
+    .byAccount = true,
+    .byDate = true,
+    .writeHead = writeHead,
+    .writeEntry = writeEntry,
+};
+
+}  // namespace lb::exporting

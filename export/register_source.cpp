@@ -1,0 +1,125 @@
+// The register's records up to its end marker, with their category names, accounts and notes.
+#include "export/register_source.h"
+
+#include <cctype>
+
+#include "export/export_failure.h"
+#include "platform/error.h"
+#include "shared/data/check_register_file.h"
+
+namespace lb::exporting {
+namespace {
+
+constexpr std::int32_t kMostRecords = 32767;
+constexpr int kLastAccount = 9;
+
+// The support drive from the first line of A:DISKDRVE: one letter A to L, blanks after
+// it allowed.
+char supportDriveFromDiskFile(Drives& drives) {
+  std::string line;
+  try {
+    line = readSupportDrive(drives);
+  } catch (const LbError& e) {
+    if (e.errorNumber() != ErrorNumber::FileNotFound && e.errorNumber() != ErrorNumber::InputPastEnd) throw;
+    throw ExportFailure("A:DISKDRVE is missing or empty: name the support drive with --support-drive");
+  }
+  const std::size_t end = line.find_last_not_of(' ');
+  const char letter = line.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+  if (end != 0 || letter < 'A' || letter > 'L') {
+    throw ExportFailure("A:DISKDRVE does not name a drive A to L in its first line");
+  }
+  return letter;
+}
+
+std::optional<CategoryTable> loadCategories(Drives& drives, const DosPath& path,
+                                            std::vector<std::string>& notes) {
+  const std::string name = path.text();
+  if (!drives.exists(path)) {
+    notes.push_back("category file " + name + " not found: categories are exported by number");
+    return std::nullopt;
+  }
+  CategoryTable table;
+  try {
+    const auto input = drives.openLineInput(path);
+    table.load(*input, CategoryTable::Field::Name);
+    input->close();
+  } catch (const LbError& e) {
+    if (e.errorNumber() != ErrorNumber::InputPastEnd) throw;
+    notes.push_back("category file " + name +
+                    " holds fewer than 71 categories: categories are exported by number");
+    return std::nullopt;
+  }
+  return table;
+}
+
+void loadAccounts(Drives& drives, char drive, SupportTexts& texts) {
+  const auto file = drives.openRandom(DosPath{drive, "ACCTLST"}, kAccountRecordLength, RandomAccess::ReadOnly);
+  for (int n = 1; n <= kLastAccount; ++n) {
+    texts.accounts[static_cast<std::size_t>(n)] = AccountRecord::decode(file->read(n));
+  }
+  file->close();
+}
+
+void loadDescriptions(Drives& drives, char drive, SupportTexts& texts) {
+  const auto file = drives.openRandom(DosPath{drive, "SPCDESC"}, kSpecialDescriptionRecordLength,
+                                      RandomAccess::ReadOnly);
+  // A last partial record counts, read as padded with zero bytes.
+  const std::uint64_t size = file->size();
+  const auto count = static_cast<std::int32_t>(std::min<std::uint64_t>(
+      kMostRecords, (size + kSpecialDescriptionRecordLength - 1) / kSpecialDescriptionRecordLength));
+  texts.descriptions.reserve(static_cast<std::size_t>(count));
+  for (std::int32_t n = 1; n <= count; ++n) {
+    texts.descriptions.push_back(SpecialDescriptionRecord::decode(file->read(n)).text);
+  }
+  file->close();
+}
+
+std::string recordsText(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " record" : " records"); }
+
+}  // namespace
+
+RegisterContents readRegisterForExport(Drives& drives, const ExportSource& source) {
+  RegisterContents contents;
+  const DosPath registerPath{source.registerDrive, source.registerName + ".LBD"};
+  const std::string registerText = registerPath.text();
+  checkFileName(registerPath.name);
+  if (!drives.exists(registerPath)) throw ExportFailure(registerText + " not found");
+  CheckRegisterFile file = CheckRegisterFile::open(drives, source.registerDrive, source.registerName);
+  if (!file.isRegister()) {
+    throw ExportFailure(registerText +
+                        " is not a check register (its first record is missing or has no category 1 to 75)");
+  }
+
+  const char supportDrive = source.supportDrive ? *source.supportDrive : supportDriveFromDiskFile(drives);
+  const DosPath categoryPath{source.categoryDrive.value_or(supportDrive),
+                             source.categoryName.value_or(source.registerName) + ".CDE"};
+  SupportTexts texts;
+  texts.categories = loadCategories(drives, categoryPath, contents.notes);
+  loadAccounts(drives, supportDrive, texts);
+  loadDescriptions(drives, supportDrive, texts);
+
+  // Whole records only: a register cut short ends in a partial record, and one that
+  // lost its end marker would be taken for shorter than it is.
+  const auto bytes = drives.openRandom(registerPath, kCheckRecordLength, RandomAccess::ReadOnly);
+  const std::uint64_t size = bytes->size();
+  bytes->close();
+  const std::uint64_t whole = size / kCheckRecordLength;
+  const auto readable = static_cast<std::int32_t>(std::min<std::uint64_t>(whole, kMostRecords));
+  CheckRecord record;
+  for (std::int32_t n = 1; n <= readable; ++n) {
+    file.readInto(n, record);
+    if (isEndMarker(record)) {
+      file.closeAndForget();
+      return contents;
+    }
+    contents.entries.push_back(describeEntry(n, record, texts, source.firstYear));
+  }
+  file.closeAndForget();
+  std::string detail = registerText + " is truncated: no end marker in its " + recordsText(static_cast<std::uint64_t>(readable));
+  if (size % kCheckRecordLength != 0 && whole < kMostRecords) {
+    detail += ", then " + std::to_string(size % kCheckRecordLength) + " bytes of a cut record";
+  }
+  throw ExportFailure(detail);
+}
+
+}  // namespace lb::exporting
