@@ -38,7 +38,8 @@ void writeHead(std::span<const ExportEntry* const> entries, std::string& out) {
   out += "; Checks post to Expenses and deposits to Income, each under its category's name,\n"
          "; against the bank account of its account code under Assets.\n"
          "commodity $\n"
-         "    format $1,000.00\n";
+         "    format $1,000.00\n"
+         "tag group\n";
   std::set<std::string> accounts;
   for (const ExportEntry* entry : entries) {
     accounts.insert(bankAccount(*entry));
