@@ -48,7 +48,8 @@ if command -v ledger > /dev/null; then
 fi
 
 # The journal of a register written by hand: a check, a deposit, the end marker and a
-# record after it that is never read. Without a category file the account is Category<N>.
+# record after it that is never read. It is lbexport's journal: without a category file the
+# category accounts are Category <N>, without ACCTLST the bank accounts Account <N>.
 # record NUMBER-MBF DATE PAYEE GROUP AMOUNT-MBF CATEGORY-INT16
 record() { printf "$1%-8s%-19s%-6s$5$6\\x00\\x00" "$2" "$3" "$4"; }
 {
@@ -62,13 +63,24 @@ record() { printf "$1%-8s%-19s%-6s$5$6\\x00\\x00" "$2" "$3" "$4"; }
     '\x00\x00\x00\x00\x00\x00\x48\x84' '\x0e\x00'
 } > "$work/HAND.LBD"
 cat > "$work/hand.expected" <<'JOURNAL'
+; Checks post to Expenses and deposits to Income, each under its category's name,
+; against the bank account of its account code under Assets.
+commodity $
+    format $1,000.00
+tag group
+account Assets:Account 1
+account Assets:Account 2
+account Expenses:Category 14
+account Income:Category 70
+
 2026/03/07 (101) CORNER MARKET
-    Expenses:Category14  $12.50
-    Assets:Checking
+    ; group: FOOD
+    Expenses:Category 14  $12.50
+    Assets:Account 1  $-12.50
 
 2026/03/08 (5001) FROM CHECKING
-    Income:Deposits  $-100.00
-    Assets:Checking
+    Income:Category 70  $-100.00
+    Assets:Account 2  $100.00
 
 JOURNAL
 "$bin" journal "$work/HAND.LBD" "$work/hand.journal" > /dev/null || fail "journal of HAND.LBD exited $?"

@@ -191,4 +191,116 @@ expect_eq "totals" "$($TOTALS balances "$WORK/bal.csv" | grep -v '^category')" "
 DRIVES=$saved
 case_end
 
+# ---- bad input: a clear answer, nothing lost -------------------------------------------------
+
+printf 'old\n' > "$WORK/keep.journal"
+# Each failing run: its status, its one line on standard error, nothing on standard output and
+# the output file it was to replace left as it was, with no temporary file beside it.
+expect_refused() {  # STDERR_LINE
+  expect_status 1
+  expect_eq "message" "$(cat "$WORK/stderr")" "$1"
+  expect_eq "nothing on standard output" "$(cat "$WORK/stdout")" ""
+  expect_eq "old output kept" "$(cat "$WORK/keep.journal")" "old"
+  expect_eq "no temporary file left" "$(ls -A "$WORK" | grep -c '^\.keep')" 0
+}
+
+case_begin "a file that is not a register, by its first record or its size"
+printf '1101\t82-02-15\tGROCER\t\t5\t0\t0\n' | lb_make register "$DRIVES/B/NOTREG.LBD"
+lb_run '' "$BIN/lbexport" B:NOTREG -o "$WORK/keep.journal"
+expect_refused "lbexport: B:NOTREG.LBD is not a check register (its first record is missing or has no category 1 to 75)"
+head -c 52 "$DRIVES/B/HOUSE.LBD" > "$DRIVES/B/SHORT.LBD"
+lb_run '' "$BIN/lbexport" B:SHORT -o "$WORK/keep.journal"
+expect_refused "lbexport: B:SHORT.LBD is not a check register (its first record is missing or has no category 1 to 75)"
+lb_run '' "$BIN/lbexport" B:NONE -o "$WORK/keep.journal"
+expect_refused "lbexport: B:NONE.LBD not found"
+case_end
+
+case_begin "a truncated register: no end marker, a cut record"
+head -c $((53 * 4 + 20)) "$DRIVES/B/HOUSE.LBD" > "$DRIVES/B/CUT.LBD"
+lb_run '' "$BIN/lbexport" B:CUT -o "$WORK/keep.journal"
+expect_refused "lbexport: B:CUT.LBD is truncated: no end marker in its 4 records, then 20 bytes of a cut record"
+head -c $((53 * 4)) "$DRIVES/B/HOUSE.LBD" > "$DRIVES/B/CUT.LBD"
+lb_run '' "$BIN/lbexport" --format csv B:CUT -o "$WORK/keep.journal"
+expect_refused "lbexport: B:CUT.LBD is truncated: no end marker in its 4 records"
+case_end
+
+case_begin "a missing or short category file: categories by number, said on standard error"
+lb_run '' "$BIN/lbexport" B:HOUSE NOCATS
+expect_status 0
+expect_eq "note" "$(head -n 1 "$WORK/stderr")" \
+  "lbexport: category file B:NOCATS.CDE not found: categories are exported by number"
+expect_eq "category accounts" "$(grep '^account Expenses\|^account Income' "$WORK/stdout")" \
+  "$(lf 'account Expenses:Category 1' 'account Expenses:Category 3' 'account Expenses:Category 72' \
+    'account Income:Category 2')"
+cp "$WORK/stdout" "$WORK/nocats.journal"
+hledger -f "$WORK/nocats.journal" check --strict > /dev/null 2>&1 || case_err "hledger refused the journal"
+printf 'FOOD\tGROCERIES\n' | lb_make categories "$DRIVES/B/SHORT.CDE" 212
+lb_run '' "$BIN/lbexport" -f csv B:HOUSE b:short.cde
+expect_status 0
+expect_eq "note" "$(cat "$WORK/stderr")" \
+  "lbexport: category file B:SHORT.CDE holds fewer than 71 categories: categories are exported by number"
+expect_eq "CSV row without a category name" "$(sed -n 2p "$WORK/stdout")" \
+  "$(crlf '1,check,1101,1,CK,CHECKING,101,82-02-15,1982-02-15,GROCER,FOOD,1234.50,1,,0,')"
+case_end
+
+case_begin "a check without a readable date: left out of the journal, kept in the CSV"
+printf '1101\t82-02-15\tGOOD\t\t5\t1\t0\n1102\t82-13-02\tBAD MONTH\t\t6\t1\t0\n9\t\t||||||||\t\t0\t1\t0\n' |
+  lb_make register "$DRIVES/B/DATES.LBD"
+lb_run '' "$BIN/lbexport" --support-drive B B:DATES HOUSE
+expect_status 0
+expect_eq "note" "$(cat "$WORK/stderr")" \
+  "lbexport: 1 check has no readable date and is left out (--format csv keeps them): record 2"
+expect_eq "transactions" "$(grep '^[0-9]' "$WORK/stdout")" "1982/02/15 (101) GOOD"
+lb_run '' "$BIN/lbexport" --format=csv B:DATES HOUSE
+expect_eq "CSV row" "$(sed -n 3p "$WORK/stdout")" \
+  "$(crlf '2,check,1102,1,CK,CHECKING,102,82-13-02,,BAD MONTH,,6.00,1,GROCERIES,0,')"
+case_end
+
+case_begin "an output that cannot be written: status 1, no partial file, the old one kept"
+lb_run '' "$BIN/lbexport" B:HOUSE -o "$WORK/no/such/dir/out.journal"
+expect_status 1
+expect_absent "no file" "$WORK/no/such/dir/out.journal"
+# A file size limit makes a write fail part way through the output.
+(cd "$WORK" && trap '' XFSZ && ulimit -f 1 && exec env LBDRIVES="$demo" "$BIN/lbexport" B:HOUSE \
+  -o keep.journal > "$WORK/stdout" 2> "$WORK/stderr")
+RUN_STATUS=$?
+expect_refused "lbexport: cannot write keep.journal: File too large"
+lb_run '' "$BIN/lbexport" B:HOUSE -o "$WORK"
+expect_status 1
+expect_eq "a directory" "$(cat "$WORK/stderr")" "lbexport: cannot write $WORK: it is a directory"
+printf '%s' "" | timeout 20 env LBDRIVES="$DRIVES" "$BIN/lbexport" B:HOUSE > /dev/full 2> "$WORK/stderr"
+RUN_STATUS=$?
+expect_status 1
+expect_eq "a full standard output" "$(cat "$WORK/stderr")" \
+  "lbexport: cannot write to standard output: No space left on device"
+case_end
+
+case_begin "the support drive: A:DISKDRVE, or --support-drive without it"
+mv "$DRIVES/A/DISKDRVE" "$WORK/DISKDRVE"
+lb_run '' "$BIN/lbexport" B:HOUSE -o "$WORK/keep.journal"
+expect_refused "lbexport: A:DISKDRVE is missing or empty: name the support drive with --support-drive"
+lb_run '' "$BIN/lbexport" --support-drive b: -f qif B:HOUSE
+expect_status 0
+expect_bytes "the same file" "$WORK/stdout" "$WORK/house.qif.expected"
+mv "$WORK/DISKDRVE" "$DRIVES/A/DISKDRVE"
+lb_run '' "$BIN/lbexport" M:HOUSE
+expect_status 2
+lb_run '' "$BIN/lbexport" --drive-dir "$WORK/nowhere" B:HOUSE
+expect_status 1
+expect_eq "a drive tree that is not there" "$(cut -d: -f1-2 "$WORK/stderr")" "lbexport: disk not ready (error 71)"
+case_end
+
+case_begin "usage: --help, --version, bad options"
+lb_run '' "$BIN/lbexport" --help
+expect_status 0
+expect_eq "usage first" "$(head -n 1 "$WORK/stdout")" \
+  "usage: lbexport [--format ledger|qif|csv] [--drive-dir DIR] [--support-drive X]"
+lb_run '' "$BIN/lbexport" --version
+expect_status 0
+for args in "--format xml B:HOUSE" "" "B:HOUSE HOUSE EXTRA" "B:TOOLONGNAME" "B:../X" "--first-year 82 B:HOUSE"; do
+  lb_run '' "$BIN/lbexport" $args
+  [ "$RUN_STATUS" = 2 ] || case_err "lbexport $args: status $RUN_STATUS, not 2"
+done
+case_end
+
 lb_finish
