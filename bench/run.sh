@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Benchmark: the sort engine, a whole check-number report and whole reports by payee name
-# and by group on a full register, against reading the register once and against ledger
-# on the same checks as a journal.
+# Benchmark: the sort engine, a whole check-number report, whole reports by payee name and
+# by group and lbexport's three forms on a full register, against reading the register once
+# and against ledger on the same checks as a journal.
 #
 #   bash bench/run.sh [BUILD_DIR]
 #
@@ -28,6 +28,8 @@ build_release() {
     note "LBSERIAL does not build yet; its run is skipped"
   cmake --build "$build" --target LBPAYEE -j "$(nproc)" >> "$log" 2>&1 ||
     note "LBPAYEE does not build yet; its runs are skipped"
+  cmake --build "$build" --target lbexport -j "$(nproc)" >> "$log" 2>&1 ||
+    note "lbexport does not build; its runs are skipped"
 }
 
 # hyperfine, ledger and GNU time, installed when missing and possible.
@@ -150,12 +152,27 @@ else
   note "LBSERIAL did not end with status 0 and C:BIG.NBR; skipped"
 fi
 
-# (4) ledger on the same checks as a journal.
+# (4) lbexport in each form, to a file: exit status 0 and the file written.
+for format in ledger qif csv; do
+  out="$work/BIG.$format"
+  export_cmd="LBDRIVES=$(q "$tree") $(q "$bin/lbexport") --format $format B:BIG -o $(q "$out") 2> /dev/null"
+  export_timed="LBDRIVES=$(q "$tree") $timed $(q "$bin/lbexport") --format $format B:BIG -o $(q "$out")"
+  if [ ! -x "$bin/lbexport" ]; then
+    note "no $bin/lbexport; its runs are skipped"
+    break
+  elif bash -c "$export_cmd" && [ -s "$out" ]; then
+    row "lbexport --format $format" "$(median_ms "lbexport-$format" "$export_cmd")" "$(peak_kb "$export_timed")"
+  else
+    note "lbexport --format $format failed; skipped"
+  fi
+done
+
+# (5) ledger on the same checks as lbexport's journal.
 ledger_ms=""
 if ! command -v ledger > /dev/null; then
   note "no ledger; its run is skipped"
-elif "$bin/lbdemo" journal "$tree/B/BIG.LBD" "$journal" "$tree/B/BIG.CDE" > /dev/null &&
-  bash -c "$ledger_cmd"; then
+elif [ -x "$bin/lbexport" ] &&
+  LBDRIVES="$tree" "$bin/lbexport" B:BIG -o "$journal" 2> /dev/null && bash -c "$ledger_cmd"; then
   ledger_ms="$(median_ms ledger "$ledger_cmd")"
   row "ledger register (same checks)" "$ledger_ms" "$(peak_kb "$timed ledger -f $(q "$journal") register")"
 else
@@ -166,7 +183,7 @@ if [ -n "$serial_ms" ] && [ -n "$ledger_ms" ]; then
   awk -v l="$ledger_ms" -v s="$serial_ms" 'BEGIN { printf "ratio ledger / LBSERIAL: %.1f\n", l / s }'
 fi
 
-# (5) Whole scripted reports by payee name and by group (exit status 0 and the report file
+# (6) Whole scripted reports by payee name and by group (exit status 0 and the report file
 # written), and ledger's register sorted by payee on the same journal.
 payee_sorted_ms=""
 if command -v ledger > /dev/null && [ -f "$journal" ]; then
