@@ -6,13 +6,13 @@
 namespace lb::exporting {
 
 std::string categoryAccountName(const ExportEntry& entry) {
-  std::string name = singleLine(entry.categoryName);
+  std::string name = singleLine(entry.categoryName());
   if (name.empty()) name = "Category " + std::to_string(entry.record.categoryCode);
   return name;
 }
 
 std::string bankAccountName(const ExportEntry& entry) {
-  std::string name = singleLine(entry.accountCode);
+  std::string name = singleLine(entry.accountCode());
   if (name.empty()) name = "Account " + std::to_string(entry.check ? entry.check->account : 0);
   return name;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "export/export_entry.h"
 
@@ -18,5 +19,20 @@ std::string bankAccountName(const ExportEntry& entry);
 // The signed amount a check or deposit takes out of the bank account (a check's
 // amount is taken out, a deposit's put in): the record's amount with its sign turned.
 long double bankAmount(const ExportEntry& entry);
+
+// Names worked out once for each key (a category code, an account digit) of an export:
+// a register of thousands of checks has a few dozen categories.
+class NameCache {
+ public:
+  template <class Make>
+  const std::string& get(int key, Make&& make) {
+    auto found = names_.find(key);
+    if (found == names_.end()) found = names_.emplace(key, make()).first;
+    return found->second;
+  }
+
+ private:
+  std::unordered_map<int, std::string> names_;
+};
 
 }  // namespace lb::exporting

@@ -1,7 +1,6 @@
 // Stored register dates read as calendar dates, and the forms the exported files write.
 #include "export/calendar_date.h"
 
-#include <cstdio>
 
 namespace lb::exporting {
 namespace {
@@ -32,9 +31,24 @@ int twoDigits(std::string_view stored, std::size_t at) {
   return digit ? value : -1;
 }
 
-std::string formatted(const char* format, int a, int b, int c) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, a, b, c);
+// The value's last `width` digits, zeros in front (years of the window have four).
+void appendDigits(std::string& out, int value, int width) {
+  char digits[4];
+  for (int i = width - 1; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  out.append(digits, static_cast<std::size_t>(width));
+}
+
+std::string joined(int a, int aWidth, int b, int bWidth, int c, int cWidth, char separator) {
+  std::string text;
+  text.reserve(10);
+  appendDigits(text, a, aWidth);
+  text += separator;
+  appendDigits(text, b, bWidth);
+  text += separator;
+  appendDigits(text, c, cWidth);
   return text;
 }
 
@@ -52,10 +66,8 @@ std::optional<CalendarDate> readStoredDate(std::string_view stored, int firstYea
   return CalendarDate{.year = year, .month = month, .day = day};
 }
 
-std::string slashDate(const CalendarDate& d) { return formatted("%04d/%02d/%02d", d.year, d.month, d.day); }
-std::string isoDate(const CalendarDate& d) { return formatted("%04d-%02d-%02d", d.year, d.month, d.day); }
-std::string monthFirstDate(const CalendarDate& d) {
-  return formatted("%02d/%02d/%04d", d.month, d.day, d.year);
-}
+std::string slashDate(const CalendarDate& d) { return joined(d.year, 4, d.month, 2, d.day, 2, '/'); }
+std::string isoDate(const CalendarDate& d) { return joined(d.year, 4, d.month, 2, d.day, 2, '-'); }
+std::string monthFirstDate(const CalendarDate& d) { return joined(d.month, 2, d.day, 2, d.year, 4, '/'); }
 
 }  // namespace lb::exporting

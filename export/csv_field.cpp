@@ -4,7 +4,9 @@
 namespace lb::exporting {
 
 void appendCsvField(std::string& out, std::string_view value) {
-  if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
+  bool quoted = false;
+  for (char c : value) quoted = quoted || c == ',' || c == '"' || c == '\r' || c == '\n';
+  if (!quoted) {
     out += value;
     return;
   }

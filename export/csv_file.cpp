@@ -20,12 +20,16 @@ std::string_view statusText(EntryKind kind) {
   return "rejected";
 }
 
-void writeHead(std::span<const ExportEntry* const>, std::string& out) {
-  out += kColumns;
-  out += "\r\n";
-}
+class CsvWriter : public EntryWriter {
+ public:
+  void writeHead(std::span<const ExportEntry* const>, std::string& out) override {
+    out += kColumns;
+    out += "\r\n";
+  }
+  void writeEntry(const ExportEntry& entry, const ExportEntry*, std::string& out) override;
+};
 
-void writeEntry(const ExportEntry& entry, const ExportEntry*, std::string& out) {
+void CsvWriter::writeEntry(const ExportEntry& entry, const ExportEntry*, std::string& out) {
   const CheckRecord& r = entry.record;
   const bool check = entry.check.has_value();
   const std::string fields[] = {
@@ -33,8 +37,8 @@ void writeEntry(const ExportEntry& entry, const ExportEntry*, std::string& out) 
       std::string(statusText(entry.kind)),
       plainNumberText(r.accountCheckNumber),
       check ? std::to_string(entry.check->account) : "",
-      entry.accountCode,
-      entry.accountName,
+      entry.accountCode(),
+      entry.accountName(),
       check ? plainNumberText(entry.check->number) : "",
       fieldText(r.date),
       entry.date ? isoDate(*entry.date) : "",
@@ -42,9 +46,9 @@ void writeEntry(const ExportEntry& entry, const ExportEntry*, std::string& out) 
       fieldText(r.groupCode),
       centsText(r.amount),
       std::to_string(r.categoryCode),
-      entry.categoryName,
+      entry.categoryName(),
       std::to_string(r.specialDescriptionNumber),
-      entry.description,
+      entry.description(),
   };
   bool first = true;
   for (const std::string& value : fields) {
@@ -62,8 +66,7 @@ const ExportFormat kCsvFormat{
     .checksOnly = false,
     .byAccount = false,
     .byDate = false,
-    .writeHead = writeHead,
-    .writeEntry = writeEntry,
+    .makeWriter = []() -> std::unique_ptr<EntryWriter> { return std::make_unique<CsvWriter>(); },
 };
 
 }  // namespace lb::exporting

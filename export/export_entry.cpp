@@ -5,6 +5,32 @@
 
 namespace lb::exporting {
 
+void SupportTexts::setCategories(const CategoryTable& table) {
+  for (int code = 1; code < static_cast<int>(categoryNames.size()); ++code) {
+    categoryNames[static_cast<std::size_t>(code)] = fieldText(table.text(code));
+  }
+}
+
+void SupportTexts::setAccount(int account, const AccountRecord& record) {
+  accountCodes[static_cast<std::size_t>(account)] = fieldText(record.accountCode);
+  accountNames[static_cast<std::size_t>(account)] = fieldText(record.accountName);
+}
+
+void SupportTexts::addDescription(const SpecialDescriptionRecord& record) {
+  descriptions.push_back(fieldText(record.text));
+}
+
+const std::string& SupportTexts::categoryName(int code) const {
+  const bool named = code >= 1 && code < static_cast<int>(categoryNames.size());
+  return categoryNames[named ? static_cast<std::size_t>(code) : 0];
+}
+
+const std::string& SupportTexts::description(int number) const {
+  static const std::string kNone;
+  if (number < 1 || static_cast<std::size_t>(number) > descriptions.size()) return kNone;
+  return descriptions[static_cast<std::size_t>(number - 1)];
+}
+
 ExportEntry describeEntry(std::int32_t recordNumber, const CheckRecord& record,
                           const SupportTexts& texts, int firstYear) {
   ExportEntry entry;
@@ -12,17 +38,8 @@ ExportEntry describeEntry(std::int32_t recordNumber, const CheckRecord& record,
   entry.record = record;
   entry.check = decodeCheckNumber(record);
   entry.date = readStoredDate(record.date, firstYear);
-  if (texts.categories) entry.categoryName = fieldText(texts.categories->text(record.categoryCode));
-  const int number = record.specialDescriptionNumber;
-  if (number >= 1 && static_cast<std::size_t>(number) <= texts.descriptions.size()) {
-    entry.description = fieldText(texts.descriptions[static_cast<std::size_t>(number - 1)]);
-  }
-  if (entry.check) {
-    entry.kind = record.amount < 0 ? EntryKind::Deposit : EntryKind::Check;
-    const AccountRecord& account = texts.accounts[static_cast<std::size_t>(entry.check->account)];
-    entry.accountCode = fieldText(account.accountCode);
-    entry.accountName = fieldText(account.accountName);
-  }
+  entry.texts = &texts;
+  if (entry.check) entry.kind = record.amount < 0 ? EntryKind::Deposit : EntryKind::Check;
   return entry;
 }
 

@@ -14,13 +14,23 @@
 
 namespace lb::exporting {
 
-// The texts a record refers to: the category file's names (none when it could not be
-// read), the ACCTLST records 1 to 9 and the SPCDESC records, as read from the files
-// (a record past the end of its file is all zero bytes, as the reports read it).
+// The texts records refer to, in UTF-8 through fieldText, each worked out once: the
+// category file's names (all empty when it could not be read), the ACCTLST records 1 to 9
+// and the SPCDESC records, as read from the files (a record past the end of its file is
+// all zero bytes, as the reports read it, and so shows as empty).
 struct SupportTexts {
-  std::optional<CategoryTable> categories;
-  std::array<AccountRecord, 10> accounts{};  // [account digit]; [0] unused
-  std::vector<std::string> descriptions;      // [n - 1]: SPCDESC record n
+  std::array<std::string, 72> categoryNames{};  // [code]; [0] stays empty
+  std::array<std::string, 10> accountCodes{};   // [account digit]; [0] stays empty
+  std::array<std::string, 10> accountNames{};
+  std::vector<std::string> descriptions;        // [n - 1]: SPCDESC record n
+
+  void setCategories(const CategoryTable& table);
+  void setAccount(int account, const AccountRecord& record);
+  void addDescription(const SpecialDescriptionRecord& record);
+
+  // Empty for a code outside 1 to 71 and a number that names no SPCDESC record.
+  const std::string& categoryName(int code) const;
+  const std::string& description(int number) const;
 };
 
 enum class EntryKind { Check, Deposit, Rejected };
@@ -31,15 +41,18 @@ struct ExportEntry {
   EntryKind kind = EntryKind::Rejected;
   std::optional<CheckNumber> check;   // set for checks and deposits
   std::optional<CalendarDate> date;   // none when the stored date is not a date
-  // Texts in UTF-8 through fieldText (blanks at the end dropped):
-  std::string accountCode;   // ACCTLST code of the account digit, checks and deposits only
-  std::string accountName;   // ACCTLST name, likewise
-  std::string categoryName;  // the category file's name for the code, or empty
-  std::string description;   // SPCDESC text when the number names a record, or empty
+  const SupportTexts* texts = nullptr;  // outlives the entry
+
+  const std::string& categoryName() const { return texts->categoryName(record.categoryCode); }
+  const std::string& description() const { return texts->description(record.specialDescriptionNumber); }
+  // The ACCTLST code and name of the account digit; empty for a rejected record.
+  const std::string& accountCode() const { return texts->accountCodes[check ? static_cast<std::size_t>(check->account) : 0]; }
+  const std::string& accountName() const { return texts->accountNames[check ? static_cast<std::size_t>(check->account) : 0]; }
 };
 
 // A record read at `recordNumber`: a check (amount 0 or more) or a deposit when
-// decodeCheckNumber accepts it, else rejected as the reports reject it.
+// decodeCheckNumber accepts it, else rejected as the reports reject it. The entry refers
+// to `texts`, which must outlive it.
 ExportEntry describeEntry(std::int32_t recordNumber, const CheckRecord& record,
                           const SupportTexts& texts, int firstYear);
 

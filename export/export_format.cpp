@@ -40,10 +40,11 @@ void writeExport(const ExportFormat& format, const std::vector<ExportEntry>& ent
   const std::vector<const ExportEntry*> chosen = entriesToWrite(format, entries, leftOut);
   std::string out;
   out.reserve(kPiece + 4096);
-  format.writeHead(chosen, out);
+  const std::unique_ptr<EntryWriter> writer = format.makeWriter();
+  writer->writeHead(chosen, out);
   const ExportEntry* previous = nullptr;
   for (std::size_t i = 0; i < chosen.size(); ++i) {
-    format.writeEntry(*chosen[i], previous, out);
+    writer->writeEntry(*chosen[i], previous, out);
     previous = chosen[i];
     if (out.size() >= kPiece) {
       sink.write(out);

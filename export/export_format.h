@@ -1,6 +1,7 @@
 // The forms a register is exported in: each a table of its order and its writers.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,6 +11,17 @@
 
 namespace lb::exporting {
 
+// Writes one export's text; made afresh for each export, so it may keep what it works
+// out once (the account name of a category, say).
+class EntryWriter {
+ public:
+  virtual ~EntryWriter() = default;
+  // What comes before the first entry, given all the entries to be written.
+  virtual void writeHead(std::span<const ExportEntry* const> entries, std::string& out) = 0;
+  // One entry; `previous` is the entry written before it, or null for the first.
+  virtual void writeEntry(const ExportEntry& entry, const ExportEntry* previous, std::string& out) = 0;
+};
+
 struct ExportFormat {
   std::string_view name;  // as given to --format
   // Only checks and deposits with a date are written; the rest are left out and counted.
@@ -18,10 +30,7 @@ struct ExportFormat {
   bool byAccount = false;
   // Within that, by date (ties in the register's order) rather than in the register's order.
   bool byDate = false;
-  // What comes before the first entry, given all the entries to be written.
-  void (*writeHead)(std::span<const ExportEntry* const> entries, std::string& out) = nullptr;
-  // One entry; `previous` is the entry written before it, or null for the first.
-  void (*writeEntry)(const ExportEntry& entry, const ExportEntry* previous, std::string& out) = nullptr;
+  std::unique_ptr<EntryWriter> (*makeWriter)() = nullptr;
 };
 
 extern const ExportFormat kLedgerFormat;

@@ -67,7 +67,7 @@ bool parseYear(const std::string& text, int& year) {
     if (c < '0' || c > '9') return false;
     year = year * 10 + (c - '0');
   }
-  return year >= 1000;
+  return year >= 1000 && year <= 9900;  // the window's years keep four digits
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ ParsedOptions parseExportOptions(const std::vector<std::string>& args) {
       o.source.supportDrive = drive[0];
     } else if (arg == "--first-year") {
       const auto v = value();
-      if (!v || !parseYear(*v, o.source.firstYear)) return {o, "--first-year takes a year of four digits"};
+      if (!v || !parseYear(*v, o.source.firstYear)) return {o, "--first-year takes a year from 1000 to 9900"};
     } else if (arg == "-o" || arg == "--output") {
       o.output = value();
       if (!o.output || o.output->empty()) return {o, "-o takes a file name"};

@@ -23,48 +23,78 @@ std::string journalText(std::string_view text) {
   return out;
 }
 
-std::string expenseAccount(const ExportEntry& entry) {
-  return (entry.kind == EntryKind::Deposit ? "Income:" : "Expenses:") + journalText(categoryAccountName(entry));
+// "$12.50", "$-12.50": the sign after the dollar sign, as both journal readers take it.
+void appendDollars(std::string& out, long double amount) {
+  out += '$';
+  appendCents(out, amount);
 }
 
-std::string bankAccount(const ExportEntry& entry) { return "Assets:" + journalText(bankAccountName(entry)); }
+class LedgerWriter : public EntryWriter {
+ public:
+  void writeHead(std::span<const ExportEntry* const> entries, std::string& out) override {
+    out += "; Checks post to Expenses and deposits to Income, each under its category's name,\n"
+           "; against the bank account of its account code under Assets.\n"
+           "commodity $\n"
+           "    format $1,000.00\n"
+           "tag group\n";
+    std::set<std::string> accounts;
+    for (const ExportEntry* entry : entries) {
+      accounts.insert(bankAccount(*entry));
+      accounts.insert(categoryAccount(*entry));
+    }
+    for (const std::string& account : accounts) out += "account " + account + "\n";
+    out += "\n";
+  }
 
-std::string dollars(long double amount) {
-  std::string text = centsText(amount);
-  return text[0] == '-' ? "$-" + text.substr(1) : "$" + text;
-}
+  void writeEntry(const ExportEntry& entry, const ExportEntry*, std::string& out) override {
+    out += slashDate(*entry.date);
+    out += " (";
+    out += plainNumberText(entry.check->number);
+    out += ')';
+    if (const std::string payee = journalText(fieldText(entry.record.payeeName)); !payee.empty()) {
+      out += ' ';
+      out += payee;
+    }
+    out += '\n';
+    if (const std::string group = journalText(fieldText(entry.record.groupCode)); !group.empty()) {
+      out += "    ; group: ";
+      out += group;
+      out += '\n';
+    }
+    if (const std::string note = journalText(entry.description()); !note.empty()) {
+      out += "    ; ";
+      out += note;
+      out += '\n';
+    }
+    posting(out, categoryAccount(entry), entry.record.amount);
+    posting(out, bankAccount(entry), bankAmount(entry));
+    out += '\n';
+  }
 
-void writeHead(std::span<const ExportEntry* const> entries, std::string& out) {
-  out += "; Checks post to Expenses and deposits to Income, each under its category's name,\n"
-         "; against the bank account of its account code under Assets.\n"
-         "commodity $\n"
-         "    format $1,000.00\n"
-         "tag group\n";
-  std::set<std::string> accounts;
-  for (const ExportEntry* entry : entries) {
-    accounts.insert(bankAccount(*entry));
-    accounts.insert(expenseAccount(*entry));
+ private:
+  static void posting(std::string& out, const std::string& account, long double amount) {
+    out += "    ";
+    out += account;
+    out += "  ";
+    appendDollars(out, amount);
+    out += '\n';
   }
-  for (const std::string& account : accounts) out += "account " + account + "\n";
-  out += "\n";
-}
 
-void writeEntry(const ExportEntry& entry, const ExportEntry*, std::string& out) {
-  out += slashDate(*entry.date);
-  out += " (" + plainNumberText(entry.check->number) + ")";
-  if (const std::string payee = journalText(fieldText(entry.record.payeeName)); !payee.empty()) {
-    out += " " + payee;
+  // Expenses:<name> for a check, Income:<name> for a deposit.
+  const std::string& categoryAccount(const ExportEntry& entry) {
+    const bool deposit = entry.kind == EntryKind::Deposit;
+    return categories_.get(entry.record.categoryCode * 2 + (deposit ? 1 : 0), [&] {
+      return (deposit ? "Income:" : "Expenses:") + journalText(categoryAccountName(entry));
+    });
   }
-  out += "\n";
-  if (const std::string group = journalText(fieldText(entry.record.groupCode)); !group.empty()) {
-    out += "    ; group: " + group + "\n";
+
+  const std::string& bankAccount(const ExportEntry& entry) {
+    return banks_.get(entry.check->account, [&] { return "Assets:" + journalText(bankAccountName(entry)); });
   }
-  if (const std::string note = journalText(entry.description); !note.empty()) {
-    out += "    ; " + note + "\n";
-  }
-  out += "    " + expenseAccount(entry) + "  " + dollars(entry.record.amount) + "\n";
-  out += "    " + bankAccount(entry) + "  " + dollars(bankAmount(entry)) + "\n\n";
-}
+
+  NameCache categories_;
+  NameCache banks_;
+};
 
 }  // namespace
 
@@ -73,8 +103,7 @@ const ExportFormat kLedgerFormat{
     .checksOnly = true,
     .byAccount = false,
     .byDate = true,
-    .writeHead = writeHead,
-    .writeEntry = writeEntry,
+    .makeWriter = []() -> std::unique_ptr<EntryWriter> { return std::make_unique<LedgerWriter>(); },
 };
 
 }  // namespace lb::exporting

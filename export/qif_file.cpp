@@ -26,29 +26,38 @@ std::string categoryField(std::string_view name) {
   return out;
 }
 
-void writeHead(std::span<const ExportEntry* const> entries, std::string& out) {
-  if (entries.empty()) out += "!Type:Bank\r\n";
-}
-
-void writeAccountHeader(const ExportEntry& entry, std::string& out) {
-  out += "!Account\r\n";
-  field(out, 'N', bankAccountName(entry));
-  if (!entry.accountName.empty()) field(out, 'D', singleLine(entry.accountName));
-  out += "TBank\r\n^\r\n!Type:Bank\r\n";
-}
-
-void writeEntry(const ExportEntry& entry, const ExportEntry* previous, std::string& out) {
-  if (previous == nullptr || previous->check->account != entry.check->account) {
-    writeAccountHeader(entry, out);
+class QifWriter : public EntryWriter {
+ public:
+  void writeHead(std::span<const ExportEntry* const> entries, std::string& out) override {
+    if (entries.empty()) out += "!Type:Bank\r\n";
   }
-  field(out, 'D', monthFirstDate(*entry.date));
-  field(out, 'T', centsText(bankAmount(entry)));
-  field(out, 'N', plainNumberText(entry.check->number));
-  field(out, 'P', singleLine(fieldText(entry.record.payeeName)));
-  field(out, 'L', categoryField(categoryAccountName(entry)));
-  if (const std::string memo = singleLine(entry.description); !memo.empty()) field(out, 'M', memo);
-  out += "^\r\n";
-}
+
+  void writeEntry(const ExportEntry& entry, const ExportEntry* previous, std::string& out) override {
+    if (previous == nullptr || previous->check->account != entry.check->account) {
+      writeAccountHeader(entry, out);
+    }
+    field(out, 'D', monthFirstDate(*entry.date));
+    out += 'T';
+    appendCents(out, bankAmount(entry));
+    out += "\r\n";
+    field(out, 'N', plainNumberText(entry.check->number));
+    field(out, 'P', singleLine(fieldText(entry.record.payeeName)));
+    field(out, 'L', categories_.get(entry.record.categoryCode,
+                                    [&] { return categoryField(categoryAccountName(entry)); }));
+    if (const std::string memo = singleLine(entry.description()); !memo.empty()) field(out, 'M', memo);
+    out += "^\r\n";
+  }
+
+ private:
+  static void writeAccountHeader(const ExportEntry& entry, std::string& out) {
+    out += "!Account\r\n";
+    field(out, 'N', bankAccountName(entry));
+    if (!entry.accountName().empty()) field(out, 'D', singleLine(entry.accountName()));
+    out += "TBank\r\n^\r\n!Type:Bank\r\n";
+  }
+
+  NameCache categories_;
+};
 
 }  // namespace
 
@@ -57,8 +66,7 @@ const ExportFormat kQifFormat{
     .checksOnly = true,
     .byAccount = true,
     .byDate = true,
-    .writeHead = writeHead,
-    .writeEntry = writeEntry,
+    .makeWriter = []() -> std::unique_ptr<EntryWriter> { return std::make_unique<QifWriter>(); },
 };
 
 }  // namespace lb::exporting

@@ -31,12 +31,11 @@ char supportDriveFromDiskFile(Drives& drives) {
   return letter;
 }
 
-std::optional<CategoryTable> loadCategories(Drives& drives, const DosPath& path,
-                                            std::vector<std::string>& notes) {
+void loadCategories(Drives& drives, const DosPath& path, SupportTexts& texts, std::vector<std::string>& notes) {
   const std::string name = path.text();
   if (!drives.exists(path)) {
     notes.push_back("category file " + name + " not found: categories are exported by number");
-    return std::nullopt;
+    return;
   }
   CategoryTable table;
   try {
@@ -47,15 +46,15 @@ std::optional<CategoryTable> loadCategories(Drives& drives, const DosPath& path,
     if (e.errorNumber() != ErrorNumber::InputPastEnd) throw;
     notes.push_back("category file " + name +
                     " holds fewer than 71 categories: categories are exported by number");
-    return std::nullopt;
+    return;
   }
-  return table;
+  texts.setCategories(table);
 }
 
 void loadAccounts(Drives& drives, char drive, SupportTexts& texts) {
   const auto file = drives.openRandom(DosPath{drive, "ACCTLST"}, kAccountRecordLength, RandomAccess::ReadOnly);
   for (int n = 1; n <= kLastAccount; ++n) {
-    texts.accounts[static_cast<std::size_t>(n)] = AccountRecord::decode(file->read(n));
+    texts.setAccount(n, AccountRecord::decode(file->read(n)));
   }
   file->close();
 }
@@ -69,7 +68,7 @@ void loadDescriptions(Drives& drives, char drive, SupportTexts& texts) {
       kMostRecords, (size + kSpecialDescriptionRecordLength - 1) / kSpecialDescriptionRecordLength));
   texts.descriptions.reserve(static_cast<std::size_t>(count));
   for (std::int32_t n = 1; n <= count; ++n) {
-    texts.descriptions.push_back(SpecialDescriptionRecord::decode(file->read(n)).text);
+    texts.addDescription(SpecialDescriptionRecord::decode(file->read(n)));
   }
   file->close();
 }
@@ -93,8 +92,9 @@ RegisterContents readRegisterForExport(Drives& drives, const ExportSource& sourc
   const char supportDrive = source.supportDrive ? *source.supportDrive : supportDriveFromDiskFile(drives);
   const DosPath categoryPath{source.categoryDrive.value_or(supportDrive),
                              source.categoryName.value_or(source.registerName) + ".CDE"};
-  SupportTexts texts;
-  texts.categories = loadCategories(drives, categoryPath, contents.notes);
+  contents.texts = std::make_unique<SupportTexts>();
+  SupportTexts& texts = *contents.texts;
+  loadCategories(drives, categoryPath, texts, contents.notes);
   loadAccounts(drives, supportDrive, texts);
   loadDescriptions(drives, supportDrive, texts);
 
@@ -105,6 +105,7 @@ RegisterContents readRegisterForExport(Drives& drives, const ExportSource& sourc
   bytes->close();
   const std::uint64_t whole = size / kCheckRecordLength;
   const auto readable = static_cast<std::int32_t>(std::min<std::uint64_t>(whole, kMostRecords));
+  contents.entries.reserve(static_cast<std::size_t>(readable));
   CheckRecord record;
   for (std::int32_t n = 1; n <= readable; ++n) {
     file.readInto(n, record);

@@ -2,6 +2,7 @@
 // marker, with the category file, ACCTLST and SPCDESC beside them.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ struct ExportSource {
 };
 
 struct RegisterContents {
-  std::vector<ExportEntry> entries;  // in the register's order, the end marker not included
+  std::unique_ptr<SupportTexts> texts;  // what the entries refer to
+  std::vector<ExportEntry> entries;     // in the register's order, the end marker not included
   std::vector<std::string> notes;    // what the user should know (a category file not read)
 };
 

@@ -106,7 +106,7 @@ int runJournal(const Arguments& args) {
   if (args.operands.size() < 2 || args.operands.size() > 3) return kUsageStatus;
   const std::vector<CheckRecord> records = readRegisterEntries(args.operands[0]);
   exporting::SupportTexts texts;
-  texts.categories = loadLabels(args);
+  if (const std::optional<CategoryTable> table = loadLabels(args)) texts.setCategories(*table);
   std::vector<exporting::ExportEntry> entries;
   entries.reserve(records.size());
   for (std::size_t i = 0; i < records.size(); ++i) {

@@ -56,21 +56,21 @@ TEST_F(RegisterSource, EntriesUpToTheEndMarkerWithTheirTexts) {
   ASSERT_EQ(contents.entries.size(), 4u);
   const ExportEntry& check = contents.entries[0];
   EXPECT_EQ(check.kind, EntryKind::Check);
-  EXPECT_EQ(check.accountCode, "CK");
-  EXPECT_EQ(check.accountName, "CHECKING");
-  EXPECT_EQ(check.categoryName, "NAME 1");
-  EXPECT_EQ(check.description, "FIRST NOTE");
+  EXPECT_EQ(check.accountCode(), "CK");
+  EXPECT_EQ(check.accountName(), "CHECKING");
+  EXPECT_EQ(check.categoryName(), "NAME 1");
+  EXPECT_EQ(check.description(), "FIRST NOTE");
   const ExportEntry& deposit = contents.entries[1];
   EXPECT_EQ(deposit.kind, EntryKind::Deposit);
   EXPECT_EQ(bankAccountName(deposit), "SV");
-  EXPECT_EQ(deposit.description, "");  // a negative number names no record
+  EXPECT_EQ(deposit.description(), "");  // a negative number names no record
   EXPECT_EQ(contents.entries[2].kind, EntryKind::Rejected);
-  EXPECT_EQ(contents.entries[2].accountCode, "");
+  EXPECT_EQ(contents.entries[2].accountCode(), "");
   // Account 3 has no ACCTLST record, description 9 no SPCDESC record, 72 no category name.
   const ExportEntry& bare = contents.entries[3];
   EXPECT_EQ(bankAccountName(bare), "Account 3");
   EXPECT_EQ(categoryAccountName(bare), "Category 72");
-  EXPECT_EQ(bare.description, "");
+  EXPECT_EQ(bare.description(), "");
 }
 
 TEST_F(RegisterSource, MakesNoFileAndChangesNone) {
@@ -82,7 +82,7 @@ TEST_F(RegisterSource, MakesNoFileAndChangesNone) {
   source.supportDrive = 'C';  // no category file, ACCTLST or SPCDESC there
   const RegisterContents contents = readRegisterForExport(temp.drives(), source);
   EXPECT_EQ(contents.notes.size(), 1u);
-  EXPECT_EQ(contents.entries[0].accountCode, "");
+  EXPECT_EQ(contents.entries[0].accountCode(), "");
   EXPECT_EQ(temp.fileNames('C'), std::vector<std::string>{"HOUSE.LBD"});
   EXPECT_EQ(temp.readFile('C', "HOUSE.LBD"), before);
 }
