@@ -17,6 +17,7 @@
 #include "export/progress_line.h"
 #include "export/register_source.h"
 #include "platform/error.h"
+#include "shared/console/program_info.h"
 
 using namespace lb;
 using namespace lb::exporting;
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
     return std::cout.flush() ? 0 : kFailed;
   }
   if (parsed.options.version) {
-    std::cout << "lbexport 1.0\n";
+    std::cout << "lbexport (checkbook reports) " << suiteVersion() << "\n";
     return std::cout.flush() ? 0 : kFailed;
   }
   handleSignals();

@@ -16,6 +16,8 @@ if [ "$what" = test ]; then
   [ -f /usr/include/gmock/gmock.h ] || need="$need libgmock-dev"
   have tmux || need="$need tmux"
   have python3 || need="$need python3"
+  have ledger || need="$need ledger"
+  have hledger || need="$need hledger"
 fi
 [ -z "$need" ] && exit 0
 
