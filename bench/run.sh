@@ -39,11 +39,12 @@ install_tools() {
   command -v ledger > /dev/null || missing+=(ledger)
   [ -x /usr/bin/time ] || missing+=(time)
   ((${#missing[@]})) || return 0
+  note "needs ${missing[*]} (hyperfine times the runs, ledger is the comparison, time measures memory)"
   if [ "$(id -u)" -ne 0 ] || ! command -v apt-get > /dev/null; then
-    note "not root: not installing ${missing[*]}; going on without them"
+    note "not root: not installing them (sudo apt-get install ${missing[*]}); going on without them"
     return 0
   fi
-  note "installing ${missing[*]}"
+  note "installing ${missing[*]} with apt-get before anything else"
   export DEBIAN_FRONTEND=noninteractive
   apt-get install -y -qq "${missing[@]}" > /dev/null 2>&1 ||
     { apt-get update -qq > /dev/null 2>&1 && apt-get install -y -qq "${missing[@]}" > /dev/null 2>&1; } ||
@@ -102,14 +103,16 @@ peak_kb() {
 
 row() { printf '%-34s %12s %10s\n' "$1" "$2" "$3"; }
 
+# What the bench needs is said, and installed, before it builds or runs anything.
+install_tools
 build="${1:-}"
 if [ -z "$build" ]; then
   build="$root/build-bench"
+  note "building the programs in Release in $build"
   build_release "$build" || { note "build failed"; exit 1; }
 fi
 bin="$build/bin"
 [ -x "$bin/lbdemo" ] && [ -x "$bin/SORT.EXE" ] || { note "no lbdemo or SORT.EXE in $bin"; exit 1; }
-install_tools
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -1,11 +1,13 @@
 #!/bin/sh
-# The Debian packages that `make build`, `make run` or `make test` needs: installed when
-# run as root, otherwise named with the one apt-get line that installs them.
+# The Debian packages that building (make build, make run) or testing (make test) needs:
+# installed when run as root, otherwise named with the one apt-get line that installs them.
 #
 #   sh scripts/prerequisites.sh build|test
 set -eu
 
 what=${1:-build}
+purpose="the build"
+[ "$what" = test ] && purpose="the build and the tests"
 need=""
 have() { command -v "$1" > /dev/null 2>&1; }
 
@@ -22,15 +24,15 @@ fi
 [ -z "$need" ] && exit 0
 
 if [ "$(id -u)" -eq 0 ] && have apt-get; then
-  echo "make $what: installing$need (apt-get, a few minutes)"
+  echo "installing$need for $purpose (apt-get, a few minutes)"
   export DEBIAN_FRONTEND=noninteractive
   if ! { apt-get update -qq > /dev/null &&
     apt-get install -y -qq --no-install-recommends $need > /dev/null; }; then
-    echo "make $what: could not install$need" >&2
+    echo "could not install$need; as root, run: apt-get install$need" >&2
     exit 1
   fi
   exit 0
 fi
-echo "make $what needs the packages$need; install them with:" >&2
+echo "$purpose needs the packages$need; install them with:" >&2
 echo "    sudo apt-get install$need" >&2
 exit 1

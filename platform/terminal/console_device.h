@@ -38,10 +38,12 @@ class ConsoleDevice {
   Screen screen_;
 };
 
-// A terminal when standard input and output are both terminals (TerminalDevice), else
-// scripted use (ScriptedDevice: keys from standard input, nothing written to standard
-// output). Both append snapshots to the file named by LBSCREEN when it is set: one each
-// time a key is waited for, one at finish().
+// A terminal when standard input is one (TerminalDevice): drawn on standard output when
+// that is a terminal too, else on the controlling terminal /dev/tty, so that a program
+// whose output is redirected still shows its screen where the keys are typed. Standard
+// input not a terminal is scripted use (ScriptedDevice: keys from standard input, nothing
+// drawn, even when standard output is a terminal). Both append snapshots to the file named
+// by LBSCREEN when it is set: one each time a key is waited for, one at finish().
 std::unique_ptr<ConsoleDevice> openConsoleDevice();
 
 }  // namespace lb

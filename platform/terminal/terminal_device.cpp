@@ -3,6 +3,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -43,6 +44,19 @@ struct SavedAction {
 };
 SavedAction
     gSavedActions[std::size(kEndingSignals) + std::size(kFatalSignals) + std::size(kOtherSignals)];
+
+// How often the size is looked at again while the size notice stands, in case no
+// resize signal comes.
+constexpr int kSizeRecheckMs = 250;
+
+// The terminal's size; false when it cannot be told (then the screen is drawn as it is).
+bool windowSize(int fd, int& columns, int& rows) {
+  struct winsize size {};
+  if (::ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return false;
+  columns = size.ws_col;
+  rows = size.ws_row;
+  return true;
+}
 
 void writeAll(int fd, const char* bytes, std::size_t size) {
   while (size > 0) {
@@ -262,6 +276,16 @@ void TerminalDevice::redrawIfAsked() {
 }
 
 void TerminalDevice::draw(bool everything) {
+  int columns = 0;
+  int rows = 0;
+  if (windowSize(outputFd_, columns, rows) && (columns < Screen::kColumns || rows < Screen::kRows)) {
+    drawSizeNotice(columns, rows);
+    return;
+  }
+  if (tooSmall_) {
+    tooSmall_ = false;
+    everything = true;
+  }
   if (everything) shownValid_ = false;
   std::string out = "\x1b[?25l";
   if (!shownValid_) out += "\x1b[H\x1b[2J";
@@ -278,6 +302,29 @@ void TerminalDevice::draw(bool everything) {
   writeOut(out);
 }
 
+void TerminalDevice::drawSizeNotice(int columns, int rows) {
+  if (tooSmall_ && columns == noticeColumns_ && rows == noticeRows_) return;
+  tooSmall_ = true;
+  noticeColumns_ = columns;
+  noticeRows_ = rows;
+  shownValid_ = false;  // the whole screen is drawn again once the window is large enough
+  // Short lines, so that they show even in a very small window.
+  const std::string size = std::to_string(columns) + "x" + std::to_string(rows);
+  writeOut("\x1b[?25l\x1b[H\x1b[2J"
+           "This screen needs a terminal of\r\n"
+           "at least 80x25; this one is " + size + ".\r\n"
+           "Please make the window larger.\r\n");
+}
+
+bool TerminalDevice::waitUntilLargeEnough() {
+  // Keys stay unread in the terminal meanwhile; only a hang-up is looked for.
+  struct pollfd p = {inputFd_, 0, 0};
+  const int ready = ::poll(&p, 1, kSizeRecheckMs);
+  if (ready > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return false;
+  draw(false);  // the notice again for a new size, or the screen once it fits
+  return true;
+}
+
 void TerminalDevice::writeOut(const std::string& bytes) const {
   writeAll(outputFd_, bytes.data(), bytes.size());
 }
@@ -285,6 +332,10 @@ void TerminalDevice::writeOut(const std::string& bytes) const {
 int TerminalDevice::Input::next() {
   for (;;) {
     device_.redrawIfAsked();
+    if (device_.tooSmall_) {
+      if (!device_.waitUntilLargeEnough()) return -1;  // the terminal hung up
+      continue;
+    }
     struct pollfd p = {device_.inputFd_, POLLIN, 0};
     const int ready = ::poll(&p, 1, -1);
     if (ready < 0 && errno == EINTR) continue;

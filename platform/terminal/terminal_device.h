@@ -13,8 +13,11 @@ namespace lb {
 // On the first present() or waitKey() the terminal goes into raw mode (no echo, keys one
 // at a time) and onto its alternate screen; the screen is drawn in UTF-8 (code page 437
 // translated), only the rows that changed since the last drawing, and the terminal's
-// cursor stands where the screen's cursor is. A terminal smaller than 80x25 is drawn on
-// all the same. Auto-wrap is off while the program runs, so column 80 never scrolls.
+// cursor stands where the screen's cursor is. A terminal smaller than 80x25 is drawn
+// instead as a notice asking for at least 80x25 (its size named); keys wait unread in
+// the terminal while the notice stands, and the screen is drawn as soon as the window is
+// large enough (on the resize signal, or when the size is looked at again every quarter
+// second). Auto-wrap is off while the program runs, so column 80 never scrolls.
 //
 // The terminal is restored (normal screen, cursor shown, the settings it had) on every
 // way out: finish(), the destructor, exit() (atexit), std::terminate, and the signals
@@ -59,6 +62,10 @@ class TerminalDevice : public ConsoleDevice {
   void enter();
   void leave();
   void draw(bool everything);
+  // Shows the notice for a terminal of `columns` x `rows` (once for each size).
+  void drawSizeNotice(int columns, int rows);
+  // While the notice stands: waits a little for a resize; false when the terminal hung up.
+  bool waitUntilLargeEnough();
   void redrawIfAsked();
   void writeOut(const std::string& bytes) const;
 
@@ -71,6 +78,9 @@ class TerminalDevice : public ConsoleDevice {
   bool finished_ = false;  // finish() done, and nothing shown since
   bool shownValid_ = false;
   std::array<std::string, Screen::kRows> shown_{};
+  bool tooSmall_ = false;  // the size notice stands in place of the screen
+  int noticeColumns_ = 0;
+  int noticeRows_ = 0;
 };
 
 }  // namespace lb

@@ -230,16 +230,20 @@ lbmenu_screen() {
 # A private tmux server (its own socket), one 80x25 pane running a plain shell; the server is
 # killed on exit.
 
-tmux_start() {  # lb_init must have run
+tmux_start() {  # [COLUMNS ROWS] (default 80 25); lb_init must have run
   TMUX_SOCKET=lbe2e-$$-$RANDOM
   TMUX_SESSION=e2e
-  tmux -L "$TMUX_SOCKET" -f /dev/null new-session -d -x 80 -y 25 -s "$TMUX_SESSION" \
+  tmux -L "$TMUX_SOCKET" -f /dev/null new-session -d -x "${1:-80}" -y "${2:-25}" -s "$TMUX_SESSION" \
     "env -u TMUX PS1='$ ' TERM=xterm-256color bash --norc --noprofile" || return 1
   LB_CLEANUP_HOOKS+=('tmux -L "$TMUX_SOCKET" kill-server 2>/dev/null')
   tmux_wait_for '$' 5
 }
 
 tmux_cmd() { tmux -L "$TMUX_SOCKET" "$@"; }
+
+tmux_resize() {  # COLUMNS ROWS
+  tmux_cmd resize-window -t "$TMUX_SESSION" -x "$1" -y "$2"
+}
 
 tmux_keys() {  # send-keys arguments (key names such as Enter, or -l TEXT)
   tmux_cmd send-keys -t "$TMUX_SESSION" "$@"
