@@ -16,6 +16,12 @@ namespace lb {
 inline constexpr std::size_t kLongestLineAnswer = 255;
 inline constexpr int kZoneWidth = 14;
 
+// What a numeric answer may hold besides sign, digits, point and fraction.
+enum class NumberForm {
+  WithExponent,     // "1E3" and "2D2" are numbers too
+  WithoutExponent,  // an exponent is text after the number, and refused
+};
+
 class Console {
  public:
   explicit Console(ConsoleDevice& device) : device_(device) {}
@@ -56,8 +62,9 @@ class Console {
   // (and "Overflow" first for a number too large) until it is one. Empty gives 0.
   // A number: optional blanks, optional sign, digits with an optional decimal point
   // (at least one digit), an optional exponent (E or D in either case, optional sign
-  // and digits), optional blanks. A number too small to hold is 0.
-  double readNumber(std::string_view prompt);
+  // and digits) unless `form` is WithoutExponent, optional blanks. A number too small
+  // to hold is 0.
+  double readNumber(std::string_view prompt, NumberForm form = NumberForm::WithExponent);
   void beep();
 
   // Lists the files matching drive:pattern, starting at `startColumn` of the cursor's

@@ -16,7 +16,7 @@ struct NumberAnswer {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-NumberAnswer parseNumberAnswer(std::string_view text) {
+NumberAnswer parseNumberAnswer(std::string_view text, NumberForm form) {
   std::size_t i = 0;
   const auto skipBlanks = [&] {
     while (i < text.size() && text[i] == ' ') ++i;
@@ -40,7 +40,8 @@ NumberAnswer parseNumberAnswer(std::string_view text) {
   if (whole.empty() && fraction.empty()) return {NumberAnswer::NotANumber};
   bool exponentNegative = false;
   std::string exponent;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+  if (form == NumberForm::WithExponent && i < text.size() &&
+      (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
     ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
     exponent = digits();
@@ -71,11 +72,11 @@ NumberAnswer parseNumberAnswer(std::string_view text) {
 
 }  // namespace
 
-double Console::readNumber(std::string_view prompt) {
+double Console::readNumber(std::string_view prompt, NumberForm form) {
   for (;;) {
     print(prompt);
     print("? ");
-    const NumberAnswer answer = parseNumberAnswer(readLine());
+    const NumberAnswer answer = parseNumberAnswer(readLine(), form);
     if (answer.kind == NumberAnswer::Number) return answer.value;
     if (column() != 1) endLine();
     if (answer.kind == NumberAnswer::TooLarge) lineAt(1, "Overflow");

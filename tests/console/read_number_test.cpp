@@ -68,6 +68,13 @@ INSTANTIATE_TEST_SUITE_P(Answers, BadNumber,
                                            "1E+-2", "0x10"),
     [](const auto& info) { return ::lb::test::caseName(info.index, info.param); });
 
+TEST(ReadNumber, WithoutExponentAnExponentIsTextAfterTheNumber) {
+  FakeConsoleDevice device("1E3\r2.5\r");
+  Console console(device);
+  EXPECT_DOUBLE_EQ(console.readNumber("AMOUNT", NumberForm::WithoutExponent), 2.5);
+  EXPECT_EQ(device.row(2), "?Redo from start");
+}
+
 TEST(ReadNumber, ATooLargeNumberIsOverflowThenRedo) {
   FakeConsoleDevice device("1E400\r-2D309\r99\r");
   Console console(device);
