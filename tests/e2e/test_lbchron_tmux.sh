@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# A whole date report in a real 80x25 terminal under tmux, the way a user makes it: LBMENU on
+# the demo disks, D for LBCHRON, the answers and the beginning balance, the report, S back to
+# the menu, X.
+source "$(dirname "$0")/lib.sh"
+lb_init lbchron_tmux "${1:-}"
+
+if ! command -v tmux > /dev/null; then
+  echo "SKIP $TEST_NAME: tmux is not installed"
+  exit 0
+fi
+
+# The demo disks: A the program disk, B the register HOUSE with its category file and a
+# FILEDATE entry for B:HOUSE, C empty.
+"$BIN/lbdemo" disks "$DRIVES" > /dev/null 2>&1 && [ -f "$DRIVES/B/HOUSE.LBD" ] ||
+  { echo "FAIL $TEST_NAME: lbdemo disks failed"; exit 1; }
+rm -f "$DRIVES/C/HOUSE.DTE"
+cp "$DRIVES/B/HOUSE.LBD" "$WORK/HOUSE.orig"
+
+tmux_start || { echo "FAIL $TEST_NAME: tmux did not start"; exit 1; }
+stty_probe="stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e -icanon -e echo -e -echo | paste -sd' ' | sed 's/^/MODE: /'; echo DONE"
+
+# One step of the dialogue: send the keys (Enter is the key, anything else typed as text),
+# then wait for TEXT on the screen.
+step() {  # WHAT TEXT KEY...
+  local what=$1 text=$2 key
+  shift 2
+  for key in "$@"; do
+    if [ "$key" = Enter ]; then tmux_keys Enter; else tmux_keys -l "$key"; fi
+  done
+  tmux_wait_for "$text" 10 && return 0
+  case_err "$what: [$text] did not appear; the screen:"$'\n'"$(tmux_screen | sed 's/^/      |/')"
+  return 1
+}
+
+case_begin "date report made from LBMENU in a terminal, S back to the menu, X"
+tmux_type "clear; LBDRIVES='$DRIVES' '$BIN/LBMENU'; echo STATUS=\$?"
+step "LBMENU" "This Program Allows You To Prepare Reports" &&
+  step "D starts LBCHRON" "This Is The Program To Sort Your Checks By" D &&
+  step "Enter at the introduction" "Checks To Sort By CHECK DATE?" Enter &&
+  step "register name" "DISK Drive Where You Saved These Checks?" HOUSE Enter &&
+  step "register drive" "EXPENSE CATEGORY File Name?" B &&
+  step "category file" "DRIVE To Save Your REPORT?" HOUSE Enter &&
+  step "report drive" "Create Report On Disk (D) Or Printer (P)?" C &&
+  step "destination" "The Beginning Of This Report?" d &&
+  { sleep 0.2; expect_row "announcement" "$(tmux_snapshot)" 5 "$(at 15 "I Will Save Your Report As C:HOUSE.DTE")"; } &&
+  step "a comma is refused" "?Redo from start" 1,500.00 Enter &&
+  step "the balance" "---REPORT PREPARED---" 1500 Enter &&
+  step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
+  { sleep 0.2; expect_screen "LBMENU again" "$(tmux_snapshot)" "$(lbmenu_screen)"; } &&
+  step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+case_end
+
+case_begin "the demo report: heading, balance, date groups with their closing lines"
+report=$DRIVES/C/HOUSE.DTE
+if [ -f "$report" ]; then
+  tr -d '\r' < "$report" > "$WORK/report"
+  expect_eq "line 6" "$(sed -n 6p "$WORK/report")" "                   REPORT OF CHECKS SORTED BY CHECK DATE"
+  expect_eq "line 10" "$(sed -n 10p "$WORK/report")" "       --- BEGINNING BALANCE IS:   \$1,500.00  ---"
+  banners=$(grep -Ec '^(\* ){16}[0-9]{2}-[0-9]{2}-[0-9]{2}( \*){16}$' "$WORK/report")
+  closes=$(grep -c '^==========================================================================$' "$WORK/report")
+  [ "$banners" -gt 1 ] || case_err "only $banners date banners"
+  expect_eq "one closing line per date" "$closes" "$banners"
+  tail -n 1 "$WORK/report" |
+    grep -Eqx ' {14}\*\*\*   TOTAL OF ALL CHECKS LESS ALL DEPOSITS = [ ]*(-?\$|%-?\$)[0-9,]+\.[0-9]{2}' ||
+    case_err "last line: $(tail -n 1 "$WORK/report")"
+  [ "$(tail -c 2 "$report" | od -An -tx1 | tr -d ' \n')" = 0d0a ] || case_err "the file does not end with CR LF"
+else
+  case_err "C:HOUSE.DTE was not written"
+fi
+cmp -s "$DRIVES/B/HOUSE.LBD" "$WORK/HOUSE.orig" || case_err "HOUSE.LBD was changed"
+expect_absent "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
+case_end
+
+case_begin "the terminal is usable after the run"
+tmux_type "$stty_probe"
+tmux_wait_line DONE 5 || case_err "the shell does not answer"
+tmux_screen | grep -qx 'MODE: icanon echo' || case_err "terminal mode: [$(tmux_screen | grep MODE)]"
+case_end
+
+lb_finish
