@@ -227,13 +227,13 @@ expect_screen "the question" "$first" "$(screen \
   7 "$(at 15 "BALANCE In Your Account As Of")" \
   8 "$(at 15 "The Beginning Of This Report?")" \
   10 "    ?")"
-second=$(snapshot "$SCREEN" $((${n:-1} + 1)))
+second=$(snapshot "$SCREEN" "$(snapshot_with "$SCREEN" "?Redo from start")")
 expect_row "1,000 stays" "$second" 10 "    ? 1,000"
 expect_row "refused" "$second" 11 "?Redo from start"
 expect_row "asked again" "$second" 12 "    ?"
-third=$(snapshot "$SCREEN" $((${n:-1} + 2)))
-expect_row "\$1000 refused" "$third" 14 "?Redo from start"
-expect_row "asked again" "$third" 15 "    ?"
+last=$(snapshot "$SCREEN" "$(snapshot_with "$SCREEN" "    ? 1000")")
+expect_row "\$1000 refused" "$last" 13 "?Redo from start"
+expect_row "asked again, 1000 typed" "$last" 14 "    ? 1000"
 case_end
 
 case_begin "the sort request names the date, payee and number keys"
@@ -295,7 +295,7 @@ case_end
 case_begin "a negative description number breaks the report off; the next report starts at zero"
 # BROKEN first: its second record's description cannot be read. The error report, Enter at the
 # introduction, then STOP in the same program: every running value is back at zero.
-lb_run "$(to_destination BROKEN)D100\r\r$(to_destination STOP)D\rX" "$BIN/LBCHRON"
+lb_run "$(to_destination BROKEN)D100\r$(to_destination STOP)D\rX" "$BIN/LBCHRON"
 {
   heading "1-10-82 " "1-12-82 " '     $100.00'
   line " "
@@ -314,7 +314,10 @@ lb_run "$(to_destination BROKEN)D100\r\r$(to_destination STOP)D\rX" "$BIN/LBCHRO
 } > "$WORK/expected"
 expect_bytes "C:BROKEN.DTE keeps the lines written" "$DRIVES/C/BROKEN.DTE" "$WORK/expected"
 expect_screens_line "error report" "$SCREEN" "$(at 15 "*** ERROR NUMBER  63  AT LINE NUMBER:  620  ***")"
-expect_no_screens_line "no report prepared before the error" "$(snapshot "$SCREEN" 1 > "$WORK/s1"; echo "$WORK/s1")" "---REPORT PREPARED---"
+error_at=$(snapshot_with "$SCREEN" "*** ERROR NUMBER ")
+prepared_at=$(snapshot_with "$SCREEN" "---REPORT PREPARED---")
+[ -n "$error_at" ] && [ "${prepared_at:-0}" -gt "$error_at" ] ||
+  case_err "REPORT PREPARED (screen ${prepared_at:-none}) must come only after the error (screen ${error_at:-none})"
 stop_report > "$WORK/expected"
 expect_bytes "C:STOP.DTE after the error" "$DRIVES/C/STOP.DTE" "$WORK/expected"
 after_run

@@ -1,0 +1,129 @@
+// The date report: a group per date with its banner, detail lines, subtotal and the
+// balance at its close, then the closing block.
+#include "reports/by_date/date_report.h"
+
+#include <string>
+#include <string_view>
+
+#include "reports/by_date/beginning_balance.h"
+#include "reports/by_date/lbchron_texts.h"
+#include "shared/picture/number_text.h"
+#include "shared/report/closing_block.h"
+#include "shared/report/grouped_report.h"
+#include "shared/report/report_opening.h"
+#include "shared/report/special_description.h"
+#include "shared/report/star_banner.h"
+
+namespace lb {
+namespace {
+
+constexpr ReportOpening kOpening{.title = "     REPORT OF CHECKS SORTED BY CHECK DATE",
+                                 .periodPrefix = "     FOR THE PERIOD OF ",
+                                 .spaceLinesAfterHeading = 2};
+constexpr Picture kBeginningBalance{"       --- BEGINNING BALANCE IS:$$######,.##  ---"};
+
+// The detail line: date column, account code, check number, label, payee field, amount.
+constexpr Picture kDate{"\\      \\ - "};
+constexpr Picture kCheckNumber{"No:######,.# ;"};
+constexpr Picture kPayeeField{"\\                       \\"};
+constexpr AmountPictures kAmount{.check = " $$#####,.## ", .deposit = "(**$####,.##)"};
+
+// The close of a date: its subtotal, the balance at its close and a line of "=".
+constexpr std::string_view kSubtotalPrefix = "       SUBTOTAL FOR ";
+constexpr AmountPictures kSubtotal{.check = " $$######,.##", .deposit = "(**$#####,.##)"};
+constexpr std::string_view kBalancePrefix = "BALANCE AT CLOSE OF ";  // after 14 blanks
+constexpr Picture kBalance{" $$######,.##"};
+constexpr std::size_t kDateCloseWidth = 74;
+
+constexpr ClosingBlock kClosing{.checks = "   TOTAL OF ALL CHECKS =   $$######,.##",
+                                .deposits = "   TOTAL OF ALL DEPOSITS =(**$#####,.##)",
+                                .netPrefix = "              ***",
+                                .net = "   TOTAL OF ALL CHECKS LESS ALL DEPOSITS = $$######,.##"};
+
+// One group per run of adjacent records with the same stored date. A date whose
+// printed form starts with a number below 1 (month 00, a blank date) ends the report.
+class DateGroups : public GroupHooks {
+ public:
+  DateGroups(ReportBody& body, ReportLine& line, RunningTotals& totals)
+      : body_(body), line_(line), totals_(totals), closeLine_(kDateCloseWidth, '=') {}
+
+  bool inGroup(const CheckRecord& record) override { return record.date == date_; }
+
+  bool openGroup(const CheckRecord& first) override {
+    line_.spaceLine();
+    date_ = first.date;
+    printedDate_ = displayDate(first.date);
+    if (leadingNumber(printedDate_) < 1) return false;
+    writeStarBanner(line_, printedDate_);
+    return true;
+  }
+
+  // A record that is not a check leaves its date column pending: the space line that
+  // comes next (the next record's, or the subtotal's) completes it.
+  void reportRecord(const CheckRecord& record) override {
+    line_.spaceLine();
+    body_.screen().print(printedDate_);
+    body_.screen().endLine();
+    line_.picture(kDate, printedDate_);
+    const std::optional<CheckNumber> number = decodeCheckNumber(record);
+    if (!number) {
+      line_.leavePending();
+      return;
+    }
+    payee_.assign(record.payeeName).append(record.groupCode);
+    line_.text(body_.account(number->account).accountCode).text(" ");
+    line_.picture(kCheckNumber, number->number).text(" ").text(body_.category(record.categoryCode)).text(" ; ");
+    line_.picture(kPayeeField, payee_).amount(record.amount, kAmount).end();
+    totals_.add(record.amount);
+    writeSpecialDescription(body_, line_, record.specialDescriptionNumber);
+  }
+
+  void closeGroup() override {
+    const long double subtotal = totals_.closeGroup();
+    line_.spaceLine();
+    line_.text(kSubtotalPrefix).text(printedDate_).text(": ").amount(subtotal, kSubtotal).end();
+    body_.screen().blankLine();
+    line_.spaceLine();
+    line_.blanks(14).text(kBalancePrefix).text(printedDate_).text(" = ");
+    line_.picture(kBalance, body_.run().beginningBalance - totals_.netSoFar()).end();
+    line_.line(closeLine_);
+  }
+
+ private:
+  ReportBody& body_;
+  ReportLine& line_;
+  RunningTotals& totals_;
+  const std::string closeLine_;
+  std::string date_;         // the open group's stored date
+  std::string printedDate_;  // and its printed form
+  std::string payee_;        // the 25-character payee field, storage kept
+};
+
+Flow askBalance(Console& console, ReportRun& run) {
+  run.beginningBalance = askBeginningBalance(console);
+  return Flow::Next;
+}
+
+}  // namespace
+
+void writeDateReport(ReportBody& body) {
+  ReportLine line(body.sink());
+  RunningTotals totals;
+  CheckRecord record;  // read into again and again: its strings keep their storage
+  body.readNextSorted(record);
+  if (!isEndMarker(record)) {
+    writeOpening(body, line, kOpening);
+    line.picture(kBeginningBalance, body.run().beginningBalance).end();
+  }
+  DateGroups groups(body, line, totals);
+  reportGroups(body, record, groups);
+  writeClosingBlock(line, kClosing, totals, body.run().toPrinter());
+}
+
+const ReportProgram& lbchronProgram() {
+  static const ReportProgram program{
+      .texts = lbchronTexts(), .beforeSort = askBalance, .writeReport = writeDateReport};
+  return program;
+}
+
+}  // namespace lb
