@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Benchmark: the sort engine, a whole check-number report, whole reports by payee name and
-# by group and lbexport's three forms on a full register, against reading the register once
-# and against ledger on the same checks as a journal.
+# Benchmark: the sort engine, whole reports by check number, by payee name, by group and by
+# category, and lbexport's three forms on a full register, against reading the register
+# once and against ledger on the same checks as a journal.
 #
 #   bash bench/run.sh [BUILD_DIR]
 #
@@ -24,12 +24,11 @@ build_release() {
     tail -n 20 "$log" >&2
     return 1
   fi
-  cmake --build "$build" --target LBSERIAL -j "$(nproc)" >> "$log" 2>&1 ||
-    note "LBSERIAL does not build yet; its run is skipped"
-  cmake --build "$build" --target LBPAYEE -j "$(nproc)" >> "$log" 2>&1 ||
-    note "LBPAYEE does not build yet; its runs are skipped"
-  cmake --build "$build" --target lbexport -j "$(nproc)" >> "$log" 2>&1 ||
-    note "lbexport does not build; its runs are skipped"
+  local program
+  for program in LBSERIAL LBPAYEE LBKINDS lbexport; do
+    cmake --build "$build" --target "$program" -j "$(nproc)" >> "$log" 2>&1 ||
+      note "$program does not build yet; its runs are skipped"
+  done
 }
 
 # hyperfine, ledger and GNU time, installed when missing and possible.
@@ -128,8 +127,14 @@ floor_cmd="cat $(q "$tree/B/BIG.LBD") > /dev/null"
 serial_keys="printf '\\rBIG\\rBBIG\\rCX'"
 serial_cmd="$serial_keys | LBDRIVES=$(q "$tree") $(q "$bin/LBSERIAL")"
 serial_timed="$serial_keys | LBDRIVES=$(q "$tree") $timed $(q "$bin/LBSERIAL")"
+# LBKINDS: category file, register, drive, report drive C, disk, X.
+kinds_keys="printf '\\rBIG\\rBIG\\rBCDX'"
+kinds_cmd="$kinds_keys | LBDRIVES=$(q "$tree") $(q "$bin/LBKINDS")"
+kinds_timed="$kinds_keys | LBDRIVES=$(q "$tree") $timed $(q "$bin/LBKINDS")"
 journal="$work/BIG.journal"
 ledger_cmd="ledger -f $(q "$journal") register > /dev/null"
+ledger_balance_cmd="ledger -f $(q "$journal") balance > /dev/null"
+ledger_by_account_cmd="ledger -f $(q "$journal") register -S account > /dev/null"
 
 echo "register: $records checks and deposits and the end marker ($(wc -c < "$tree/B/BIG.LBD") bytes)"
 row "measure" "median ms" "peak KB"
@@ -155,6 +160,18 @@ else
   note "LBSERIAL did not end with status 0 and C:BIG.NBR; skipped"
 fi
 
+# (3b) A whole scripted category report: exit status 0, C:BIG.CAT and B:BIG.CTD written.
+kinds_ms=""
+if [ ! -x "$bin/LBKINDS" ]; then
+  note "no $bin/LBKINDS yet; the category report run is skipped"
+elif rm -f "$tree/B/BIG.CTD" && bash -c "$kinds_cmd" > /dev/null 2>&1 && [ -f "$tree/C/BIG.CAT" ] &&
+  [ "$(tail -n 1 "$tree/B/BIG.CTD")" = $'X\r' ]; then
+  kinds_ms="$(median_ms lbkinds "$kinds_cmd")"
+  row "LBKINDS whole report" "$kinds_ms" "$(peak_kb "$kinds_timed")"
+else
+  note "LBKINDS did not end with status 0, C:BIG.CAT and a whole B:BIG.CTD; skipped"
+fi
+
 # (4) lbexport in each form, to a file: exit status 0 and the file written.
 for format in ledger qif csv; do
   out="$work/BIG.$format"
@@ -172,12 +189,19 @@ done
 
 # (5) ledger on the same checks as lbexport's journal.
 ledger_ms=""
+ledger_balance_ms=""
+ledger_by_account_ms=""
 if ! command -v ledger > /dev/null; then
   note "no ledger; its run is skipped"
 elif [ -x "$bin/lbexport" ] &&
   LBDRIVES="$tree" "$bin/lbexport" B:BIG -o "$journal" 2> /dev/null && bash -c "$ledger_cmd"; then
   ledger_ms="$(median_ms ledger "$ledger_cmd")"
   row "ledger register (same checks)" "$ledger_ms" "$(peak_kb "$timed ledger -f $(q "$journal") register")"
+  ledger_balance_ms="$(median_ms ledger_balance "$ledger_balance_cmd")"
+  row "ledger balance" "$ledger_balance_ms" "$(peak_kb "$timed ledger -f $(q "$journal") balance")"
+  ledger_by_account_ms="$(median_ms ledger_by_account "$ledger_by_account_cmd")"
+  row "ledger register -S account" "$ledger_by_account_ms" \
+    "$(peak_kb "$timed ledger -f $(q "$journal") register -S account")"
 else
   note "ledger refused the journal; skipped"
 fi
@@ -216,6 +240,12 @@ for kind in N G; do
   else
     note "$label did not end with status 0 and C:BIG.$ext; skipped"
   fi
+done
+
+# The category report against ledger's balance and its register sorted by account.
+for pair in "balance:$ledger_balance_ms" "register -S account:$ledger_by_account_ms"; do
+  [ -n "${pair#*:}" ] && [ -n "$kinds_ms" ] && awk -v l="${pair#*:}" -v s="$kinds_ms" -v w="${pair%%:*}" \
+    'BEGIN { printf "ratio ledger %s / LBKINDS: %.1f\n", w, l / s }'
 done
 command -v hyperfine > /dev/null && echo "hyperfine results: $results" ||
   echo "timed by a loop of $runs runs (bash start-up included)"
