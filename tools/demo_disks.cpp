@@ -2,6 +2,7 @@
 #include "tools/demo_disks.h"
 
 #include "shared/sort/jump_table.h"
+#include "tools/demo_category_totals.h"
 #include "tools/demo_support_files.h"
 #include "tools/host_output.h"
 #include "tools/household_categories.h"
@@ -22,11 +23,14 @@ void writeProgramDisk(const fs::path& a) {
 
 void writeDataDisk(const fs::path& b) {
   fs::create_directories(b);
-  writeFile(b / "HOUSE.LBD", registerBytes(householdRegister()));
+  const std::vector<CheckRecord> checks = householdRegister();
+  writeFile(b / "HOUSE.LBD", registerBytes(checks));
   writeFile(b / "HOUSE.CDE", categoryFileText());
   writeFile(b / "ACCTLST", accountListBytes());
   writeFile(b / "SPCDESC", specialDescriptionBytes());
   writeFile(b / "FILEDATE", fileDateBytes("B:HOUSE"));
+  // A category report's totals file, so that the chart has something to draw at once.
+  writeFile(b / "HOUSE.CTD", categoryTotalsText(checks));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace lb::demo {
 
 // Writes DIR/A (DISKDRVE, JMP), DIR/B (HOUSE.LBD, HOUSE.CDE, ACCTLST, SPCDESC,
-// FILEDATE) and an empty DIR/C. A DIR that holds anything is refused unless `force`.
+// FILEDATE, HOUSE.CTD) and an empty DIR/C. A DIR that holds anything is refused unless `force`.
 void writeDemoDisks(const std::filesystem::path& dir, bool force);
 
 }  // namespace lb::demo

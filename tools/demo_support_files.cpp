@@ -9,9 +9,6 @@ namespace lb::demo {
 
 namespace {
 
-constexpr const char* kPeriodStart = "1-01-26";
-constexpr const char* kPeriodEnd = "12-31-26";
-
 constexpr std::array<std::string_view, 5> kDescriptions = {
     "PROPERTY TAX, FIRST HALF 2026 - PARCEL 14-203-07, RECEIPT FILED",
     "ANNUAL PHYSICALS FOR THE WHOLE FAMILY - CLAIM SENT TO INSURER",

@@ -8,6 +8,10 @@
 
 namespace lb::demo {
 
+// The report period of the demo register, as typed into FILEDATE.
+inline constexpr const char* kPeriodStart = "1-01-26";
+inline constexpr const char* kPeriodEnd = "12-31-26";
+
 // The support files lie on drive B.
 std::string driveFileText();
 // Account 1 "CK" FAMILY CHECKING and account 2 "SV" SAVINGS.

@@ -12,7 +12,9 @@ fi
 
 "$BIN/lbdemo" disks "$DRIVES" > /dev/null 2>&1 && [ -f "$DRIVES/B/HOUSE.LBD" ] ||
   { echo "FAIL $TEST_NAME: lbdemo disks failed"; exit 1; }
-rm -f "$DRIVES/C/HOUSE.CAT" "$DRIVES/B/HOUSE.CTD"
+# The demo carries the totals file of its register; the report must make the same one.
+[ -f "$DRIVES/B/HOUSE.CTD" ] && mv "$DRIVES/B/HOUSE.CTD" "$WORK/HOUSE.CTD.demo"
+rm -f "$DRIVES/C/HOUSE.CAT"
 cp "$DRIVES/B/HOUSE.LBD" "$WORK/HOUSE.LBD.orig"
 
 tmux_start || { echo "FAIL $TEST_NAME: tmux did not start"; exit 1; }
@@ -65,6 +67,7 @@ if [ -f "$totals" ]; then
   bad=$(head -n -5 "$totals" | paste - - | grep -Evx ' [0-9]+ '$'\r\t''[ -][0-9]*(\.[0-9]+)? '$'\r')
   [ -z "$bad" ] || case_err "entries that are not a code and an amount: $(printf '%s' "$bad" | cat -A)"
   expect_eq "trailer" "$(tail -n 5 "$totals" | sed -n '1p;2p;5p' | tr -d '\r' | paste -sd,)" "72,73,X"
+  expect_bytes "the demo's own totals file" "$totals" "$WORK/HOUSE.CTD.demo"
 fi
 cmp -s "$DRIVES/B/HOUSE.LBD" "$WORK/HOUSE.LBD.orig" || case_err "HOUSE.LBD was changed"
 expect_absent "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
