@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Benchmark: the sort engine, whole reports by check number, by payee name, by group and by
 # category, and lbexport's three forms on a full register, against reading the register
-# once and against ledger on the same checks as a journal.
+# once and against ledger on the same checks as a journal; a whole chart of three category
+# totals files.
 #
 #   bash bench/run.sh [BUILD_DIR]
 #
@@ -25,7 +26,7 @@ build_release() {
     return 1
   fi
   local program
-  for program in LBSERIAL LBPAYEE LBKINDS lbexport; do
+  for program in LBSERIAL LBPAYEE LBKINDS lbexport LBGRAPH; do
     cmake --build "$build" --target "$program" -j "$(nproc)" >> "$log" 2>&1 ||
       note "$program does not build yet; its runs are skipped"
   done
@@ -62,6 +63,14 @@ make_tree() {
   printf '%-10s%-8s%-8s' " 3" "1-01-26" "12-31-26" > "$tree/B/FILEDATE"
   printf '%26s' "" >> "$tree/B/FILEDATE"
   printf '%-10s%-8s%-8s' "B:BIG" "1-01-26" "12-31-26" >> "$tree/B/FILEDATE"
+  # Three category totals files of 48 entries each for the 71 categories of BIG.CDE.
+  local file k
+  for file in T1 T2 T3; do
+    for ((k = 1; k <= 48; k++)); do
+      printf ' %d \r\n %d.%02d \r\n' "$k" $(((k * 137 + ${#file} * 31) % 9000 - 1500)) $((k % 100))
+    done > "$tree/B/$file.CTD"
+    printf '72\r\n73\r\n1-01-26\r\n12-31-26\r\nX\r\n' >> "$tree/B/$file.CTD"
+  done
   printf '%s\r\n' '2\A\C\B\BIG.LBD\C\NEWSORT\0\53\N\N\C\1\8\A\D\17\19\A\A\0\N\D\1\8\D\L\1\0' \
     > "$tree/A/\$\$\$\$\$\$\$\$.PRM"
 }
@@ -131,6 +140,9 @@ serial_timed="$serial_keys | LBDRIVES=$(q "$tree") $timed $(q "$bin/LBSERIAL")"
 kinds_keys="printf '\\rBIG\\rBIG\\rBCDX'"
 kinds_cmd="$kinds_keys | LBDRIVES=$(q "$tree") $(q "$bin/LBKINDS")"
 kinds_timed="$kinds_keys | LBDRIVES=$(q "$tree") $timed $(q "$bin/LBKINDS")"
+chart_keys="printf '\\rBIG\\rT1\\rB*-YT2\\rB+=YT3\\rBxoNCEXPENSES 2026\\rBENCH\\rLEGEND\\rX'"
+chart_cmd="$chart_keys | LBDRIVES=$(q "$tree") $(q "$bin/LBGRAPH")"
+chart_timed="$chart_keys | LBDRIVES=$(q "$tree") $timed $(q "$bin/LBGRAPH")"
 journal="$work/BIG.journal"
 ledger_cmd="ledger -f $(q "$journal") register > /dev/null"
 ledger_balance_cmd="ledger -f $(q "$journal") balance > /dev/null"
@@ -186,6 +198,15 @@ for format in ledger qif csv; do
     note "lbexport --format $format failed; skipped"
   fi
 done
+
+# A whole scripted chart of three totals files (71 categories): status 0 and C:T3.CRT.
+if [ ! -x "$bin/LBGRAPH" ]; then
+  note "no $bin/LBGRAPH yet; the chart run is skipped"
+elif bash -c "$chart_cmd" > /dev/null 2>&1 && [ -f "$tree/C/T3.CRT" ]; then
+  row "LBGRAPH whole chart (3 files)" "$(median_ms lbgraph "$chart_cmd")" "$(peak_kb "$chart_timed")"
+else
+  note "LBGRAPH did not end with status 0 and C:T3.CRT; skipped"
+fi
 
 # (5) ledger on the same checks as lbexport's journal.
 ledger_ms=""
