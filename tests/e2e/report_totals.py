@@ -5,7 +5,7 @@ fixture records, so that an end-to-end script can compare them.
     report_totals.py report FILE      the closing totals of a report file (.NBR, .AMD, .CAT):
                                       checks, deposits, net; and for a .CAT each category's
                                       subtotal as "category NAME CENTS"
-    report_totals.py balances FILE    hledger's "bal -N --flat -O csv" output: checks (Expenses),
+    report_totals.py balances FILE    hledger's "bal -N -E --flat -O csv" output: checks (Expenses),
                                       deposits (minus Income), net, and "category NAME CENTS" as
                                       Expenses:NAME plus Income:NAME
     report_totals.py records FILE     make_register.py register lines before the end marker: the

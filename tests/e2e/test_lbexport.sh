@@ -145,6 +145,23 @@ serial_totals() {  # REGISTER: prints the totals of C:REGISTER.NBR
   $TOTALS report "$DRIVES/C/$1.NBR"
 }
 
+# LBSUMS's closing totals, and LBKINDS's subtotals and closing totals, likewise.
+sums_totals() {  # REGISTER
+  rm -f "$DRIVES/C/$1.AMD" "$DRIVES/B/FILEDATE"
+  lb_run "\r$1\rB$1\r1-1-82\r12-31-82\rCX" "$BIN/LBSUMS"
+  [ "$RUN_STATUS" = 0 ] || case_err "LBSUMS ended with status $RUN_STATUS"
+  $TOTALS report "$DRIVES/C/$1.AMD"
+}
+kinds_totals() {  # REGISTER (its category file has its name)
+  rm -f "$DRIVES/C/$1.CAT" "$DRIVES/B/FILEDATE"
+  lb_run "\r$1\r$1\rB1-1-82\r12-31-82\rCDX" "$BIN/LBKINDS"
+  [ "$RUN_STATUS" = 0 ] || case_err "LBKINDS ended with status $RUN_STATUS"
+  $TOTALS report "$DRIVES/C/$1.CAT"
+}
+# A category's name as the journal's account gives it: a colon becomes "-", no name is
+# "Category N" (the only such category in these registers is 72).
+journal_names() { sed 's/^category  /category Category 72 /; s/^\(category [^:]*\): /\1- /'; }
+
 # checks, deposits and net of the fixture: 1234.50 + 0 + 1000 + 100 + 12.34; 25 + 1001.40.
 house_totals=$(lf 'checks 234684' 'deposits 102640' 'net 132044')
 
@@ -160,7 +177,7 @@ expect_eq "ledger's grand total is zero" "$(tail -n 1 "$WORK/ledger.out" | tr -d
 expect_eq "ledger's top-level balances" \
   "$(ledger -f "$WORK/house.journal" bal --depth 1 --no-total | sed 's/^ *//; s/  */ /g')" \
   "$(lf '$-1,320.44 Assets' '$2,346.84 Expenses' '$-1,026.40 Income')"
-hledger -f "$WORK/house.journal" bal -N --flat -O csv > "$WORK/bal.csv"
+hledger -f "$WORK/house.journal" bal -N -E --flat -O csv > "$WORK/bal.csv"
 journal=$($TOTALS balances "$WORK/bal.csv")
 expect_eq "totals from the journal" "$(printf '%s\n' "$journal" | grep -v '^category')" "$house_totals"
 # Per category, checks less deposits: 1246.84 groceries, -1026.40 salary, 1000 repairs, 100 on 72.
@@ -170,24 +187,35 @@ expect_eq "per category from the journal" "$(printf '%s\n' "$journal" | grep '^c
 expect_eq "totals from the records" "$($TOTALS records "$WORK/house.records" | grep -v '^category')" \
   "$house_totals"
 expect_eq "LBSERIAL's closing totals" "$(serial_totals HOUSE)" "$house_totals"
+expect_eq "LBSUMS's closing totals" "$(sums_totals HOUSE)" "$house_totals"
+expect_eq "LBKINDS's subtotals and totals" "$(kinds_totals HOUSE | journal_names | sort)" \
+  "$(printf '%s\n' "$journal" | sort)"
 case_end
 
-case_begin "the demo register: hledger check passes and the totals are LBSERIAL's"
+case_begin "the demo register: hledger check passes and the totals are the reports'"
 demo=$WORK/demo
 "$BIN/lbdemo" disks "$demo" > /dev/null
 lb_run '' "$BIN/lbexport" --drive-dir "$demo" B:HOUSE -o "$WORK/demo.journal"
 expect_status 0
+"$BIN/lbexport" --drive-dir "$demo" -f csv B:HOUSE -o "$WORK/demo.csv"
 expect_eq "no record left out" "$(cat "$WORK/stderr")" ""
 hledger -f "$WORK/demo.journal" check --strict ordereddates > "$WORK/check.out" 2>&1 ||
   case_err "hledger check: $(head -5 "$WORK/check.out")"
 ledger -f "$WORK/demo.journal" --pedantic bal > /dev/null 2> "$WORK/ledger.out" ||
   case_err "ledger: $(head -5 "$WORK/ledger.out")"
-hledger -f "$WORK/demo.journal" bal -N --flat -O csv > "$WORK/bal.csv"
+hledger -f "$WORK/demo.journal" bal -N -E --flat -O csv > "$WORK/bal.csv"
 records=$(($(wc -c < "$demo/B/HOUSE.LBD") / 53 - 1))
 expect_eq "one transaction per record" "$(grep -c '^20[0-9][0-9]/' "$WORK/demo.journal")" "$records"
 saved=$DRIVES
 DRIVES=$demo
-expect_eq "totals" "$($TOTALS balances "$WORK/bal.csv" | grep -v '^category')" "$(serial_totals HOUSE)"
+journal=$($TOTALS balances "$WORK/bal.csv")
+expect_eq "LBSERIAL's totals" "$(printf '%s\n' "$journal" | grep -v '^category')" "$(serial_totals HOUSE)"
+expect_eq "LBSUMS's totals" "$(printf '%s\n' "$journal" | grep -v '^category')" "$(sums_totals HOUSE)"
+expect_eq "LBKINDS's subtotals and totals" "$(kinds_totals HOUSE | journal_names | sort)" \
+  "$(printf '%s\n' "$journal" | sort)"
+expect_eq "categories compared" "$(printf '%s\n' "$journal" | grep -c '^category')" \
+  "$(python3 -c 'import csv, sys; print(len({r[12] for r in list(csv.reader(sys.stdin))[1:]}))' \
+    < "$WORK/demo.csv")"
 DRIVES=$saved
 case_end
 
