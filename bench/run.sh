@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Benchmark: the sort engine, whole reports by check number, by payee name, by group and by
-# category, and lbexport's three forms on a full register, against reading the register
+# Benchmark: the sort engine, whole reports by check number, by payee name, by group, by
+# category and by date, and lbexport's three forms on a full register, against reading the register
 # once and against ledger on the same checks as a journal; a whole chart of three category
 # totals files.
 #
@@ -26,7 +26,7 @@ build_release() {
     return 1
   fi
   local program
-  for program in LBSERIAL LBPAYEE LBKINDS lbexport LBGRAPH; do
+  for program in LBSERIAL LBPAYEE LBKINDS LBCHRON lbexport LBGRAPH; do
     cmake --build "$build" --target "$program" -j "$(nproc)" >> "$log" 2>&1 ||
       note "$program does not build yet; its runs are skipped"
   done
@@ -268,5 +268,25 @@ for pair in "balance:$ledger_balance_ms" "register -S account:$ledger_by_account
   [ -n "${pair#*:}" ] && [ -n "$kinds_ms" ] && awk -v l="${pair#*:}" -v s="$kinds_ms" -v w="${pair%%:*}" \
     'BEGIN { printf "ratio ledger %s / LBKINDS: %.1f\n", w, l / s }'
 done
+
+# (7) A whole scripted date report with a beginning balance (exit status 0 and C:BIG.DTE
+# written), against ledger's plain register on the same journal, measured above.
+if [ ! -x "$bin/LBCHRON" ]; then
+  note "no $bin/LBCHRON yet; its run is skipped"
+else
+  chron_keys="printf '\\rBIG\\rBBIG\\rCD1500\\rX'"
+  chron_cmd="$chron_keys | LBDRIVES=$(q "$tree") $(q "$bin/LBCHRON")"
+  chron_timed="$chron_keys | LBDRIVES=$(q "$tree") $timed $(q "$bin/LBCHRON")"
+  rm -f "$tree/C/BIG.DTE"
+  if bash -c "$chron_cmd" > /dev/null 2>&1 && [ -f "$tree/C/BIG.DTE" ]; then
+    chron_ms="$(median_ms lbchron "$chron_cmd")"
+    row "LBCHRON whole report" "$chron_ms" "$(peak_kb "$chron_timed")"
+    [ -n "$ledger_ms" ] && awk -v l="$ledger_ms" -v s="$chron_ms" \
+      'BEGIN { printf "ratio ledger register / LBCHRON: %.1f\n", l / s }'
+  else
+    note "LBCHRON did not end with status 0 and C:BIG.DTE; skipped"
+  fi
+fi
+
 command -v hyperfine > /dev/null && echo "hyperfine results: $results" ||
   echo "timed by a loop of $runs runs (bash start-up included)"
