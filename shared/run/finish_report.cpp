@@ -4,6 +4,9 @@
 namespace lb {
 
 void finishReport(ReportSession& s) {
+  // The report's last screen stays in view while the outputs close (a printer may
+  // take its time).
+  s.console().device().present();
   s.outputs.closeAll();
   s.outputs.clear();
   Console& console = s.console();

@@ -7,6 +7,14 @@ namespace lb {
 
 void ReportBody::readNextSorted(CheckRecord& record) {
   atStep(step::kReadSorted, [&] { session_.sorted->readNextSorted(record); });
+  showProgress();
+}
+
+void ReportBody::showProgress() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastShown_ < kProgressInterval) return;
+  lastShown_ = now;
+  session_.console().device().present();
 }
 
 const AccountRecord& ReportBody::account(int number) {

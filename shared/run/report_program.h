@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,7 +56,8 @@ class ReportBody {
   ReportSink& sink() { return session_.outputs.at(0); }
   // The program's n-th own output (ReportProgram::ownOutputs, from 0).
   ReportSink& ownOutput(std::size_t n) { return session_.outputs.at(n + 1); }
-  // The next sorted record put into `record`, whose strings keep their storage.
+  // The next sorted record put into `record`, whose strings keep their storage. A
+  // terminal is shown the screen's progress at most every kProgressInterval.
   void readNextSorted(CheckRecord& record);
   // ACCTLST record n, valid until the next call; past the end it reads as zero bytes.
   const AccountRecord& account(int number);
@@ -65,8 +67,15 @@ class ReportBody {
   // The category table's text for a code (empty outside 1 to 71).
   std::string_view category(int code) const { return session_.run.categoryTable.text(code); }
 
+  static constexpr std::chrono::milliseconds kProgressInterval{50};
+
  private:
+  // The screen drawn now and then, not for every line, so that a terminal follows a
+  // long report (a slow printer) at a cost that does not grow with the report.
+  void showProgress();
+
   ReportSession& session_;
+  std::chrono::steady_clock::time_point lastShown_{};
   // ACCTLST does not change while a report is written; its records 1 to 9 (the
   // account digits) are read once each.
   std::array<std::optional<AccountRecord>, 10> accounts_{};

@@ -76,4 +76,35 @@ grep -q 'SORTED BY GROUP' "$DRIVES/C/HOUSE.GRP" 2> /dev/null || case_err "HOUSE.
 expect_absent "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
 case_end
 
+# While the report is written the terminal shows each record's group label; a payee holding
+# control bytes (an escape sequence that would clear the screen) and a byte above 127 shows
+# as the PC character set's glyphs. A printer command that waits before it reads keeps the
+# report's last screen in view long enough to look at it.
+case_begin "the screen during a report: group labels, control bytes as glyphs"
+glyphs=$WORK/glyphs
+mkdir -p "$glyphs/A" "$glyphs/B" "$glyphs/C"
+cp "$DRIVES/A/DISKDRVE" "$DRIVES/A/JMP" "$glyphs/A/"
+lb_make register "$glyphs/B/HOUSE.LBD" <<'EOF'
+1101	82-01-05	CAF\xe9 \x01\x1b[2J	FOOD	9.99	1	0
+1102	82-01-06	Safeway	FOOD	1	1	0
+9999999	99-99-99	||||||||		0	1	0
+EOF
+printf 'FOOD\n' | lb_make categories "$glyphs/B/HOUSE.CDE"
+printf ' 3\t1-1-82\t12-31-82\nZERO\nB:HOUSE\t1-1-82\t12-31-82\n' | lb_make filedate "$glyphs/B/FILEDATE"
+tmux_type "clear; LBPRINTER='|sleep 3; cat > /dev/null' LBDRIVES='$glyphs' '$BIN/LBPAYEE'; echo STATUS=\$?"
+step "LBPAYEE" "     PAYEE NAME" &&
+  step "Enter at the introduction" "Checks To Sort By PAYEE NAME?" Enter &&
+  to_kind "glyphs" &&
+  step "kind N" "Report On Disk (D) Or Printer (P)?" N &&
+  step "printer" "*** TURN ON PRINTER THEN PRESS RETURN ***" P &&
+  step "the report's screen" "SAFEWAY" Enter &&
+  expect_screen "report screen" "$(tmux_snapshot)" "$(screen \
+    2 "$(at 15 "---SORT DONE, NOW WRITING YOUR REPORT---")" \
+    4 "$(at 15 "CAFΘ ☺←[2J")" \
+    5 "$(at 15 "SAFEWAY")")" &&
+  step "report prepared" "---REPORT PREPARED---" &&
+  step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+case_end
+
 lb_finish
