@@ -94,6 +94,19 @@ TEST(ChartDialogue, ErrorsGoBackToTheChartStartThroughTheMenu) {
   }
 }
 
+TEST(ChartDialogue, AFileThatFailsWhileReadCountsAmongTheFilesButAddsNoEntry) {
+  // HOUSE, then BAD (ends inside a pair: the not-found screen and its menu, Enter), then
+  // HOUSE again: three files opened, so no leaders; BAD's 5,000 is nowhere.
+  ChartFixture f;
+  f.temp.writeFile('B', "BAD.CTD", " 3 \r\n 5000 \r\n 4 \r\n");
+  EXPECT_EQ(f.run("\rHOUSE\rHOUSE\rB*-YBAD\rB\rHOUSE\rB*-NCT\r\r\r"), 2);
+  EXPECT_TRUE(f.screensShow("*** CAN'T FIND B:BAD. DO A CATEGORY SORT, THEN RETURN ***"));
+  const std::string chart = f.temp.readFile('C', "HOUSE.CRT");
+  const std::string after(60, ' ');
+  EXPECT_NE(chart.find("\r\n   300| *     #" + after + " \r\n"), std::string::npos) << chart;  // no leader
+  EXPECT_NE(chart.find("\r\n  5000| *" + std::string(66, ' ') + " \r\n"), std::string::npos) << chart;
+}
+
 TEST(ChartDialogue, AStartThatFailsAtTheMenuIsReportedAndTheMenuComesBack) {
   ChartFixture f;
   f.programs.installed.erase("LB");
