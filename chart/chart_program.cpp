@@ -13,8 +13,6 @@
 
 namespace lb {
 
-void askChartQuestions(ChartSession& s);  // chart_questions.cpp
-
 namespace {
 
 void readDriveFile(ChartSession& s) {

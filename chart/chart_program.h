@@ -35,6 +35,9 @@ void startChart(ChartSession& s);
 // The chart menu at the cursor; returns only for Enter.
 void showChartMenu(ChartSession& s);
 
+// The questions from the category file to the legend, with the chart file created.
+void askChartQuestions(ChartSession& s);
+
 // Opens totalsDrive:totalsFileName.CTD, counts it in filesRead and reads it into the
 // free slots; returns the slot of its first entry.
 std::size_t readTotalsFile(ChartSession& s);

@@ -39,7 +39,7 @@ void showCategoryNotFound(ChartSession& s) {
   Console& console = s.console();
   const ChartRun& run = s.run;
   console.clearScreen();
-  console.lineAt(15, std::string(kChartTexts.categoryNotFound) + run.categoryFileName + " ON " +
+  console.lineAt(15, std::string(kChartTexts.cantFind) + run.categoryFileName + " ON " +
                          run.supportDrive + ": ***");
   console.lineAt(15, std::string(kChartTexts.categoryFilesOn) + run.supportDrive + ": ARE ");
   console.blankLine();
@@ -119,7 +119,7 @@ void showTotalsNotFound(ChartSession& s) {
   console.clearScreen();
   console.blankLine();
   console.blankLine();
-  console.lineAt(1, std::string(kChartTexts.categoryNotFound) + drive + ":" + s.run.totalsFileName +
+  console.lineAt(1, std::string(kChartTexts.cantFind) + drive + ":" + s.run.totalsFileName +
                         std::string(kChartTexts.totalsNotFound));
   console.lineAt(15, std::string(kChartTexts.totalsFilesOn) + drive + ": ARE:");
   console.blankLine();

@@ -15,14 +15,14 @@ struct ChartTexts {
   ExitMenuLayout menu;
 
   std::string_view categoryQuestion;
-  std::string_view categoryNotFound;  // "*** CAN'T FIND " + name + " ON " + drive + ": ***"
+  std::string_view cantFind;          // "*** CAN'T FIND " + name + " ON " + drive + ": ***"
   std::string_view categoryFilesOn;   // "FILES ON " + drive + ": ARE "
 
   std::string_view totalsQuestionFirst;
   std::string_view totalsQuestionSecond;
   std::string_view totalsDriveQuestion;
   std::string_view mustBeDriveLetter;
-  std::string_view totalsNotFound;  // at column 1: "*** CAN'T FIND " + drive:name + this
+  std::string_view totalsNotFound;  // at column 1: cantFind + drive:name + this
   std::string_view totalsFilesOn;   // "FILES NOW ON " + drive + ": ARE:"
   std::string_view tooManyEntries;
 
@@ -49,7 +49,7 @@ inline constexpr ChartTexts kChartTexts{
     .menu = {.blankLinesBefore = 2, .blankBeforeProceed = false, .proceedLine = "RETURN  To PROCEED"},
 
     .categoryQuestion = "Expense Category File Name?",
-    .categoryNotFound = "*** CAN'T FIND ",
+    .cantFind = "*** CAN'T FIND ",
     .categoryFilesOn = "FILES ON ",
 
     .totalsQuestionFirst = "NAME Of The File Of The",
