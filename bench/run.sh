@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Benchmark: the sort engine, whole reports by check number, by payee name, by group, by
-# category and by date, and lbexport's three forms on a full register, against reading the register
+# Benchmark: the sort engine, whole reports by check number, by amount, by payee name, by
+# group, by category and by date, and lbexport's three forms on a full register, against reading the register
 # once and against ledger on the same checks as a journal; a whole chart of three category
 # totals files.
 #
 #   bash bench/run.sh [BUILD_DIR]
+#   LB_BENCH_BASELINE=COMMIT bash bench/run.sh   # also LBSERIAL as built from COMMIT
 #
 # Without BUILD_DIR it builds build-bench in Release first. Results: a table on standard
 # output and, when hyperfine is there, its JSON files in BUILD_DIR/bench.
@@ -26,10 +27,22 @@ build_release() {
     return 1
   fi
   local program
-  for program in LBSERIAL LBPAYEE LBKINDS LBCHRON lbexport LBGRAPH; do
+  for program in LBSERIAL LBSUMS LBPAYEE LBKINDS LBCHRON lbexport LBGRAPH; do
     cmake --build "$build" --target "$program" -j "$(nproc)" >> "$log" 2>&1 ||
       note "$program does not build yet; its runs are skipped"
   done
+}
+
+# LBSERIAL and its SORT.EXE as built from another commit, in BUILD/baseline, from the
+# commit's files exported (the repository is not touched). Prints the bin directory.
+build_baseline() {
+  local commit="$1" dir="$2/baseline"
+  rm -rf "$dir" && mkdir -p "$dir/src"
+  git -C "$root" archive "$commit" | tar -x -C "$dir/src" || return 1
+  { cmake -S "$dir/src" -B "$dir/build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release &&
+    cmake --build "$dir/build" --target LBSERIAL SORT.EXE -j "$(nproc)"; } > "$dir/build.log" 2>&1 ||
+    { tail -n 20 "$dir/build.log" >&2; return 1; }
+  echo "$dir/build/bin"
 }
 
 # hyperfine, ledger and GNU time, installed when missing and possible.
@@ -172,6 +185,26 @@ else
   note "LBSERIAL did not end with status 0 and C:BIG.NBR; skipped"
 fi
 
+# (3a) The same report by LBSERIAL as built from the baseline commit, in the same run,
+# and this tree's LBSERIAL once more after it.
+if [ -n "${LB_BENCH_BASELINE:-}" ] && [ -n "$serial_ms" ]; then
+  if baseline_bin="$(build_baseline "$LB_BENCH_BASELINE" "$build")"; then
+    baseline_cmd="$serial_keys | LBDRIVES=$(q "$tree") $(q "$baseline_bin/LBSERIAL")"
+    baseline_timed="$serial_keys | LBDRIVES=$(q "$tree") $timed $(q "$baseline_bin/LBSERIAL")"
+    cp "$tree/C/BIG.NBR" "$work/BIG.NBR.new"
+    if bash -c "$baseline_cmd" > /dev/null 2>&1 && cmp -s "$tree/C/BIG.NBR" "$work/BIG.NBR.new"; then
+      baseline_ms="$(median_ms lbserial_baseline "$baseline_cmd")"
+      row "LBSERIAL at $(git -C "$root" rev-parse --short "$LB_BENCH_BASELINE")" "$baseline_ms" \
+        "$(peak_kb "$baseline_timed")"
+      row "LBSERIAL (this tree, again)" "$(median_ms lbserial_again "$serial_cmd")" "-"
+    else
+      note "LBSERIAL at $LB_BENCH_BASELINE failed or wrote a different C:BIG.NBR; skipped"
+    fi
+  else
+    note "could not build LBSERIAL at $LB_BENCH_BASELINE; skipped"
+  fi
+fi
+
 # (3b) A whole scripted category report: exit status 0, C:BIG.CAT and B:BIG.CTD written.
 kinds_ms=""
 if [ ! -x "$bin/LBKINDS" ]; then
@@ -285,6 +318,36 @@ else
       'BEGIN { printf "ratio ledger register / LBCHRON: %.1f\n", l / s }'
   else
     note "LBCHRON did not end with status 0 and C:BIG.DTE; skipped"
+  fi
+fi
+
+# (8) A whole scripted amount report (exit status 0 and C:BIG.AMD written), and ledger's
+# register sorted by amount on the same journal.
+amount_sorted_ms=""
+if [ -n "$ledger_ms" ]; then
+  amount_sorted_cmd="ledger -f $(q "$journal") register -S amount > /dev/null"
+  if bash -c "$amount_sorted_cmd"; then
+    amount_sorted_ms="$(median_ms ledger_by_amount "$amount_sorted_cmd")"
+    row "ledger register -S amount" "$amount_sorted_ms" \
+      "$(peak_kb "$timed ledger -f $(q "$journal") register -S amount")"
+  fi
+fi
+if [ ! -x "$bin/LBSUMS" ]; then
+  note "no $bin/LBSUMS yet; its run is skipped"
+else
+  sums_keys="printf '\\rBIG\\rBBIG\\rCX'"
+  sums_cmd="$sums_keys | LBDRIVES=$(q "$tree") $(q "$bin/LBSUMS")"
+  sums_timed="$sums_keys | LBDRIVES=$(q "$tree") $timed $(q "$bin/LBSUMS")"
+  rm -f "$tree/C/BIG.AMD"
+  if bash -c "$sums_cmd" > /dev/null 2>&1 && [ -f "$tree/C/BIG.AMD" ]; then
+    sums_ms="$(median_ms lbsums "$sums_cmd")"
+    row "LBSUMS whole report" "$sums_ms" "$(peak_kb "$sums_timed")"
+    [ -n "$amount_sorted_ms" ] && awk -v l="$amount_sorted_ms" -v s="$sums_ms" \
+      'BEGIN { printf "ratio ledger -S amount / LBSUMS: %.1f\n", l / s }'
+    [ -n "$ledger_ms" ] && awk -v l="$ledger_ms" -v s="$sums_ms" \
+      'BEGIN { printf "ratio ledger register / LBSUMS: %.1f\n", l / s }'
+  else
+    note "LBSUMS did not end with status 0 and C:BIG.AMD; skipped"
   fi
 fi
 
