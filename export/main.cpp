@@ -78,6 +78,17 @@ void tellLeftOut(const LeftOut& leftOut) {
   }
 }
 
+// An output file must not be one of the files the export reads: renaming it over the
+// register would replace the register.
+void refuseInputAsOutput(HostDrives& drives, const RegisterContents& contents, const std::string& output) {
+  for (const DosPath& input : contents.filesRead) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(drives.hostPath(input), output, ec)) {
+      throw ExportFailure("cannot write " + output + ": it is " + input.text() + ", which lbexport only reads");
+    }
+  }
+}
+
 int runExport(const ExportOptions& options) {
   namespace fs = std::filesystem;
   HostDrives drives(options.driveDir ? fs::absolute(*options.driveDir) : HostDrives::rootFromEnvironment());
@@ -85,6 +96,7 @@ int runExport(const ExportOptions& options) {
   for (const std::string& note : contents.notes) std::cerr << "lbexport: " << note << "\n";
 
   const bool toFile = options.output && *options.output != "-";
+  if (toFile) refuseInputAsOutput(drives, contents, *options.output);
   ExportOutput output = toFile ? ExportOutput::toFile(*options.output) : ExportOutput::toStandardOutput();
   ProgressLine progress(STDERR_FILENO, contents.entries.size());
   OutputSink sink(output, progress);

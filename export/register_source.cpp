@@ -92,6 +92,8 @@ RegisterContents readRegisterForExport(Drives& drives, const ExportSource& sourc
   const char supportDrive = source.supportDrive ? *source.supportDrive : supportDriveFromDiskFile(drives);
   const DosPath categoryPath{source.categoryDrive.value_or(supportDrive),
                              source.categoryName.value_or(source.registerName) + ".CDE"};
+  contents.filesRead = {registerPath, categoryPath, DosPath{supportDrive, "ACCTLST"},
+                        DosPath{supportDrive, "SPCDESC"}, DosPath{'A', "DISKDRVE"}};
   contents.texts = std::make_unique<SupportTexts>();
   SupportTexts& texts = *contents.texts;
   loadCategories(drives, categoryPath, texts, contents.notes);

@@ -25,6 +25,7 @@ struct RegisterContents {
   std::unique_ptr<SupportTexts> texts;  // what the entries refer to
   std::vector<ExportEntry> entries;     // in the register's order, the end marker not included
   std::vector<std::string> notes;    // what the user should know (a category file not read)
+  std::vector<DosPath> filesRead;    // the register and the support files, which no output may replace
 };
 
 // Opens every file for reading only and writes none. A register that is missing, is

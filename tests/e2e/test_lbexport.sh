@@ -293,6 +293,15 @@ expect_absent "no file" "$WORK/no/such/dir/out.journal"
   -o keep.journal > "$WORK/stdout" 2> "$WORK/stderr")
 RUN_STATUS=$?
 expect_refused "lbexport: cannot write keep.journal: File too large"
+lb_run '' "$BIN/lbexport" B:HOUSE -o "$DRIVES/B/HOUSE.LBD"
+expect_status 1
+expect_eq "the register itself" "$(cat "$WORK/stderr")" \
+  "lbexport: cannot write $DRIVES/B/HOUSE.LBD: it is B:HOUSE.LBD, which lbexport only reads"
+ln -s "$DRIVES/B/SPCDESC" "$WORK/link.qif"
+lb_run '' "$BIN/lbexport" B:HOUSE -f qif -o "$WORK/link.qif"
+expect_status 1
+expect_bytes "register never written" "$DRIVES/B/HOUSE.LBD" "$WORK/HOUSE.LBD.orig"
+expect_eq "a link to SPCDESC kept" "$(readlink "$WORK/link.qif")" "$DRIVES/B/SPCDESC"
 lb_run '' "$BIN/lbexport" B:HOUSE -o "$WORK"
 expect_status 1
 expect_eq "a directory" "$(cat "$WORK/stderr")" "lbexport: cannot write $WORK: it is a directory"
