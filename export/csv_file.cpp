@@ -32,30 +32,27 @@ class CsvWriter : public EntryWriter {
 void CsvWriter::writeEntry(const ExportEntry& entry, const ExportEntry*, std::string& out) {
   const CheckRecord& r = entry.record;
   const bool check = entry.check.has_value();
-  const std::string fields[] = {
-      std::to_string(entry.recordNumber),
-      std::string(statusText(entry.kind)),
-      plainNumberText(r.accountCheckNumber),
-      check ? std::to_string(entry.check->account) : "",
-      entry.accountCode(),
-      entry.accountName(),
-      check ? plainNumberText(entry.check->number) : "",
-      fieldText(r.date),
-      entry.date ? isoDate(*entry.date) : "",
-      fieldText(r.payeeName),
-      fieldText(r.groupCode),
-      centsText(r.amount),
-      std::to_string(r.categoryCode),
-      entry.categoryName(),
-      std::to_string(r.specialDescriptionNumber),
-      entry.description(),
-  };
-  bool first = true;
-  for (const std::string& value : fields) {
-    if (!first) out += ',';
-    first = false;
+  const auto text = [&](std::string_view value) {
     appendCsvField(out, value);
-  }
+    out += ',';
+  };
+  text(std::to_string(entry.recordNumber));
+  text(statusText(entry.kind));
+  text(plainNumberText(r.accountCheckNumber));
+  text(check ? std::to_string(entry.check->account) : "");
+  text(entry.accountCode());
+  text(entry.accountName());
+  text(check ? plainNumberText(entry.check->number) : "");
+  text(fieldText(r.date));
+  text(entry.date ? isoDate(*entry.date) : "");
+  text(fieldText(r.payeeName));
+  text(fieldText(r.groupCode));
+  appendCents(out, r.amount);
+  out += ',';
+  text(std::to_string(r.categoryCode));
+  text(entry.categoryName());
+  text(std::to_string(r.specialDescriptionNumber));
+  appendCsvField(out, entry.description());
   out += "\r\n";
 }
 

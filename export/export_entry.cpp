@@ -31,15 +31,20 @@ const std::string& SupportTexts::description(int number) const {
   return descriptions[static_cast<std::size_t>(number - 1)];
 }
 
-ExportEntry describeEntry(std::int32_t recordNumber, const CheckRecord& record,
-                          const SupportTexts& texts, int firstYear) {
-  ExportEntry entry;
+void describeEntry(std::int32_t recordNumber, const SupportTexts& texts, int firstYear, ExportEntry& entry) {
+  const CheckRecord& record = entry.record;
   entry.recordNumber = recordNumber;
-  entry.record = record;
   entry.check = decodeCheckNumber(record);
   entry.date = readStoredDate(record.date, firstYear);
   entry.texts = &texts;
-  if (entry.check) entry.kind = record.amount < 0 ? EntryKind::Deposit : EntryKind::Check;
+  entry.kind = !entry.check ? EntryKind::Rejected : record.amount < 0 ? EntryKind::Deposit : EntryKind::Check;
+}
+
+ExportEntry describeEntry(std::int32_t recordNumber, const CheckRecord& record,
+                          const SupportTexts& texts, int firstYear) {
+  ExportEntry entry;
+  entry.record = record;
+  describeEntry(recordNumber, texts, firstYear, entry);
   return entry;
 }
 

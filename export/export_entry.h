@@ -55,5 +55,7 @@ struct ExportEntry {
 // to `texts`, which must outlive it.
 ExportEntry describeEntry(std::int32_t recordNumber, const CheckRecord& record,
                           const SupportTexts& texts, int firstYear);
+// The same for the record already in `entry`.
+void describeEntry(std::int32_t recordNumber, const SupportTexts& texts, int firstYear, ExportEntry& entry);
 
 }  // namespace lb::exporting

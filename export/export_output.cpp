@@ -60,7 +60,9 @@ ExportOutput ExportOutput::toFile(const fs::path& file) {
   struct stat st {};
   if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw ExportFailure(shown + ": it is a directory");
   const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  std::string pattern = (dir / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string pattern = (dir / ".").string();  // ".NAME.XXXXXX" beside the file
+  pattern += file.filename().string();
+  pattern += ".XXXXXX";
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) fail(shown, errno);
   rememberTemporary(pattern);

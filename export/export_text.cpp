@@ -1,6 +1,7 @@
 // Register text in UTF-8 and amounts to the cent.
 #include "export/export_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/terminal/screen.h"
@@ -9,19 +10,23 @@
 namespace lb::exporting {
 
 std::string fieldText(std::string_view cp437) {
-  std::string text;
-  text.reserve(cp437.size());
+  // Written into room for the longest form (three UTF-8 bytes a character), then cut.
+  std::string text(cp437.size() * 3, ' ');
+  char* out = text.data();
   for (char c : cp437) {
     const auto byte = static_cast<std::uint8_t>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      text += ' ';
+    if (byte >= 0x20 && byte < 0x7F) {
+      *out++ = c;
     } else if (byte < 0x80) {
-      text += c;
+      *out++ = ' ';  // the control bytes and 127
     } else {
-      text += cp437ToUtf8(byte);
+      const std::string_view glyph = cp437ToUtf8(byte);
+      out = std::copy(glyph.begin(), glyph.end(), out);
     }
   }
-  while (!text.empty() && text.back() == ' ') text.pop_back();
+  std::size_t size = static_cast<std::size_t>(out - text.data());
+  while (size > 0 && text[size - 1] == ' ') --size;
+  text.resize(size);
   return text;
 }
 

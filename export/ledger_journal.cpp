@@ -1,5 +1,7 @@
 // The plain-text accounting journal: one transaction per check or deposit.
-#include <set>
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
 
 #include "export/account_names.h"
 #include "export/export_format.h"
@@ -37,12 +39,17 @@ class LedgerWriter : public EntryWriter {
            "commodity $\n"
            "    format $1,000.00\n"
            "tag group\n";
-    std::set<std::string> accounts;
+    // Each name once, in byte order: the names come from the caches, whose strings stay
+    // where they are, so they are told apart by where they lie.
+    std::vector<const std::string*> accounts;
+    std::unordered_set<const std::string*> seen;
     for (const ExportEntry* entry : entries) {
-      accounts.insert(bankAccount(*entry));
-      accounts.insert(categoryAccount(*entry));
+      for (const std::string* account : {&bankAccount(*entry), &categoryAccount(*entry)}) {
+        if (seen.insert(account).second) accounts.push_back(account);
+      }
     }
-    for (const std::string& account : accounts) out += "account " + account + "\n";
+    std::sort(accounts.begin(), accounts.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+    for (const std::string* account : accounts) out += "account " + *account + "\n";
     out += "\n";
   }
 

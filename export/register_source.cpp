@@ -108,14 +108,16 @@ RegisterContents readRegisterForExport(Drives& drives, const ExportSource& sourc
   const std::uint64_t whole = size / kCheckRecordLength;
   const auto readable = static_cast<std::int32_t>(std::min<std::uint64_t>(whole, kMostRecords));
   contents.entries.reserve(static_cast<std::size_t>(readable));
-  CheckRecord record;
   for (std::int32_t n = 1; n <= readable; ++n) {
-    file.readInto(n, record);
-    if (isEndMarker(record)) {
+    // Read where the entry keeps it, so the record's texts are not copied again.
+    ExportEntry& entry = contents.entries.emplace_back();
+    file.readInto(n, entry.record);
+    if (isEndMarker(entry.record)) {
+      contents.entries.pop_back();
       file.closeAndForget();
       return contents;
     }
-    contents.entries.push_back(describeEntry(n, record, texts, source.firstYear));
+    describeEntry(n, texts, source.firstYear, entry);
   }
   file.closeAndForget();
   std::string detail = registerText + " is truncated: no end marker in its " + recordsText(static_cast<std::uint64_t>(readable));
