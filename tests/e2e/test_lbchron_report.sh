@@ -254,7 +254,8 @@ case_end
 case_begin "HOUSE to the printer: the same bytes, no report file, the printer prompt"
 rm -f "$DRIVES/C/HOUSE.DTE"
 : > "$WORK/printer"
-LBPRINTER=$WORK/printer lb_run "$(to_destination HOUSE)p\r1000\rX" "$BIN/LBCHRON"
+# p is the printer too; whatever is typed at the printer prompt is ignored.
+LBPRINTER=$WORK/printer lb_run "$(to_destination HOUSE)pok\r1000\rX" "$BIN/LBCHRON"
 house_report > "$WORK/expected"
 expect_bytes "printer" "$WORK/printer" "$WORK/expected"
 expect_absent "no report file" "$DRIVES/C/HOUSE.DTE"
@@ -262,7 +263,7 @@ n=$(snapshot_with "$SCREEN" "BALANCE In Your Account As Of")
 expect_screen "printer prompt, then the balance question" "$(snapshot "$SCREEN" "${n:-1}")" "$(screen \
   2 "$(at 15 "Create Report On Disk (D) Or Printer (P)?")" \
   3 "$(at 15 "P")" \
-  4 "$(at 16 "*** PRESS RETURN WHEN PRINTER READY ***")" \
+  4 "$(at 16 "*** PRESS RETURN WHEN PRINTER READY ***   ok")" \
   6 "$(at 15 "BALANCE In Your Account As Of")" \
   7 "$(at 15 "The Beginning Of This Report?")" \
   9 "    ?")"
@@ -284,11 +285,15 @@ expect_bytes "C:NOMONTH.DTE" "$DRIVES/C/NOMONTH.DTE" "$WORK/expected"
 after_run
 case_end
 
-case_begin "EMPTY: the closing block alone, no sort-done line"
-lb_run "$(to_destination EMPTY)D250\rX" "$BIN/LBCHRON"
+case_begin "EMPTY: the closing block alone, no sort-done line; Enter asks again, x is the disk"
+lb_run "$(to_destination EMPTY)\rx250\rX" "$BIN/LBCHRON"
 zero_totals > "$WORK/expected"
 expect_bytes "C:EMPTY.DTE" "$DRIVES/C/EMPTY.DTE" "$WORK/expected"
 expect_no_screens_line "screens" "$SCREEN" "---SORT DONE, NOW WRITING YOUR REPORT---"
+expect_eq "the destination question again after Enter" \
+  "$(snapshot "$SCREEN" "$(snapshot_with "$SCREEN" "Create Report On Disk (D) Or Printer (P)?")")" \
+  "$(snapshot "$SCREEN" $(($(snapshot_with "$SCREEN" "Create Report On Disk (D) Or Printer (P)?") + 1)))"
+expect_screens_line "x echoed" "$SCREEN" "$(at 15 "x")"
 after_run
 case_end
 
