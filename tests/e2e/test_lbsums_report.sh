@@ -143,6 +143,15 @@ expect_bytes "A:\$\$\$\$\$\$\$\$.PRM" "$DRIVES/A/\$\$\$\$\$\$\$\$.PRM" "$WORK/ex
 expect_exists "NEWSORT on the report drive" "$DRIVES/C/NEWSORT"
 case_end
 
+case_begin "return menu: Enter makes the next report afresh, M starts LB"
+rm -f "$DRIVES/C/HOUSE.AMD"
+lb_run '\rHOUSE\rBHOUSE\rC\rHOUSE\rBHOUSE\rCM' "$BIN/LBSUMS"
+house_report > "$WORK/expected"
+expect_bytes "C:HOUSE.AMD of the second report" "$DRIVES/C/HOUSE.AMD" "$WORK/expected"
+expect_screens_line "LB started" "$SCREEN" "LB  Checkbook Main Menu"
+after_run 2   # LB then waits for a key that never comes
+case_end
+
 case_begin "a rejected last record: its half line ended by the totals"
 lb_run '\rLAST\rBHOUSE\r1-1-83\r12-31-83\rCX' "$BIN/LBSUMS"
 last_report > "$WORK/expected"
