@@ -8,9 +8,8 @@ lb_init first_run "${1:-}"
 programs=(LBMENU LBSERIAL LBSUMS LBCHRON LBPAYEE LBKINDS LBGRAPH LB LBPREP SORT.EXE)
 present=()
 for name in "${programs[@]}"; do
-  [ -x "$BIN/$name" ] && present+=("$name")
+  if [ -x "$BIN/$name" ]; then present+=("$name"); else echo "FAIL $TEST_NAME: no $name in $BIN"; FAILS=1; fi
 done
-echo "programs tried: ${present[*]}"
 
 # Without any drive tree: --help and --version must not look at the drives at all.
 empty=$WORK/empty

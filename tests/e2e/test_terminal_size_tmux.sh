@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A terminal smaller than 80x25 under tmux: the notice naming its size instead of a cut-off
 # screen, the screen drawn as soon as the window is large enough, keys held meanwhile; and
-# a program whose standard output is redirected still drawn where the keys are typed.
+# a program whose standard output is redirected still drawn where the keys are typed, and
+# one whose keys come from a pipe drawing nothing on the terminal.
 source "$(dirname "$0")/lib.sh"
 lb_init terminal_size_tmux "${1:-}"
 
@@ -62,6 +63,14 @@ tmux_keys X
 tmux_wait_line "STATUS=[0-9]+" 5 || case_err "LBMENU did not end"
 tmux_screen | grep -qx "STATUS=0" || case_err "status: $(tmux_screen | grep STATUS=)"
 expect_eq "redirected output" "$(wc -c < "$WORK/out")" 0
+case_end
+
+case_begin "keys from a pipe, output on the terminal: scripted, nothing drawn"
+tmux_type "clear; printf X | LBDRIVES='$DRIVES' LBSCREEN='$SCREEN' '$BIN/LBMENU'; echo STATUS=\$?"
+tmux_wait_line "STATUS=[0-9]+" 5 || case_err "LBMENU did not end"
+tmux_screen | grep -qx "STATUS=0" || case_err "status: $(tmux_screen | grep STATUS=)"
+tmux_screen | grep -qF "To EXIT" && case_err "the menu was drawn on the terminal"
+expect_screens_line "the menu was there all the same" "$SCREEN" "$(at 15 "X  To EXIT To The Operating System")"
 case_end
 
 lb_finish

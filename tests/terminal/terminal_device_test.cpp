@@ -16,6 +16,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "platform/error.h"
 
@@ -36,9 +37,12 @@ class Pty {
     name_ = ::ptsname(master_);
     slave_ = ::open(name_.c_str(), O_RDWR | O_NOCTTY);
     if (slave_ < 0) throw std::runtime_error("cannot open " + name_);
+    resize(80, 25);
+  }
+  void resize(int columns, int rows) const {
     struct winsize size {};
-    size.ws_row = 25;
-    size.ws_col = 80;
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
     ::ioctl(master_, TIOCSWINSZ, &size);
   }
   ~Pty() {
@@ -199,6 +203,43 @@ TEST(TerminalDevice, KeysFromTheTerminal) {
   EXPECT_GE(std::chrono::steady_clock::now() - start,
             std::chrono::milliseconds(TerminalDevice::kSequenceTimeoutMs - 10));
   device.finish();
+}
+
+// Too small a window shows the notice in place of the screen, and a key typed meanwhile
+// waits; once the window is 80x25 (found without a resize signal, which a terminal that
+// is not the program's own does not send), the screen is drawn whole and the key taken.
+TEST(TerminalDevice, ASmallWindowShowsTheNoticeAndHoldsKeysUntilItIsLargeEnough) {
+  Pty pty;
+  pty.resize(60, 18);
+  TerminalDevice device(pty.slave(), pty.slave(), SnapshotFile(""));
+  device.screen().write("ROW ONE");
+  device.present();
+  const std::string notice = pty.take();
+  EXPECT_TRUE(contains(notice, "at least 80x25; this one is 60x18."));
+  EXPECT_FALSE(contains(notice, "ROW ONE"));
+  pty.type("X");
+  std::thread enlarge([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    pty.resize(80, 25);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  const Key key = device.waitKey();
+  const auto waited = std::chrono::steady_clock::now() - start;
+  enlarge.join();
+  EXPECT_EQ(key, 'X');
+  EXPECT_GE(waited, std::chrono::milliseconds(390));
+  EXPECT_TRUE(contains(pty.take(), "\x1b[1;1HROW ONE"));
+  device.finish();
+}
+
+TEST(TerminalDevice, AHangUpWhileTheNoticeStandsEndsTheInput) {
+  Pty pty;
+  pty.resize(79, 25);
+  TerminalDevice device(pty.slave(), pty.slave(), SnapshotFile(""));
+  device.present();
+  EXPECT_TRUE(contains(pty.take(), "this one is 79x25."));
+  pty.closeMaster();
+  EXPECT_THROW(device.waitKey(), InputEnded);
 }
 
 TEST(TerminalDevice, AHangUpEndsTheInput) {
