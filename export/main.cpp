@@ -98,7 +98,7 @@ int runExport(const ExportOptions& options) {
   const bool toFile = options.output && *options.output != "-";
   if (toFile) refuseInputAsOutput(drives, contents, *options.output);
   ExportOutput output = toFile ? ExportOutput::toFile(*options.output) : ExportOutput::toStandardOutput();
-  ProgressLine progress(STDERR_FILENO, contents.entries.size());
+  ProgressLine progress(STDERR_FILENO, contents.entries.size(), !toFile && ::isatty(STDOUT_FILENO) == 1);
   OutputSink sink(output, progress);
   LeftOut leftOut;
   writeExport(*options.format, contents.entries, leftOut, sink);

@@ -9,8 +9,8 @@
 
 namespace lb::exporting {
 
-ProgressLine::ProgressLine(int fd, std::size_t total)
-    : fd_(fd), total_(total), enabled_(total >= kProgressFrom && ::isatty(fd) == 1) {}
+ProgressLine::ProgressLine(int fd, std::size_t total, bool outputOnScreen)
+    : fd_(fd), total_(total), enabled_(total >= kProgressFrom && !outputOnScreen && ::isatty(fd) == 1) {}
 
 void ProgressLine::advance(std::size_t done) {
   if (!enabled_ || done < next_) return;

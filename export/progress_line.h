@@ -5,14 +5,15 @@
 
 namespace lb::exporting {
 
-// Shown only when `fd` is a terminal and there are at least kProgressFrom records; it
-// is redrawn in place every kProgressStep records and erased by finish().
+// Shown only when `fd` is a terminal, the export's text does not go to that screen too
+// (`outputOnScreen`), and there are at least kProgressFrom records; it is redrawn in
+// place every kProgressStep records and erased by finish().
 inline constexpr std::size_t kProgressFrom = 5000;
 inline constexpr std::size_t kProgressStep = 1000;
 
 class ProgressLine {
  public:
-  ProgressLine(int fd, std::size_t total);
+  ProgressLine(int fd, std::size_t total, bool outputOnScreen);
   void advance(std::size_t done);
   void finish();
 
