@@ -12,6 +12,7 @@
 #include "support/expect_error.h"
 #include "support/fault_drives.h"
 #include "support/temp_drives.h"
+#include "support/case_names.h"
 
 namespace lb {
 namespace {
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                   " 71 \r\n 9 \r\n 73 \r\n 2 \r\n72\r\n73\r\n1-1-82\r\n12-31-82\r\nX\r\n"},
         BytesCase{"dates exactly as held", {}, " 1-1-82 ", "12,31,82  ",
                   "72\r\n73\r\n 1-1-82 \r\n12,31,82  \r\nX\r\n"}),
-    [](const testing::TestParamInfo<BytesCase>& info) { return std::to_string(info.index); });
+    [](const auto& info) { return ::lb::test::caseName(info.index, info.param.what); });
 
 std::vector<std::string> allItems(CategoryTotalsReader& reader) {
   std::vector<std::string> items;

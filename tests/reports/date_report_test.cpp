@@ -7,6 +7,7 @@
 #include <string>
 
 #include "run/run_fixture.h"
+#include "support/case_names.h"
 
 namespace lb::test {
 namespace {
@@ -82,7 +83,8 @@ TEST_P(StoppingDate, EndsTheReportAndNothingAfterItIsRead) {
   EXPECT_TRUE(reportPrepared());
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, StoppingDate, ::testing::Values("3", "4"));
+INSTANTIATE_TEST_SUITE_P(Dates, StoppingDate, ::testing::Values("3", "4"),
+    [](const auto& info) { return ::lb::test::caseName(info.index, std::string("record ") + info.param); });
 
 struct ListFault {
   const char* name;

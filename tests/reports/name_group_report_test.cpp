@@ -8,6 +8,7 @@
 #include "reports/by_name/lbpayee_texts.h"
 #include "reports/by_name/name_group_report.h"
 #include "run/run_fixture.h"
+#include "support/case_names.h"
 
 namespace lb::test {
 namespace {
@@ -73,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, ReportScreen,
     ::testing::Values(ScreenCase{"N", {at(15, "SAFEWAY"), at(15, "SAFEWAY"), at(15, "CAFΘ☺←[2J"), at(15, "Z")}},
                       // The group codes as stored: the blank one shows nothing.
-                      ScreenCase{"G", {at(15, "FOOD"), "", at(15, "HOME"), at(15, "FOOD")}}));
+                      ScreenCase{"G", {at(15, "FOOD"), "", at(15, "HOME"), at(15, "FOOD")}}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, info.param.kindKey); });
 
 // A report broken off by a full disk, then a whole one: the second starts every total at 0.
 TEST_F(NameGroupReport, AReportAfterABrokenOneStartsItsTotalsAtZero) {

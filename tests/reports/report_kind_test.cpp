@@ -8,6 +8,7 @@
 #include "reports/by_name/banner_name.h"
 #include "reports/by_name/report_kind.h"
 #include "support/fake_console_device.h"
+#include "support/case_names.h"
 
 namespace lb {
 namespace {
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, AskReportKind,
                                            KindKeys{"\r", std::nullopt, 1},
                                            // Other keys, a cursor key among them, only ask again.
                                            KindKeys{"Q5 D\x1b[Ag", ReportKind::Group, 6},
-                                           KindKeys{"x\r", std::nullopt, 2}));
+                                           KindKeys{"x\r", std::nullopt, 2}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, info.param.keys); });
 
 TEST(AskReportKind, WaitsOneLineBelowPastTheBlankAtColumn15) {
   FakeConsoleDevice device("N");
@@ -81,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Banner{"  dr. lee, dds     ", " DR. LEE, DDS "},
                       Banner{"                   ", " "},
                       // Control bytes and bytes above 127 stay as stored.
-                      Banner{"caf\xe9 \x01\x1b[2j         ", "CAF\xe9 \x01\x1b[2J "}));
+                      Banner{"caf\xe9 \x01\x1b[2j         ", "CAF\xe9 \x01\x1b[2J "}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, info.param.payeeName); });
 
 }  // namespace
 }  // namespace lb
