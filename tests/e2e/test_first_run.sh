@@ -114,6 +114,31 @@ expect_stderr ""
 expect_screens_line "the menu" "$SCREEN" "$(at 15 "X  To EXIT To The Operating System")"
 case_end
 
+# Each report program's own failure lines, joined into one line behind its name.
+case_begin "every report program: the drive-file message and the installer lines on stderr"
+alone=$WORK/alone
+mkdir -p "$alone"
+while IFS='|' read -r name drive_file installer; do
+  cp "$BIN/$name" "$alone/"
+  rm -f "$DRIVES/A/DISKDRVE"
+  lb_run '\r' "$alone/$name"
+  expect_status 1
+  expect_stderr "$name: $drive_file"
+  printf 'B\r\n' > "$DRIVES/A/DISKDRVE"
+  rm -f "$DRIVES/A/JMP"
+  lb_run '\r' "$alone/$name"  # no LBPREP beside it
+  expect_status 1
+  expect_stderr "$name: $installer"
+  head -c 256 /dev/zero > "$DRIVES/A/JMP"
+done <<'EOF2'
+LBSERIAL|*** CAN'T FIND DRIVE NAME. PUT DISKDRVE ON THIS DISK ***|I can't find 'LBPREP', which I need to create the file JMP. Please copy 'LBPREP' onto the program disk and execute it. When JMP is successfully installed, return to this program by typing 'LBSERIAL'.
+LBSUMS|*** CAN'T FIND DRIVE NAME. PUT DISKDRVE ON THIS DISK ***|I am unable to find 'LBPREP', the program I need to create JMP. Please copy 'LBPREP' onto the program disk and execute it. When LBPREP has successfully installed JMP on the disk, type 'LBSUMS' to return to this program.
+LBCHRON|*** CAN'T FIND DRIVE NAME. PUT DISKDRVE ON THIS DISK ***|I can not find 'LBPREP', the program I need to create JMP. Please put a copy of LBPREP on this disk, execute it, and when JMP is successfully installed on this disk, type 'LBCHRON' to return to this program.
+LBPAYEE|*** CAN'T FIND DRIVE NAME.  PUT DISKDRVE ON THIS DISK ***|I am unable to create the file JMP. I am returning to the operating system. Please copy 'LBPREP' onto this program disk. Once a copy of 'LBPREP' is on this disk and the 'A>' is shown, type 'LBPREP' and press Return. When LBPREP prints a success message and the 'A>' is shown, type 'LBPAYEE' and press Return.
+LBKINDS|*** DRIVE FILE NOT FOUND. PUT DISKDRVE ON THIS DISK ***|I can not find LBPREP on the program disk, which I use to create JMP. I am returning you to the operating system. Please put a copy of LBPREP on the program disk, execute it and make sure with DIR that JMP is on the program disk. When JMP is on the program disk, return to LBKINDS by typing 'LBKINDS' when the 'A>' prompt appears.
+EOF2
+case_end
+
 case_begin "LBPREP: its success line says to start the report program again; a failure is on stderr"
 rm -f "$DRIVES/A/JMP"
 lb_run '' "$BIN/LBPREP"
