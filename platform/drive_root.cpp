@@ -13,11 +13,16 @@
 namespace lb {
 namespace {
 
-// "" when `path` is a directory, else why not ("No such file or directory", "not a directory").
+// "" when `path` is a directory, else what it is: "does not exist", "is not a
+// directory", "cannot be reached (Permission denied)".
 std::string whyNotADirectory(const std::filesystem::path& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return std::strerror(errno);
-  if (!S_ISDIR(st.st_mode)) return "not a directory";
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return "does not exist";
+    if (errno == ENOTDIR) return "is not a directory";
+    return std::string("cannot be reached (") + std::strerror(errno) + ")";
+  }
+  if (!S_ISDIR(st.st_mode)) return "is not a directory";
   return "";
 }
 
@@ -27,8 +32,8 @@ std::optional<std::string> driveTreeProblem(const std::filesystem::path& root, b
   if (fromVariable) {
     const std::string why = whyNotADirectory(root);
     if (!why.empty()) {
-      return "LBDRIVES names the directory " + root.string() + ", which is not there (" + why +
-             "); set LBDRIVES to the directory that holds the drives A to L";
+      return "LBDRIVES names the directory " + root.string() + ", which " + why +
+             "; set LBDRIVES to the directory that holds the drives A to L";
     }
   }
   const std::filesystem::path programDisk = root / "A";
@@ -36,10 +41,10 @@ std::optional<std::string> driveTreeProblem(const std::filesystem::path& root, b
   if (why.empty()) return std::nullopt;
   if (fromVariable) {
     return "no drive A in the directory " + root.string() + " that LBDRIVES names (" +
-           programDisk.string() + ": " + why + ")";
+           programDisk.string() + " " + why + ")";
   }
   return "no drive A in the current directory " + root.string() + " (" + programDisk.string() +
-         ": " + why + "); LBDRIVES is not set: set it to the directory that holds the drives A to L";
+         " " + why + "); LBDRIVES is not set: set it to the directory that holds the drives A to L";
 }
 
 std::optional<std::string> driveTreeProblemFromEnvironment() {

@@ -79,8 +79,8 @@ for name in LBMENU LBSERIAL SORT.EXE; do
     > "$WORK/stdout" 2> "$WORK/stderr"
   RUN_STATUS=$?
   expect_status 1
-  expect_stderr "$name: LBDRIVES names the directory $WORK/no such dir, which is not there (No such \
-file or directory); set LBDRIVES to the directory that holds the drives A to L"
+  expect_stderr "$name: LBDRIVES names the directory $WORK/no such dir, which does not exist; set \
+LBDRIVES to the directory that holds the drives A to L"
   expect_absent "$name: no screen" "$SCREEN"
   expect_absent "$name: nothing made" "$WORK/no such dir"
 done
@@ -92,17 +92,22 @@ rm -f "$SCREEN"
   > "$WORK/stdout" 2> "$WORK/stderr")
 RUN_STATUS=$?
 expect_status 1
-expect_stderr "LBSERIAL: no drive A in the current directory $empty ($empty/A: No such file or \
-directory); LBDRIVES is not set: set it to the directory that holds the drives A to L"
+expect_stderr "LBSERIAL: no drive A in the current directory $empty ($empty/A does not exist); \
+LBDRIVES is not set: set it to the directory that holds the drives A to L"
 expect_absent "no screen" "$SCREEN"
 expect_eq "nothing made in the directory" "$(ls -A "$empty")" ""
 case_end
 
-case_begin "LBDRIVES naming a directory without drive A"
+case_begin "LBDRIVES naming a directory without drive A, or a file"
 lb_run 'X' env LBDRIVES="$empty" "$BIN/LBMENU"
 expect_status 1
-expect_stderr "LBMENU: no drive A in the directory $empty that LBDRIVES names ($empty/A: No such \
-file or directory)"
+expect_stderr "LBMENU: no drive A in the directory $empty that LBDRIVES names ($empty/A does not \
+exist)"
+: > "$WORK/plain file"
+lb_run 'X' env LBDRIVES="$WORK/plain file" "$BIN/LBMENU"
+expect_status 1
+expect_stderr "LBMENU: LBDRIVES names the directory $WORK/plain file, which is not a directory; set \
+LBDRIVES to the directory that holds the drives A to L"
 case_end
 
 case_begin "LBDRIVES unset in the drive tree itself: the program starts"
