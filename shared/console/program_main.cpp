@@ -11,10 +11,17 @@ namespace lb {
 namespace {
 
 // One line on standard error, after the terminal has been given back, so that it
-// stands below the program's last screen.
+// stands below the program's last screen. Control characters (a line break in a
+// detail, an escape sequence in a typed name) are shown as "?", so the line stays one
+// line and cannot drive the terminal.
 void writeFailureLine(std::string_view programName, std::string_view message) {
-  if (!programName.empty()) std::cerr << programName << ": ";
-  std::cerr << message << std::endl;
+  std::string line;
+  if (!programName.empty()) line.append(programName).append(": ");
+  for (const char c : message) {
+    const auto byte = static_cast<unsigned char>(c);
+    line += (byte < 32 || byte == 127) ? '?' : c;
+  }
+  std::cerr << line << std::endl;
 }
 
 }  // namespace

@@ -86,6 +86,13 @@ LBDRIVES to the directory that holds the drives A to L"
 done
 case_end
 
+case_begin "a directory name with a line break and an escape stays one harmless line"
+lb_run 'X' env LBDRIVES="$WORK/two"$'\n'"lines"$'\e'"[2J" "$BIN/LBMENU"
+expect_status 1
+expect_stderr "LBMENU: LBDRIVES names the directory $WORK/two?lines?[2J, which does not exist; set \
+LBDRIVES to the directory that holds the drives A to L"
+case_end
+
 case_begin "LBDRIVES unset in a directory without drive A: said on stderr, naming both"
 rm -f "$SCREEN"
 (cd "$empty" && printf 'X' | env -u LBDRIVES LBSCREEN="$SCREEN" "$BIN/LBSERIAL" \
