@@ -44,6 +44,17 @@ std::size_t subtotalIndent(std::string_view label) {
   return static_cast<std::size_t>(std::max(0, 75 - (static_cast<int>(label.size()) + 36)));
 }
 
+// The category's entry in the totals file, after its subtotal line (none for code 72).
+void writeCategoryTotal(ReportSink& totalsFile, int category, long double subtotal) {
+  const std::string entry = categoryTotalEntry(category, subtotal);
+  if (!entry.empty()) totalsFile.write(entry);
+}
+
+// The totals file's trailer, after the closing block: the end marker and the period.
+void finishCategoryTotals(ReportSink& totalsFile, const ReportRun& run) {
+  totalsFile.write(categoryTotalsTrailer(run.startDate, run.endDate));
+}
+
 // One category per group: banner, records, subtotal line, and the category's entry in
 // the totals file.
 class CategoryGroups : public GroupHooks {
@@ -92,15 +103,10 @@ class CategoryGroups : public GroupHooks {
     line_.blanks(subtotalIndent(label_)).text("SUBTOTAL FOR ").text(label_).text(":");
     line_.amount(subtotal, kSubtotal).end();
     line_.line(kGroupRule);
-    writeCategoryTotal(category_, subtotal);
+    writeCategoryTotal(totalsFile_, category_, subtotal);
   }
 
  private:
-  void writeCategoryTotal(int category, long double subtotal) {
-    const std::string entry = categoryTotalEntry(category, subtotal);
-    if (!entry.empty()) totalsFile_.write(entry);
-  }
-
   ReportBody& body_;
   ReportLine& line_;
   RunningTotals& totals_;
@@ -123,7 +129,7 @@ void writeCategoryReport(ReportBody& body) {
   CategoryGroups groups(body, line, totals, totalsFile);
   reportGroups(body, record, groups);
   writeClosingBlock(line, kClosing, totals, body.run().toPrinter());
-  totalsFile.write(categoryTotalsTrailer(body.run().startDate, body.run().endDate));
+  finishCategoryTotals(totalsFile, body.run());
 }
 
 const ReportProgram& lbkindsProgram() {
