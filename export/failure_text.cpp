@@ -7,6 +7,10 @@ namespace {
 const char* words(ErrorNumber number) {
   switch (number) {
     case ErrorNumber::FileNotFound: return "file not found";
+    case ErrorNumber::BadFileNumber: return "bad file number";
+    case ErrorNumber::BadFileMode: return "bad file mode";
+    case ErrorNumber::DiskFull: return "disk full";
+    case ErrorNumber::DiskWriteProtected: return "disk write-protected";
     case ErrorNumber::BadFileName: return "bad file name";
     case ErrorNumber::DiskNotReady: return "disk not ready";
     case ErrorNumber::DeviceIoError: return "device I/O error";
