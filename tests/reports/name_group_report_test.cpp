@@ -1,5 +1,6 @@
 // The report by payee name or group in the shared dialogue: what the screen shows while the
-// report is written, and a report after one broken off by an error.
+// report is written, failures of the report drive and the printer part-way, and a report
+// after one broken off by an error.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -76,6 +77,81 @@ INSTANTIATE_TEST_SUITE_P(
                       // The group codes as stored: the blank one shows nothing.
                       ScreenCase{"G", {at(15, "FOOD"), "", at(15, "HOME"), at(15, "FOOD")}}),
     [](const auto& info) { return ::lb::test::caseName(info.index, info.param.kindKey); });
+
+struct Failure {
+  const char* name;
+  const char* keys;  // from the report drive on: kind and destination
+  bool printer;
+  int op;            // FaultyDrives::Op or FakePrinter::Op, after the sort
+  int n;
+  ErrorNumber error;
+  const char* message;
+  // What the report file or the printer holds afterwards: nothing for no report file,
+  // "*" when it is not looked at.
+  const char* written;
+};
+
+void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
+
+class ReportFailure : public NameGroupReport, public ::testing::WithParamInterface<Failure> {};
+
+// Broken off where it stands: the error report with its number, the lines written so far
+// kept, no "---REPORT PREPARED---", the register as it was.
+TEST_P(ReportFailure, BreaksTheReportOff) {
+  const Failure& c = GetParam();
+  f.programs.onRun = [&](const std::string&) {
+    f.temp.writeFile('C', "NEWSORT", "1\r\n2\r\n3\r\n4\r\n5\r\n");
+    if (c.printer) {
+      f.printer.failAt(static_cast<FakePrinter::Op>(c.op), c.n, c.error);
+    } else {
+      f.drives.failAt(static_cast<FaultyDrives::Op>(c.op), c.n, c.error);
+    }
+    return 0;
+  };
+  f.run(lbpayeeProgram(), std::string("\rHOUSE\rBHOUSE\rC") + c.keys);
+  bool shown = false;
+  for (std::size_t i = 0; i < f.device.snapshots().size(); ++i) {
+    shown = shown || f.rowAt(i, 1) == at(15, c.message);
+    EXPECT_EQ(f.device.snapshots()[i].find("---REPORT PREPARED---"), std::string::npos);
+  }
+  EXPECT_TRUE(shown) << f.lastScreen();
+  const std::string written = c.written;
+  if (written != "*") {
+    if (c.printer) {
+      EXPECT_EQ(f.printer.printed(), written);
+    } else if (written.empty()) {
+      EXPECT_FALSE(f.temp.hasFile('C', "HOUSE.GRP"));
+    } else {
+      EXPECT_EQ(f.temp.readFile('C', "HOUSE.GRP"), written);
+    }
+  }
+  EXPECT_EQ(f.temp.readFile('B', "HOUSE.LBD"), kRegister);
+}
+
+constexpr int kOpen = static_cast<int>(FaultyDrives::Op::Open);
+constexpr int kWrite = static_cast<int>(FaultyDrives::Op::Write);
+constexpr int kClose = static_cast<int>(FaultyDrives::Op::Close);
+constexpr int kPrint = static_cast<int>(FakePrinter::Op::Write);
+constexpr int kPrinterClose = static_cast<int>(FakePrinter::Op::Close);
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ReportFailure,
+    ::testing::Values(
+        // The report file is the fifth open after the sort: ACCTLST, the register,
+        // NEWSORT, SPCDESC, then the report file.
+        Failure{"WriteProtectedReportDrive", "GD", false, kOpen, 5, ErrorNumber::DiskWriteProtected,
+                "*** ERROR NUMBER  70  AT LINE NUMBER:  550  ***", ""},
+        Failure{"DiskFullPartWay", "GD", false, kWrite, 3, ErrorNumber::DiskFull,
+                "*** ERROR NUMBER  61  AT LINE NUMBER:  700  ***", " \r\n \r\n"},
+        Failure{"DiskFullAtClose", "GD", false, kClose, 1, ErrorNumber::DiskFull,
+                "*** ERROR NUMBER  61  AT LINE NUMBER:  710  ***", "*"},
+        // The printer gets no leading space lines: the heading comes first.
+        Failure{"PrinterOutOfPaperPartWay", "GP\r", true, kPrint, 3, ErrorNumber::OutOfPaper,
+                "*** ERROR NUMBER  27  AT LINE NUMBER:  700  ***",
+                "                   REPORT OF CHECKS SORTED BY GROUP\r\n"
+                "                   FOR THE PERIOD OF 1-01-82  TO 12-31-82\r\n"},
+        Failure{"PrinterFaultAtTheEnd", "NP\r", true, kPrinterClose, 1, ErrorNumber::DeviceFault,
+                "*** ERROR NUMBER  25  AT LINE NUMBER:  710  ***", "*"}));
 
 // A report broken off by a full disk, then a whole one: the second starts every total at 0.
 TEST_F(NameGroupReport, AReportAfterABrokenOneStartsItsTotalsAtZero) {
