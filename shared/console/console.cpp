@@ -27,7 +27,12 @@ void Console::tab(int column) {
   Screen& screen = device_.screen();
   column = std::clamp(column, 1, Screen::kColumns);
   if (screen.column() > column) screen.newLine();
-  while (screen.column() < column) screen.put(' ');
+  // The blanks go onto the row in one write: a report shows a line at column 15 for
+  // every record.
+  static constexpr std::string_view kBlanks{
+      "                                                                                "};
+  static_assert(kBlanks.size() == Screen::kColumns);
+  if (screen.column() < column) screen.write(kBlanks.substr(0, static_cast<std::size_t>(column - screen.column())));
 }
 
 void Console::lineAt(int column, std::string_view text) {

@@ -11,6 +11,10 @@ void ReportBody::readNextSorted(CheckRecord& record) {
 }
 
 void ReportBody::showProgress() {
+  // The clock is looked at every few records only: reading it costs more than a record.
+  constexpr int kRecordsBetweenLooks = 32;
+  if (++recordsSinceLook_ < kRecordsBetweenLooks && lastShown_ != std::chrono::steady_clock::time_point{}) return;
+  recordsSinceLook_ = 0;
   const auto now = std::chrono::steady_clock::now();
   if (now - lastShown_ < kProgressInterval) return;
   lastShown_ = now;

@@ -76,6 +76,7 @@ class ReportBody {
 
   ReportSession& session_;
   std::chrono::steady_clock::time_point lastShown_{};
+  int recordsSinceLook_ = 0;
   // ACCTLST does not change while a report is written; its records 1 to 9 (the
   // account digits) are read once each.
   std::array<std::optional<AccountRecord>, 10> accounts_{};
