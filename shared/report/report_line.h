@@ -9,6 +9,7 @@
 // line to the next.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -62,10 +63,6 @@ class ReportLine {
   void spaceLine() { text(" ").end(); }
   // A whole line of fixed text.
   void line(std::string_view text) { this->text(text).end(); }
-
-  // The text built so far (not yet written).
-  std::string_view built() const { return text_; }
-  ReportSink& sink() { return sink_; }
 
  private:
   ReportSink& sink_;
