@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A whole date report in a real 80x25 terminal under tmux, the way a user makes it: LBMENU on
 # the demo disks, D for LBCHRON, the answers and the beginning balance, the report, S back to
-# the menu, X.
+# the menu, X; and the screen while a report is written, held open on a slow printer.
 source "$(dirname "$0")/lib.sh"
 lb_init lbchron_tmux "${1:-}"
 
@@ -71,6 +71,51 @@ else
 fi
 cmp -s "$DRIVES/B/HOUSE.LBD" "$WORK/HOUSE.orig" || case_err "HOUSE.LBD was changed"
 expect_absent "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
+case_end
+
+# The screen while the report is written, held on a printer that takes every line and then
+# waits before it is done: the sort-done line, one printed date per record that is read
+# (a record that is not a check too), a blank line for each closed date, and nothing for the
+# month-00 record that ends the report.
+case_begin "the screen while the report is written: a date per record, a blank line per date"
+lb_make register "$DRIVES/B/PROGRESS.LBD" <<'EOF'
+1201	83-00-01	MONTHLESS		1	1	0
+1102	82-01-06	GROCER		20	1	0
+1101	82-01-05	BAKER		5	1	0
+30	82-01-05	NOT A CHECK		7	1	0
+9999999	99-99-99	||||||||		0	1	0
+EOF
+cat > "$WORK/held_printer" <<EOF
+cat > "$WORK/printed"
+: > "$WORK/held"
+i=0
+while [ ! -e "$WORK/release" ] && [ \$i -lt 200 ]; do sleep 0.05; i=\$((i + 1)); done
+EOF
+tmux_type "clear; LBPRINTER='|sh $WORK/held_printer' LBDRIVES='$DRIVES' '$BIN/LBCHRON'; echo STATUS=\$?"
+step "LBCHRON" "RETURN  To PROCEED" &&
+  step "Enter at the introduction" "Checks To Sort By CHECK DATE?" Enter &&
+  step "register name" "DISK Drive Where You Saved These Checks?" PROGRESS Enter &&
+  step "register drive" "EXPENSE CATEGORY File Name?" B &&
+  step "category file" "STARTING DATE For This Report?" HOUSE Enter &&
+  step "starting date" "ENDING DATE For This Report?" 1-1-82 Enter &&
+  step "ending date" "DRIVE To Save Your REPORT?" 1-31-83 Enter &&
+  step "report drive" "Create Report On Disk (D) Or Printer (P)?" C &&
+  step "destination" "PRESS RETURN WHEN PRINTER READY" P &&
+  step "printer ready" "The Beginning Of This Report?" Enter &&
+  step "the balance" "---SORT DONE, NOW WRITING YOUR REPORT---" 100 Enter
+for ((i = 0; i < 100; i++)); do [ -e "$WORK/held" ] && break; sleep 0.05; done
+[ -e "$WORK/held" ] || case_err "the printer never received the whole report"
+sleep 0.2
+expect_screen "while the printer finishes" "$(tmux_snapshot)" "$(screen \
+  2 "$(at 15 "---SORT DONE, NOW WRITING YOUR REPORT---")" \
+  4 "01-05-82" \
+  5 "01-05-82" \
+  7 "01-06-82")"
+: > "$WORK/release"
+step "the printer done" "---REPORT PREPARED---" && step "X ends" "STATUS=" X &&
+  tmux_wait_line "STATUS=[0-9]+" 5
+tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+grep -c 'SUBTOTAL FOR' "$WORK/printed" | grep -qx 2 || case_err "the printer did not get two dates"
 case_end
 
 case_begin "the terminal is usable after the run"
