@@ -68,7 +68,7 @@ std::optional<std::string> CategoryTotalsReader::nextItem() {
 
 void CategoryTotalsReader::close() { in_->close(); }
 
-long double categoryTotalsNumber(std::string_view item) { return leadingNumber(item); }
+long double categoryTotalsNumber(std::string_view item) { return leadingNumberWithExponent(item); }
 
 bool isCategoryTotalsEndMarker(std::string_view item) {
   return categoryTotalsNumber(item) == kCategoryTotalsEndMarker;

@@ -68,8 +68,9 @@ class CategoryTotalsReader {
   std::unique_ptr<LineInput> in_;
 };
 
-// An item read as a number: leading blanks, sign, digits, point and fraction; a text
-// without a number reads as 0 (" 120.5 " gives 120.5, "X" gives 0).
+// An item read as a number: leading blanks, sign, digits, point and fraction, and an
+// exponent; a text without a number reads as 0 (" 120.5 " gives 120.5, "1E4" gives
+// 10000, "X" gives 0).
 long double categoryTotalsNumber(std::string_view item);
 // True when the item reads as the end marker 72 (" 72 " and "72" both do).
 bool isCategoryTotalsEndMarker(std::string_view item);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <system_error>
 
 #include "shared/picture/decimal_digits.h"
 #include "shared/picture/number_text.h"
@@ -76,6 +77,58 @@ long double leadingNumber(std::string_view text) {
   if (decimal.digits == 0) return 0;
   if (decimal.fitsExactly()) return decimal.value(negative);
   return generalDecimal(text.substr(begin, at - begin), negative);
+}
+
+long double leadingNumberWithExponent(std::string_view text) {
+  std::size_t at = text.find_first_not_of(' ');
+  if (at == std::string_view::npos) return 0;
+  std::string number;
+  if (text[at] == '+' || text[at] == '-') number += text[at++];
+  bool digits = false;
+  bool seenPoint = false;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c == '.' && !seenPoint) {
+      seenPoint = true;
+    } else {
+      break;
+    }
+    number += c;
+  }
+  if (!digits) return 0;
+  // An exponent counts only with at least one digit: "3E" and "3E+" read as 3.
+  std::size_t exponentAt = at;
+  if (exponentAt < text.size() && (text[exponentAt] == 'E' || text[exponentAt] == 'e' ||
+                                   text[exponentAt] == 'D' || text[exponentAt] == 'd')) {
+    ++exponentAt;
+    std::string exponent = "e";
+    if (exponentAt < text.size() && (text[exponentAt] == '+' || text[exponentAt] == '-')) {
+      exponent += text[exponentAt++];
+    }
+    const std::size_t exponentDigits = exponentAt;
+    while (exponentAt < text.size() && text[exponentAt] >= '0' && text[exponentAt] <= '9') {
+      exponent += text[exponentAt++];
+    }
+    if (exponentAt > exponentDigits) {
+      number += exponent;
+      long double value = 0;
+      const char* first = number.data();
+      if (*first == '+') ++first;
+      const auto [end, error] = std::from_chars(first, number.data() + number.size(), value);
+      if (error == std::errc::result_out_of_range) {
+        // Too small reads as 0; too large as the largest magnitude, with its sign.
+        const bool large = exponent.size() > 1 && exponent[1] != '-';
+        const bool negative = number.front() == '-';
+        if (!large) return negative ? -0.0L : 0.0L;
+        const long double most = std::numeric_limits<long double>::max();
+        return negative ? -most : most;
+      }
+      return value;
+    }
+  }
+  return leadingNumber(text);
 }
 
 }  // namespace lb

@@ -107,7 +107,12 @@ TEST(CategoryTotalsFile, ItemsAsNumbers) {
   for (const Case& c : {Case{" 72 ", 72, true}, Case{"72", 72, true}, Case{"  72", 72, true},
                         Case{" 73 ", 73, false}, Case{"-72 ", -72, false},
                         Case{" 72.5 ", 72.5L, false}, Case{"X", 0, false}, Case{"", 0, false},
-                        Case{"-.5 ", -0.5L, false}, Case{"2-15-82", 2, false}}) {
+                        Case{"-.5 ", -0.5L, false}, Case{"2-15-82", 2, false},
+                        // Exponents, as files written by other programs hold large and tiny values.
+                        Case{"7.2E1", 72, true}, Case{" 72E0 ", 72, true}, Case{" 1E4 ", 10000, false},
+                        Case{"2.5D+3", 2500, false}, Case{"-15e-1", -1.5L, false},
+                        Case{" 5.5D-17 ", 5.5e-17L, false}, Case{"3E", 3, false},
+                        Case{"3E+", 3, false}, Case{"12E2X", 1200, false}, Case{"1E-99999", 0, false}}) {
     EXPECT_EQ(categoryTotalsNumber(c.item), c.number) << c.item;
     EXPECT_EQ(isCategoryTotalsEndMarker(c.item), c.endMarker) << c.item;
   }

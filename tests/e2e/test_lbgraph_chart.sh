@@ -221,4 +221,53 @@ expect_eq "period line of the first chart" "$(sed -n 2p "$DRIVES/C/DATED.CRT")" 
 expect_eq "the row of 100" "$(grep -a '^   100|' "$DRIVES/D/BROKEN.CRT")" "   100| # "$'\r'
 case_end
 
+# ---- two files on three categories --------------------------------------------------------------
+
+case_begin "two files on 3 categories: a shared column, leaders across a bar, the first start and last end"
+printf '%s\n' FOOD X RENT '|' | lb_make categories "$DRIVES/B/THREE.CDE"
+totals_file "$DRIVES/B/P1.CTD" " 1 " " 10000.01 " " 2 " " 500 " -- "S1" "E1"
+totals_file "$DRIVES/B/P 2.CTD" " 1 " " 3000 " " 3 " "-150 " -- "S2" "E2"
+# The second name is typed with a run of spaces; the chart file takes its folded form.
+lb_run "$(chart_keys THREE P1:b:a:b 'p  2:b:c:d' C "" "" "")X" "$BIN/LBGRAPH"
+W=49
+L=$(cells 23 '1:- - - - - - - - - - - -')   # a leader over the columns 2 to 24
+{
+  crt "$(printf '%40s' '') " "$(printf '%40s' '')FOR S1 TO E2"
+  empty 20000 18000 16000 14000 12000          # 10,000.01 takes the top 20,000
+  row 10000 "$(cells $W '1:#')"
+  rows "$(cells $W '1:a')" 9000 8000 7000 6000 5000 4000
+  row 3000 "$(cells $W '1:#')"                 # the second file's 3,000 in the same column
+  rows "$(cells $W '1:c')" $LEVELS_2000 1000 950 900 850 800 750 700 650 600 550
+  row 500 "$(cells $W '1:c' "2:$L" '25:#')"
+  rows "$(cells $W '1:c' '25:a')" 450 400 350 300 250 200
+  row 150 "$(cells $W '1:c' "2:$L" '25:a' "26:$L" '49:#')"   # the leader passes the bar
+  rows "$(cells $W '1:c' '25:a' '49:d')" $LEVELS_100
+  bottom "$(cells $W '1:c' '25:a' '49:d')"
+  labels $W "$(cells $W 1:F 25:! 49:R)" "$(cells $W 1:O 25:! 49:E)" "$(cells $W 1:D 25:! 49:T)" \
+    "$(cells $W 25:!)" "$(cells $W 25:X)" "" "$(cells $W 25:X)"
+  crt " " "    " "         "
+} > "$WORK/expected"
+expect_chart "P 2.CRT" "$DRIVES/C/P 2.CRT" "$WORK/expected"
+case_end
+
+# ---- numbers with an exponent -----------------------------------------------------------------
+
+case_begin "totals items with an exponent: amounts and the end marker read whole"
+totals_file "$DRIVES/B/EXPO.CTD" " 1 " "1E4" " 1 " "2.5D+3"
+printf '7.2E1\r\n73\r\nS\r\nE\r\nX\r\n' >> "$DRIVES/B/EXPO.CTD"
+lb_run "$(chart_keys SOLO EXPO:B:a:b C "" "" "")X" "$BIN/LBGRAPH"
+{
+  crt "$(printf '%40s' '') " "$(printf '%40s' '')FOR S TO E"
+  row 10000 "#"
+  rows a 9000 8000 7000 6000 5000 4000 3000   # 2,500 is half a step below 3,000
+  row 2000 "#"
+  rows a 1900 1800 1700 1600 1500 1400 1300 1200 1100 1000 950 900 850 800 750 700 650 600 550 500 \
+    450 400 350 300 250 200 150 $LEVELS_100
+  bottom a
+  labels 1 O N E " " " " " " " "
+  crt " " "    " "         "
+} > "$WORK/expected"
+expect_chart "EXPO.CRT" "$DRIVES/C/EXPO.CRT" "$WORK/expected"
+case_end
+
 lb_finish
