@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A whole category report in a real 80x25 terminal under tmux, the way a user makes it:
 # LBMENU on the demo disks, E for LBKINDS, the answers in LBKINDS's order, the report and
-# its totals file, S back to the menu, X.
+# its totals file, S back to the menu, X; and the screen while a report is written, held
+# open on a slow printer.
 source "$(dirname "$0")/lib.sh"
 lb_init lbkinds_tmux "${1:-}"
 
@@ -71,6 +72,49 @@ if [ -f "$totals" ]; then
 fi
 cmp -s "$DRIVES/B/HOUSE.LBD" "$WORK/HOUSE.LBD.orig" || case_err "HOUSE.LBD was changed"
 expect_absent "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
+case_end
+
+# The screen while the report is written, held on a printer that takes every line and then
+# waits before it is done: the sort-done line and each record's payee field on a line of its
+# own, a record that is not a check too.
+case_begin "the screen while the report is written: each record's payee field"
+lb_make register "$DRIVES/B/PROGRESS.LBD" <<'EOF'
+1102	82-01-07	PLUMBER		20	3	0
+7	82-01-06	NO CHECK NUMBER		1	1	0
+1101	82-01-05	GROCER	FOOD	5	1	0
+9999999	99-99-99	||||||||		0	1	0
+EOF
+cat > "$WORK/held_printer" <<EOF
+cat > "$WORK/printed"
+: > "$WORK/held"
+i=0
+while [ ! -e "$WORK/release" ] && [ \$i -lt 200 ]; do sleep 0.05; i=\$((i + 1)); done
+EOF
+tmux_type "clear; LBPRINTER='|sh $WORK/held_printer' LBDRIVES='$DRIVES' '$BIN/LBKINDS'; echo STATUS=\$?"
+step "LBKINDS" "RETURN To PROCEED" &&
+  step "Enter at the introduction" "EXPENSE CATEGORY File Name?" Enter &&
+  step "category file" "Checks To Sort By Expense Category?" HOUSE Enter &&
+  step "register name" "Disk Drive Where You Saved These Checks?" PROGRESS Enter &&
+  step "register drive" "STARTING DATE For This Report?" B &&
+  step "starting date" "ENDING DATE For This Report?" 1-1-82 Enter &&
+  step "ending date" "Drive To Save Your Report?" 12-31-82 Enter &&
+  step "report drive" "Create Report On Disk (D) Or Printer (P)?" C &&
+  step "destination" "*** TURN ON PRINTER THEN PRESS RETURN ***" P &&
+  step "printer ready" "---SORT DONE, NOW WRITING YOUR REPORT---" Enter
+for ((i = 0; i < 100; i++)); do [ -e "$WORK/held" ] && break; sleep 0.05; done
+[ -e "$WORK/held" ] || case_err "the printer never received the whole report"
+sleep 0.2
+expect_screen "while the printer finishes" "$(tmux_snapshot)" "$(screen \
+  2 "$(at 15 "---SORT DONE, NOW WRITING YOUR REPORT---")" \
+  4 "GROCER             FOOD" \
+  5 "NO CHECK NUMBER" \
+  6 "PLUMBER")"
+: > "$WORK/release"
+step "the printer done" "---REPORT PREPARED---" && step "X ends" "STATUS=" X &&
+  tmux_wait_line "STATUS=[0-9]+" 5
+tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+expect_eq "categories printed" "$(grep -c 'SUBTOTAL FOR' "$WORK/printed")" 2
+expect_eq "totals file entries" "$(head -n 4 "$DRIVES/B/PROGRESS.CTD" | tr -d '\r' | paste -sd,)" " 1 , 5 , 3 , 20 "
 case_end
 
 lb_finish
