@@ -186,9 +186,10 @@ case_end
 # ---- entries without a column ------------------------------------------------------------------
 
 case_begin "entries whose category has no column draw nothing and write nowhere"
-# Category 0 (what a record of code 0 gives), 13 (another category file's) and garbage (0).
+# Category 0 (what a record of code 0 gives), 13 (another category file's), garbage (0),
+# a number far too large for any column and a negative zero.
 totals_file "$DRIVES/B/ODD.CTD" " 0 " " 9000 " " 13 " "-8000 " "JUNK" " 7000 " " 2 " " 500 " \
-  -- "1-1-26" "12-31-26"
+  " 1E400 " " 5 " " -0 " " 3 " -- "1-1-26" "12-31-26"
 lb_run "$(chart_keys HOUSE ODD:B:*:- C "" "" "")X" "$BIN/LBGRAPH"
 W=67
 {
