@@ -57,6 +57,15 @@ expect_screen "Enter: the question again" "$(snapshot "$SCREEN" -1)" \
   "$(screen 2 "$(at 15 "Expense Category File Name?")")"
 case_end
 
+case_begin "names measured as typed, then folded: a run of spaces counts before it shrinks"
+lb_run "\rho  usex\rho  use\r" "$BIN/LBGRAPH"
+expect_status 2
+too_long=$(snapshot_with "$SCREEN" "*** TOO LONG ***")
+expect_screen "8 typed, 7 folded: too long" "$(snapshot "$SCREEN" "$too_long")" \
+  "$(screen 2 "$(at 15 "*** TOO LONG ***")" 5 "$(at 15 "Expense Category File Name?")")"
+expect_row "7 typed: taken and folded" "$(snapshot "$SCREEN" -1)" 1 "$(at 15 "*** CAN'T FIND HO USE ON B: ***")"
+case_end
+
 case_begin "no category file on the support drive: no files, then the chart start"
 lb_program_disk D
 lb_run "\rHOUSE\r\r" "$BIN/LBGRAPH"
