@@ -2,7 +2,8 @@
 # A whole category report in a real 80x25 terminal under tmux, the way a user makes it:
 # LBMENU on the demo disks, E for LBKINDS, the answers in LBKINDS's order, the report and
 # its totals file, S back to the menu, X; and the screen while a report is written, held
-# open on a slow printer.
+# open on a slow printer, also for a register without records, whose report leaves the
+# sort's screen standing.
 source "$(dirname "$0")/lib.sh"
 lb_init lbkinds_tmux "${1:-}"
 
@@ -115,6 +116,33 @@ step "the printer done" "---REPORT PREPARED---" && step "X ends" "STATUS=" X &&
 tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
 expect_eq "categories printed" "$(grep -c 'SUBTOTAL FOR' "$WORK/printed")" 2
 expect_eq "totals file entries" "$(head -n 4 "$DRIVES/B/PROGRESS.CTD" | tr -d '\r' | paste -sd,)" " 1 , 5 , 3 , 20 "
+case_end
+
+# A register without records goes straight to its totals: the screen is not cleared and
+# shows no sort-done line, so the destination and sort screen stand while the printer,
+# which sleeps before it reads, finishes.
+case_begin "a register without records: no sort-done screen, the sort's screen stays"
+printf '9999999\t99-99-99\t||||||||\t\t0\t1\t0\n' | lb_make register "$DRIVES/B/NONE.LBD"
+tmux_type "clear; LBPRINTER='|sleep 3; cat > $WORK/none.prn' LBDRIVES='$DRIVES' '$BIN/LBKINDS'; echo STATUS=\$?"
+step "LBKINDS" "RETURN To PROCEED" &&
+  step "Enter at the introduction" "EXPENSE CATEGORY File Name?" Enter &&
+  step "category file" "Checks To Sort By Expense Category?" HOUSE Enter &&
+  step "register name" "Disk Drive Where You Saved These Checks?" NONE Enter &&
+  step "register drive" "STARTING DATE For This Report?" B &&
+  step "starting date" "ENDING DATE For This Report?" 1-1-82 Enter &&
+  step "ending date" "Drive To Save Your Report?" 12-31-82 Enter &&
+  step "report drive" "Create Report On Disk (D) Or Printer (P)?" C &&
+  step "destination" "*** TURN ON PRINTER THEN PRESS RETURN ***" P &&
+  step "printer ready" "--BEGINNING SORT--" Enter && sleep 0.5 &&
+  expect_screen "while the printer finishes" "$(tmux_snapshot)" "$(screen \
+    2 "  Create Report On Disk (D) Or Printer (P)?" \
+    3 "$(at 15 P)" \
+    4 "$(at 16 "*** TURN ON PRINTER THEN PRESS RETURN ***")" \
+    6 "$(at 15 "--BEGINNING SORT--")")" &&
+  step "the printer done" "---REPORT PREPARED---" && step "X ends" "STATUS=" X &&
+  tmux_wait_line "STATUS=[0-9]+" 5
+tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+expect_exists "printer output" "$WORK/none.prn"
 case_end
 
 lb_finish
