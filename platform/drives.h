@@ -60,7 +60,9 @@ class RandomFile {
 };
 
 // A line file read one value a line: a line ends at CR, an LF right after it is
-// skipped, any other LF belongs to the line and NUL bytes are dropped.
+// skipped, any other LF belongs to the line and NUL bytes are dropped. A file is
+// read only as far as its lines are asked for; a line of more than 64 KiB is
+// refused as out of memory (7).
 class LineInput {
  public:
   virtual ~LineInput() = default;
@@ -74,10 +76,9 @@ class LineInput {
 // The lines of a line file's bytes. Any byte after the last CR (LF) starts one more
 // line, so "A\r\nB" holds two lines, "A\r\n" one and an empty file none.
 std::vector<std::string> splitDosLines(std::string_view bytes);
-// A LineInput over bytes held in memory (what openLineInput reads; handy in tests).
+// A LineInput over bytes held in memory, read by the same rule as a line file.
 std::unique_ptr<LineInput> lineInputFromBytes(std::string_view bytes);
-// The same, keeping `bytes` itself: each line is found only when it is read, so a
-// long file (the sorted list of a large register) is never split up front.
+// The same, keeping `bytes` itself: each line is found only when it is read.
 std::unique_ptr<LineInput> lineInputOverBytes(std::string bytes);
 
 // A text file written sequentially (report lines carry their own CR LF).
@@ -110,6 +111,19 @@ enum class RandomAccess {
   ReadOnly,
   // Reading and writing; a missing file is created empty (`created` is true).
   ReadWrite,
+  // Reading only (a support file that is never written); a missing file is created
+  // empty first, as ReadWrite would, but where the disk refuses that (write-
+  // protected) it reads as an empty one. Writing: bad file mode (54).
+  ReadCreating,
+};
+
+// Held while a program uses the work files that every program names alike on its
+// drives (the sort request, the swap file, NEWSORT, FILEDATE's next record): a
+// second program on the same drives waits until the first lets go. Released when
+// destroyed, and by the operating system when the program ends or starts another.
+class DriveLock {
+ public:
+  virtual ~DriveLock() = default;
 };
 
 // The drives seen by the programs. One real implementation over directories,
@@ -135,6 +149,13 @@ class Drives {
   // such as "*.LBD", sorted by name. A missing drive directory: not ready (71); a
   // pattern that checkFileName refuses (one holding a drive, say): bad file name (64).
   virtual std::vector<std::string> list(char drive, std::string_view pattern) = 0;
+  // Waits until no other program holds the drives named by `letters` ("AC"), then
+  // holds them until the lock goes. A drive that is not ready is not locked (nothing
+  // can be written on it). Drives of no other program (test doubles) need no lock.
+  virtual std::unique_ptr<DriveLock> lockDrives(std::string_view letters) {
+    (void)letters;
+    return std::make_unique<DriveLock>();
+  }
 };
 
 // The drives under LBDRIVES (or the current directory): drive X is the directory X.
@@ -155,6 +176,9 @@ class HostDrives : public Drives {
   void remove(const DosPath& path) override;
   void rename(const DosPath& from, const DosPath& to) override;
   std::vector<std::string> list(char drive, std::string_view pattern) override;
+  // An exclusive flock(2) on each drive directory, taken in one fixed order (by
+  // device and inode, so drives that are links to one folder are one lock).
+  std::unique_ptr<DriveLock> lockDrives(std::string_view letters) override;
 
   // The host path the file has or would get (an existing name matched case-insensitively).
   std::filesystem::path hostPath(const DosPath& path);

@@ -1,6 +1,7 @@
 // The drives A to L as the directories A to L under one root on the host.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,6 +115,34 @@ Resolved resolve(const fs::path& root, const DosPath& dosPath) {
   return r;
 }
 
+// Every name in the drive directory that equals `name` ignoring case, in byte order.
+std::vector<std::string> caseVariants(const fs::path& dir, std::string_view name) {
+  std::vector<std::string> found;
+  for (std::string& entry : directoryNames(dir)) {
+    if (equalsIgnoringCase(entry, name)) found.push_back(std::move(entry));
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+bool isRegularFile(const fs::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Removes the entries `names` of `dir` that are links or regular files, but `keep`;
+// one that has gone meanwhile is no failure. Anything else (a directory, a FIFO) is
+// left for the open to refuse.
+void removeEntries(const fs::path& dir, const std::vector<std::string>& names, std::string_view keep) {
+  for (const std::string& name : names) {
+    if (name == keep) continue;
+    const fs::path path = dir / name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !(S_ISLNK(st.st_mode) || S_ISREG(st.st_mode))) continue;
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throwErrno(errno, "removing " + path.string());
+  }
+}
+
 // Opens a file that must be a regular one (a directory, FIFO or device on a drive is
 // a bad file mode). O_NONBLOCK keeps a FIFO from hanging the open; it is cleared again.
 // Returns 0 or an errno value.
@@ -130,6 +159,13 @@ int openRegular(const fs::path& path, int flags, fdio::UniqueFd* out) {
   return 0;
 }
 
+// A file that is written is never followed through a symbolic link: the link could
+// lead anywhere outside the drives.
+LbError notThroughLinks(const fs::path& path) {
+  return LbError(ErrorNumber::DiskWriteProtected,
+                 path.string() + " is a symbolic link; files are not written through links");
+}
+
 // Opens the file at `r`, which did not exist at the look-up, creating it under the
 // upper-case name. O_EXCL: nothing is ever created through a symbolic link. When
 // another process makes the file first, the existing one is opened instead and
@@ -138,8 +174,9 @@ fdio::UniqueFd createNew(const fs::path& root, const DosPath& dosPath, int flags
   fdio::UniqueFd fd;
   for (int round = 0; round < 4; ++round) {
     if (round > 0) *r = resolve(root, dosPath);
-    int err = r->exists ? openRegular(r->path(), flags, &fd)
-                        : openRegular(r->path(), flags | O_CREAT | O_EXCL, &fd);
+    int err = r->exists ? openRegular(r->path(), flags | O_NOFOLLOW, &fd)
+                        : openRegular(r->path(), flags | O_CREAT | O_EXCL | O_NOFOLLOW, &fd);
+    if (err == ELOOP) throw notThroughLinks(r->path());
     if (err == 0) return fd;
     bool raced = r->exists ? err == ENOENT : err == EEXIST;
     if (!raced || round == 3) throwErrno(err, "creating " + dosPath.text() + " (" + r->path().string() + ")");
@@ -147,31 +184,10 @@ fdio::UniqueFd createNew(const fs::path& root, const DosPath& dosPath, int flags
   return fd;
 }
 
-// Reads from the current position to the end of the file straight into `out`, sized
-// by the file's length first: the sorted list of a large register is read in one
-// piece, without growing a string chunk by chunk. A file that grows meanwhile is
-// still read to its end. Returns 0 or an errno value.
-int readWholeFile(int fd, std::string* out) {
-  struct stat st {};
-  std::size_t expected = 0;
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) expected = static_cast<std::size_t>(st.st_size);
-  out->assign(expected + 1, '\0');  // one byte more, so the end shows on the next read
-  std::size_t used = 0;
-  for (;;) {
-    if (used == out->size()) out->resize(out->size() * 2);
-    const ssize_t n = ::read(fd, out->data() + used, out->size() - used);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      out->resize(used);
-      return err;
-    }
-    if (n == 0) break;
-    used += static_cast<std::size_t>(n);
-  }
-  out->resize(used);
-  return 0;
-}
+class HostDriveLock : public DriveLock {
+ public:
+  std::vector<fdio::UniqueFd> held;  // closing a descriptor releases its flock
+};
 
 }  // namespace
 
@@ -197,16 +213,22 @@ std::unique_ptr<RandomFile> HostDrives::openRandom(const DosPath& path, std::siz
   }
   const std::string what = path.text() + " (" + r.path().string() + ")";
   fdio::UniqueFd fd;
-  if (access == RandomAccess::ReadOnly) {
+  if (access == RandomAccess::ReadCreating && !r.exists) {
+    try {
+      fd = createNew(root_, path, O_RDONLY, &r);
+      if (created != nullptr) *created = !r.exists;
+      return makeHostRandomFile(std::move(fd), recordLength, false, what);
+    } catch (const LbError& e) {
+      if (e.errorNumber() != ErrorNumber::DiskWriteProtected) throw;
+      return makeHostRandomFile(fdio::UniqueFd(), recordLength, false, what);
+    }
+  }
+  if (access != RandomAccess::ReadWrite) {
     if (!r.exists) return makeHostRandomFile(fdio::UniqueFd(), recordLength, false, what);
     int err = openRegular(r.path(), O_RDONLY, &fd);
     if (err == ENOENT) return makeHostRandomFile(fdio::UniqueFd(), recordLength, false, what);
     if (err != 0) throwErrno(err, "opening " + what);
     return makeHostRandomFile(std::move(fd), recordLength, false, what);
-  }
-  if (r.exists) {
-    if (int err = openRegular(r.path(), O_RDWR, &fd)) throwErrno(err, "opening " + what);
-    return makeHostRandomFile(std::move(fd), recordLength, true, what);
   }
   fd = createNew(root_, path, O_RDWR, &r);
   if (created != nullptr) *created = !r.exists;
@@ -219,21 +241,32 @@ std::unique_ptr<LineInput> HostDrives::openLineInput(const DosPath& path) {
   if (!r.exists) throw LbError(ErrorNumber::FileNotFound, "no file " + what);
   fdio::UniqueFd fd;
   if (int err = openRegular(r.path(), O_RDONLY, &fd)) throwErrno(err, "opening " + what);
-  std::string bytes;
-  if (int err = readWholeFile(fd.get(), &bytes)) throwErrno(err, "reading " + what);
-  return lineInputOverBytes(std::move(bytes));
+  return lineInputOverFile(std::move(fd), what);
 }
 
 std::unique_ptr<TextOutput> HostDrives::createText(const DosPath& path) {
   Resolved r = resolve(root_, path);
   const std::string what = path.text() + " (" + r.path().string() + ")";
-  fdio::UniqueFd fd;
-  if (r.exists) {
-    if (int err = openRegular(r.path(), O_WRONLY | O_TRUNC, &fd)) throwErrno(err, "replacing " + what);
+  // One file under the name afterwards: the regular file found (kept under its own
+  // name) or a new one, never a link and never a second case variant that a later
+  // reader could take for it.
+  const std::vector<std::string> variants = caseVariants(r.dir, path.name);
+  std::string keep;
+  if (r.exists && isRegularFile(r.path())) {
+    keep = r.hostName;
   } else {
-    fd = createNew(root_, path, O_WRONLY | O_TRUNC, &r);
+    for (const std::string& name : variants) {
+      if (isRegularFile(r.dir / name)) {
+        keep = name;
+        break;
+      }
+    }
   }
-  return makeHostTextOutput(std::move(fd), what);
+  removeEntries(r.dir, variants, keep);
+  r.exists = !keep.empty();
+  r.hostName = keep.empty() ? upperAscii(path.name) : keep;
+  fdio::UniqueFd fd = createNew(root_, path, O_WRONLY | O_TRUNC, &r);
+  return makeHostTextOutput(std::move(fd), what, r.dir);
 }
 
 bool HostDrives::exists(const DosPath& path) { return resolve(root_, path).exists; }
@@ -241,7 +274,11 @@ bool HostDrives::exists(const DosPath& path) { return resolve(root_, path).exist
 void HostDrives::remove(const DosPath& path) {
   Resolved r = resolve(root_, path);
   if (!r.exists) throw LbError(ErrorNumber::FileNotFound, "no file " + path.text() + " to remove");
-  if (::unlink(r.path().c_str()) != 0) throwErrno(errno, "removing " + r.path().string());
+  // Every case variant goes: a file left under another case would be found next.
+  for (const std::string& name : caseVariants(r.dir, path.name)) {
+    const fs::path victim = r.dir / name;
+    if (::unlink(victim.c_str()) != 0 && errno != ENOENT) throwErrno(errno, "removing " + victim.string());
+  }
 }
 
 void HostDrives::rename(const DosPath& from, const DosPath& to) {
@@ -250,6 +287,12 @@ void HostDrives::rename(const DosPath& from, const DosPath& to) {
   if (!source.exists) {
     throw LbError(ErrorNumber::FileNotFound, "no file " + from.text() + " to rename");
   }
+  if (!isRegularFile(source.path())) {
+    throw LbError(ErrorNumber::BadFileMode, source.path().string() + " is not a regular file");
+  }
+  // The target's other case variants go first, so that its name then means only the
+  // renamed file; the entry itself (a link too) is replaced, never followed.
+  removeEntries(target.dir, caseVariants(target.dir, to.name), target.hostName);
   if (::rename(source.path().c_str(), target.path().c_str()) != 0) {
     throwErrno(errno, "renaming " + source.path().string() + " to " + target.path().string());
   }
@@ -269,6 +312,40 @@ std::vector<std::string> HostDrives::list(char drive, std::string_view pattern) 
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
+}
+
+std::unique_ptr<DriveLock> HostDrives::lockDrives(std::string_view letters) {
+  struct Directory {
+    dev_t dev;
+    ino_t ino;
+    fdio::UniqueFd fd;
+  };
+  std::vector<Directory> dirs;
+  for (const char drive : letters) {
+    const fs::path dir = root_ / std::string(1, checkedDriveLetter(drive));
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) continue;  // not ready: nothing on it to guard
+    fdio::UniqueFd owned(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) continue;
+    const bool seen = std::any_of(dirs.begin(), dirs.end(),
+                                  [&](const Directory& d) { return d.dev == st.st_dev && d.ino == st.st_ino; });
+    if (!seen) dirs.push_back(Directory{st.st_dev, st.st_ino, std::move(owned)});
+  }
+  // One order for every program, so two never wait for each other.
+  std::sort(dirs.begin(), dirs.end(), [](const Directory& a, const Directory& b) {
+    return a.dev != b.dev ? a.dev < b.dev : a.ino < b.ino;
+  });
+  auto lock = std::make_unique<HostDriveLock>();
+  for (Directory& d : dirs) {
+    int r;
+    do {
+      r = ::flock(d.fd.get(), LOCK_EX);
+    } while (r != 0 && errno == EINTR);
+    // A file system without locks (some network ones) leaves the drive unguarded.
+    if (r == 0) lock->held.push_back(std::move(d.fd));
+  }
+  return lock;
 }
 
 }  // namespace lb

@@ -1,6 +1,7 @@
 // The random and text files of the host drives, over open file descriptors.
 #include "platform/host_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -201,7 +202,8 @@ class HostRandomFile : public RandomFile {
 
 class HostTextOutput : public TextOutput {
  public:
-  HostTextOutput(fdio::UniqueFd fd, std::string what) : fd_(std::move(fd)), what_(std::move(what)) {
+  HostTextOutput(fdio::UniqueFd fd, std::string what, std::filesystem::path directory)
+      : fd_(std::move(fd)), what_(std::move(what)), directory_(std::move(directory)) {
     buffer_.reserve(kBufferBytes);
   }
   // A file left open (a report broken off by an error) keeps what was written to it.
@@ -258,7 +260,23 @@ class HostTextOutput : public TextOutput {
     }
     int closeErr = fd_.close();
     if (err == 0) err = closeErr;
+    if (err == 0 && sync) err = syncDirectory();
     if (err != 0) throwErrno(err, "closing " + what_);
+  }
+
+  // The directory entry of a new (or replaced) file lives in its directory, which is
+  // synced in turn. A file system that cannot sync a directory (EINVAL) keeps the
+  // entry as well as it can.
+  int syncDirectory() {
+    if (directory_.empty()) return 0;
+    const int fd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    fdio::UniqueFd dir(fd);
+    while (::fsync(dir.get()) != 0) {
+      if (errno == EINTR) continue;
+      return errno == EINVAL ? 0 : errno;
+    }
+    return dir.close();
   }
 
   // Report lines are gathered and written in large pieces; close() writes the rest
@@ -274,6 +292,7 @@ class HostTextOutput : public TextOutput {
 
   fdio::UniqueFd fd_;
   std::string what_;
+  std::filesystem::path directory_;
   std::string buffer_;
   bool closed_ = false;
 };
@@ -285,8 +304,9 @@ std::unique_ptr<RandomFile> makeHostRandomFile(fdio::UniqueFd fd, std::size_t re
   return std::make_unique<HostRandomFile>(std::move(fd), recordLength, writable, std::move(what));
 }
 
-std::unique_ptr<TextOutput> makeHostTextOutput(fdio::UniqueFd fd, std::string what) {
-  return std::make_unique<HostTextOutput>(std::move(fd), std::move(what));
+std::unique_ptr<TextOutput> makeHostTextOutput(fdio::UniqueFd fd, std::string what,
+                                               std::filesystem::path directory) {
+  return std::make_unique<HostTextOutput>(std::move(fd), std::move(what), std::move(directory));
 }
 
 }  // namespace lb

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,7 +15,11 @@ namespace lb {
 // that does not exist and reads as an empty one. `what` names it in error details.
 std::unique_ptr<RandomFile> makeHostRandomFile(fdio::UniqueFd fd, std::size_t recordLength,
                                                bool writable, std::string what);
-// `fd` open for writing, positioned where the text goes.
-std::unique_ptr<TextOutput> makeHostTextOutput(fdio::UniqueFd fd, std::string what);
+// `fd` open for writing, positioned where the text goes. close() syncs the file and
+// then `directory`, so that a new file's name survives a power cut too.
+std::unique_ptr<TextOutput> makeHostTextOutput(fdio::UniqueFd fd, std::string what,
+                                               std::filesystem::path directory);
+// The lines of the file open at `fd`, read a piece at a time as they are asked for.
+std::unique_ptr<LineInput> lineInputOverFile(fdio::UniqueFd fd, std::string what);
 
 }  // namespace lb

@@ -1,53 +1,105 @@
 // Line files: the lines of their bytes, and reading them one value at a time.
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/drives.h"
 #include "platform/error.h"
+#include "platform/host_files.h"
 
 namespace lb {
 namespace {
 
-// The file's bytes kept whole; each readLine finds the next CR, so no line is made
-// before it is asked for. The lines are those splitDosLines gives: one ends at CR
-// (an LF right after it is skipped), NUL bytes are dropped, and bytes after the last
-// CR make one more line. So a line remains exactly while unread bytes remain.
-class BytesLineInput : public LineInput {
+// Lines are read from a window of the file's bytes that is refilled as it is used
+// up, so a file of any size costs one buffer: a reader reads as many lines as it
+// needs (one of DISKDRVE, 213 of a category file) and no more. The lines are those
+// splitDosLines gives: one ends at CR (an LF right after it is skipped), NUL bytes
+// are dropped, and bytes after the last CR make one more line. A line of more than
+// kLongestLine bytes is refused as out of memory: no file the programs read holds
+// one, and a broken file must not take the machine's memory.
+class BufferedLineInput : public LineInput {
  public:
-  explicit BytesLineInput(std::string bytes) : bytes_(std::move(bytes)) {}
+  // From a file (`fd` valid) or from `bytes` alone.
+  BufferedLineInput(fdio::UniqueFd fd, std::string what, std::string bytes)
+      : fd_(std::move(fd)), what_(std::move(what)), buffer_(std::move(bytes)), ended_(!fd_.valid()) {}
 
   std::string readLine() override {
-    if (closed_) throw LbError(ErrorNumber::BadFileNumber, "line file read after close");
-    if (next_ >= bytes_.size()) throw LbError(ErrorNumber::InputPastEnd, "input past end");
-    // The line's end and whether it holds a NUL, in one pass: lines are short (a
-    // record number), and a library search for each costs more than the scan.
-    const char* const begin = bytes_.data() + next_;
-    const char* const end = bytes_.data() + bytes_.size();
-    const char* at = begin;
-    bool nul = false;
-    for (; at != end && *at != '\r'; ++at) nul = nul || *at == '\0';
-    const bool ended = at != end;
-    const auto length = static_cast<std::size_t>(at - begin);
-    std::string line(begin, length);
-    if (nul) line.erase(std::remove(line.begin(), line.end(), '\0'), line.end());
-    next_ += length;
-    if (ended) {
-      ++next_;  // the CR
-      if (next_ < bytes_.size() && bytes_[next_] == '\n') ++next_;
+    if (closed_) throw LbError(ErrorNumber::BadFileNumber, what_ + " read after close");
+    if (!fillAtLeast(1)) throw LbError(ErrorNumber::InputPastEnd, "input past end of " + what_);
+    std::string line;
+    scanned_ = 0;
+    for (;;) {
+      // The line's end and whether it holds a NUL, in one pass: lines are short (a
+      // record number), and a library search for each costs more than the scan.
+      const char* const begin = buffer_.data() + next_;
+      const char* const end = buffer_.data() + buffer_.size();
+      const char* at = begin;
+      bool nul = false;
+      for (; at != end && *at != '\r'; ++at) nul = nul || *at == '\0';
+      const auto length = static_cast<std::size_t>(at - begin);
+      scanned_ += length;
+      if (scanned_ > kLongestLine) {
+        throw LbError(ErrorNumber::OutOfMemory,
+                      "a line of " + what_ + " is longer than " + std::to_string(kLongestLine) + " bytes");
+      }
+      const std::size_t kept = line.size();
+      line.append(begin, length);
+      if (nul) line.erase(std::remove(line.begin() + static_cast<std::ptrdiff_t>(kept), line.end(), '\0'), line.end());
+      next_ += length;
+      if (at != end) {
+        ++next_;  // the CR
+        if (fillAtLeast(1) && buffer_[next_] == '\n') ++next_;
+        break;
+      }
+      if (!fillAtLeast(1)) break;  // the last line, without a CR
     }
     return line;
   }
-  bool atEnd() override { return closed_ || next_ >= bytes_.size(); }
+
+  bool atEnd() override { return closed_ || !fillAtLeast(1); }
+
   void close() override {
     closed_ = true;
-    std::string().swap(bytes_);
+    std::string().swap(buffer_);
+    (void)fd_.close();
   }
 
  private:
-  std::string bytes_;
-  std::size_t next_ = 0;  // the first byte not yet read
+  static constexpr std::size_t kLongestLine = 64 * 1024;
+  static constexpr std::size_t kChunk = 64 * 1024;
+
+  // True when at least `n` unread bytes are in the buffer (reading more as needed).
+  bool fillAtLeast(std::size_t n) {
+    while (buffer_.size() - next_ < n) {
+      if (ended_) return false;
+      if (next_ > 0) {  // what was read goes; the unread rest moves to the front
+        buffer_.erase(0, next_);
+        next_ = 0;
+      }
+      const std::size_t used = buffer_.size();
+      buffer_.resize(used + kChunk);
+      ssize_t got;
+      do {
+        got = ::read(fd_.get(), buffer_.data() + used, kChunk);
+      } while (got < 0 && errno == EINTR);
+      const int err = errno;
+      buffer_.resize(used + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+      if (got < 0) throwErrno(err, "reading " + what_);
+      if (got == 0) ended_ = true;
+    }
+    return true;
+  }
+
+  fdio::UniqueFd fd_;
+  std::string what_;
+  std::string buffer_;
+  std::size_t next_ = 0;     // the first unread byte of buffer_
+  std::size_t scanned_ = 0;  // bytes of the line being read, so far
+  bool ended_;               // the file has no bytes beyond buffer_
   bool closed_ = false;
 };
 
@@ -78,7 +130,11 @@ std::unique_ptr<LineInput> lineInputFromBytes(std::string_view bytes) {
 }
 
 std::unique_ptr<LineInput> lineInputOverBytes(std::string bytes) {
-  return std::make_unique<BytesLineInput>(std::move(bytes));
+  return std::make_unique<BufferedLineInput>(fdio::UniqueFd(), "line file", std::move(bytes));
+}
+
+std::unique_ptr<LineInput> lineInputOverFile(fdio::UniqueFd fd, std::string what) {
+  return std::make_unique<BufferedLineInput>(std::move(fd), std::move(what), std::string());
 }
 
 }  // namespace lb

@@ -50,22 +50,34 @@ class CommandPrinter : public TextOutput {
   void write(std::string_view bytes) override {
     if (closed_) fail(ErrorNumber::BadFileNumber, "written after close");
     if (int err = fdio::writeAll(pipe_.get(), bytes.data(), bytes.size())) {
-      fail(ErrorNumber::DeviceFault, "command \"" + command_ + "\" does not take its input", err);
+      // The command stopped reading. Why shows in how it ended, which is waited for:
+      // whether the bytes met a full pipe or an ended shell is only a matter of timing.
+      finish(err);
     }
   }
 
   void close() override {
     if (closed_) return;
+    finish(0);
+  }
+
+ private:
+  // Closes the pipe, waits for the command and reports how it ended: a shell that
+  // could not run it is unavailable (68), any other failure a device fault (25).
+  void finish(int writeErr) {
     closed_ = true;
     int closeErr = pipe_.close();
     int status = child::waitFor(pid_);
-    if (status == 0 && closeErr == 0) return;
+    if (status == 0 && closeErr == 0 && writeErr == 0) return;
     if (shellCouldNotStart(status)) {
       fail(ErrorNumber::DeviceUnavailable, "command \"" + command_ + "\" cannot be run");
     }
     if (status != 0) {
       fail(ErrorNumber::DeviceFault, "command \"" + command_ + "\" ended with status " +
                                          std::to_string(status) + " (-1: a signal)");
+    }
+    if (writeErr != 0) {
+      fail(ErrorNumber::DeviceFault, "command \"" + command_ + "\" does not take its input", writeErr);
     }
     fail(ErrorNumber::DeviceFault, "command \"" + command_ + "\"", closeErr);
   }

@@ -58,5 +58,8 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::cerr << "SORT.EXE: " << e.what() << '\n';
     return 1;
+  } catch (...) {
+    std::cerr << "SORT.EXE: internal error\n";
+    return 1;
   }
 }

@@ -1,7 +1,10 @@
 // Maps how a program ends (normally, X, a failure message, input ended) onto its exit status.
 #include "shared/console/program_main.h"
 
+#include <exception>
 #include <iostream>
+#include <new>
+#include <string>
 
 #include "platform/drive_root.h"
 #include "platform/error.h"
@@ -43,6 +46,14 @@ int runProgramBody(ProgramContext& context, const std::function<void(ProgramCont
     status = 1;
     failure = "error " + std::to_string(number(e.errorNumber())) + " at step " +
               std::to_string(e.step()) + ": " + e.what();
+  } catch (const std::bad_alloc&) {
+    status = 1;
+    failure = "error " + std::to_string(number(ErrorNumber::OutOfMemory)) + ": out of memory";
+  } catch (const std::exception& e) {
+    // Nothing unexpected ends a program as an abort: the terminal is restored, the
+    // last screen kept and the failure written as one line, status 1.
+    status = 1;
+    failure = std::string("internal error: ") + e.what();
   }
   context.device.finish();
   context.device.keepLastScreen();
@@ -59,13 +70,18 @@ int runProgramMain(int argc, const char* const* argv, const ProgramDescription& 
     writeFailureLine(program.name, *problem);
     return 1;
   }
-  std::unique_ptr<ConsoleDevice> device = openConsoleDevice();
-  Console console(*device);
-  HostDrives drives(HostDrives::rootFromEnvironment());
-  HostProgramStarter programs(*device);
-  HostPrinter printer;
-  ProgramContext context{*device, console, drives, programs, printer};
-  return runProgramBody(context, body, program.name);
+  try {
+    std::unique_ptr<ConsoleDevice> device = openConsoleDevice();
+    Console console(*device);
+    HostDrives drives(HostDrives::rootFromEnvironment());
+    HostProgramStarter programs(*device);
+    HostPrinter printer;
+    ProgramContext context{*device, console, drives, programs, printer};
+    return runProgramBody(context, body, program.name);
+  } catch (const std::exception& e) {
+    writeFailureLine(program.name, std::string("cannot start: ") + e.what());  // no screen yet to restore
+  }
+  return 1;
 }
 
 }  // namespace lb

@@ -1,5 +1,7 @@
 // The life of a report program: the start sequence, then run after run, each error
 // report or empty listing going back to the point the program's table names.
+#include <new>
+
 #include "platform/error.h"
 #include "shared/run/dialogue.h"
 
@@ -110,6 +112,11 @@ void runReportProgram(ProgramContext& context, const ReportProgram& program) {
       }
     } catch (const LbError& e) {
       reportError(s, e);  // a report broken off keeps the lines written so far
+      resume = s.texts.afterError;
+    } catch (const std::bad_alloc&) {
+      // A file too large to handle, say: the error report shows it as out of memory.
+      s.sink.reset();
+      reportError(s, LbError(ErrorNumber::OutOfMemory, "out of memory"));
       resume = s.texts.afterError;
     }
   }

@@ -1,4 +1,5 @@
 // The report period: the register's FILEDATE entry, or two dates asked and appended.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/error.h"
@@ -11,15 +12,18 @@ namespace {
 
 constexpr std::int32_t kLargestRecordNumber = 32767;
 
-// The entry's key names this register: the register key followed by blanks only.
-// (A longer key such as B:HOUSES does not answer for B:HOUSE.)
+// The entry's key names this register: the register key followed by padding only,
+// blanks or the NUL bytes some writers pad with. (A longer key such as B:HOUSES does
+// not answer for B:HOUSE.)
 bool keyNamesRegister(const std::string& key, const std::string& registerKey) {
   if (key.compare(0, registerKey.size(), registerKey) != 0) return false;
   for (std::size_t i = registerKey.size(); i < key.size(); ++i) {
-    if (key[i] != ' ') return false;
+    if (key[i] != ' ' && key[i] != '\0') return false;
   }
   return true;
 }
+
+DosPath fileDatePath(ReportSession& s) { return DosPath::parse(s.run.supportDrive + ":FILEDATE"); }
 
 std::int32_t lastRecordInUse(RandomFile& file) {
   const long double n = FileDateRecord::decode(file.read(1)).lastRecordInUse();
@@ -64,10 +68,12 @@ void appendEntry(ReportSession& s, RandomFile& file, std::int32_t last) {
 }  // namespace
 
 void findOrAskPeriod(ReportSession& s) {
+  // Searched read-only: a FILEDATE from read-only media, or on a write-protected
+  // disk, still answers for the registers it holds. It is opened for writing only
+  // when an entry must be added.
   s.fileDates.reset();
   s.fileDates = atStep(step::kOpenFileDate, [&] {
-    return s.drives().openRandom(DosPath::parse(s.run.supportDrive + ":FILEDATE"),
-                                 kFileDateRecordLength, RandomAccess::ReadWrite);
+    return s.drives().openRandom(fileDatePath(s), kFileDateRecordLength, RandomAccess::ReadCreating);
   });
   RandomFile& file = *s.fileDates;
   const std::string registerKey = s.run.registerKey();
@@ -86,7 +92,15 @@ void findOrAskPeriod(ReportSession& s) {
   if (last == 0) return;
   showLine(s.console(), s.texts.datesNotFound);
   askBothDates(s);
-  atStep(step::kWriteFileDate, [&] { appendEntry(s, file, last); });
+  // The entry goes after the last record in use as it stands now: another program on
+  // the same support drive may have added one while the dates were asked.
+  const DosPath path = fileDatePath(s);
+  const std::unique_ptr<DriveLock> lock = s.drives().lockDrives(std::string(1, path.drive));
+  s.fileDates.reset();
+  s.fileDates = atStep(step::kOpenFileDate, [&] {
+    return s.drives().openRandom(path, kFileDateRecordLength, RandomAccess::ReadWrite);
+  });
+  atStep(step::kWriteFileDate, [&] { appendEntry(s, *s.fileDates, std::max(last, lastRecordInUse(*s.fileDates))); });
 }
 
 }  // namespace lb

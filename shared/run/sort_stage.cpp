@@ -27,11 +27,13 @@ void showSortNotice(ReportSession& s) {
   console.blankLine();
 }
 
+// ACCTLST and SPCDESC are only read, so they are opened for reading (files from
+// read-only media, a write-protected support disk); a missing one is created empty.
 std::unique_ptr<RandomFile> openSupportRecords(ReportSession& s, const char* name, std::size_t length,
                                                int step) {
   return atStep(step, [&] {
     return s.drives().openRandom(DosPath::parse(s.run.supportDrive + ":" + name), length,
-                                 RandomAccess::ReadWrite);
+                                 RandomAccess::ReadCreating);
   });
 }
 
@@ -77,6 +79,11 @@ void sortAndOpenFiles(ReportSession& s) {
   s.outputs.clear();
   s.sorted.reset();
   if (s.texts.clearBeforeSortRequest) s.console().clearScreen();
+  // From the sort request to the opening of NEWSORT the program disk and the report
+  // drive are this program's: a second one on the same drives waits here, so that
+  // neither reads the other's request or sorted list. NEWSORT, once open, is read
+  // from its own file even when the next sort replaces the name.
+  const std::unique_ptr<DriveLock> lock = s.drives().lockDrives(std::string{'A', s.run.reportDrive});
   writeParameterFile(s);
   showSortNotice(s);
   runSort(s.console(), s.drives(), s.context.programs, s.run.reportDrive);

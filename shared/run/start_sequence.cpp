@@ -10,10 +10,13 @@
 namespace lb {
 namespace {
 
-// The jump file only has to open; nothing in it is read here.
+// The jump file only has to open; nothing in it is read here (the sort loader
+// checks its length), so a file of any size costs nothing.
 bool jumpFileOpens(ReportSession& s) {
   try {
-    s.drives().openLineInput(DosPath{'A', kJumpFileName})->close();
+    const DosPath jumpFile{'A', kJumpFileName};
+    if (!s.drives().exists(jumpFile)) return false;
+    s.drives().openRandom(jumpFile, 1, RandomAccess::ReadOnly)->close();
     return true;
   } catch (const LbError&) {
     return false;

@@ -210,8 +210,10 @@ TEST(HostDrivesTest, NothingIsCreatedThroughADanglingLink) {
   std::filesystem::create_symlink(outside, temp.path('B', "HOUSE.NBR"));
   std::filesystem::create_symlink(outside, temp.path('B', "HOUSE.LBD"));
   EXPECT_LB_ERROR(temp.drives().openRandom(at("B:FILEDATE"), 26, RandomAccess::ReadWrite),
-                  ErrorNumber::FileNotFound);
-  EXPECT_LB_ERROR(temp.drives().createText(at("B:HOUSE.NBR")), ErrorNumber::FileNotFound);
+                  ErrorNumber::DiskWriteProtected);
+  // A file that is replaced takes the link's place on the drive.
+  temp.drives().createText(at("B:HOUSE.NBR"))->close();
+  EXPECT_FALSE(std::filesystem::is_symlink(temp.path('B', "HOUSE.NBR")));
   bool created = true;
   auto f = temp.drives().openRandom(at("B:HOUSE.LBD"), 53, RandomAccess::ReadOnly, &created);
   EXPECT_FALSE(created);

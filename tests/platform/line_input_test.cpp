@@ -1,6 +1,7 @@
 // Line files: where a line ends, what belongs to it, and reading past the last one.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,32 @@ TEST(LineInputTest, LineInputFromBytesFollowsTheSameRule) {
   EXPECT_EQ(in->readLine(), "Z");
   EXPECT_TRUE(in->atEnd());
   EXPECT_LB_ERROR(in->readLine(), ErrorNumber::InputPastEnd);
+}
+
+// A line file is read only as far as its lines are asked for, and one line is bounded:
+// a huge sparse file costs neither time nor memory.
+TEST(LineInputTest, AHugeFileIsReadOnlyAsFarAsItsLinesAreAsked) {
+  TempDrives temp;
+  temp.writeFile('A', "DISKDRVE", "B\r\nMORE\r\n");
+  std::filesystem::resize_file(temp.path('A', "DISKDRVE"), 64ull << 30);  // zero bytes to 64 GB
+  auto in = temp.drives().openLineInput(DosPath{'A', "DISKDRVE"});
+  EXPECT_EQ(in->readLine(), "B");
+  EXPECT_EQ(in->readLine(), "MORE");
+  EXPECT_FALSE(in->atEnd());
+  EXPECT_LB_ERROR(in->readLine(), ErrorNumber::OutOfMemory);  // 64 GB of NUL bytes, no CR
+}
+
+TEST(LineInputTest, ALineLongerThan64KiBIsRefused) {
+  const std::size_t longest = 64 * 1024;
+  for (const bool fromFile : {false, true}) {
+    SCOPED_TRACE(fromFile ? "from a file" : "from bytes");
+    const std::string bytes = std::string(longest, 'x') + "\r\n" + std::string(longest + 1, 'y') + "\r\n";
+    TempDrives temp;
+    temp.writeFile('B', "LONG", bytes);
+    auto in = fromFile ? temp.drives().openLineInput(DosPath{'B', "LONG"}) : lineInputFromBytes(bytes);
+    EXPECT_EQ(in->readLine(), std::string(longest, 'x'));
+    EXPECT_LB_ERROR(in->readLine(), ErrorNumber::OutOfMemory);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <unistd.h>
+
+#include <optional>
 #include <string>
 
 #include "platform/printer.h"
@@ -128,6 +131,45 @@ TEST(PrinterTest, AClosedPrinterIsABadFileNumber) {
   auto cmd = HostPrinter("|cat >/dev/null").open();
   cmd->close();
   EXPECT_LB_ERROR(cmd->write("x"), ErrorNumber::BadFileNumber);
+}
+
+// The error number tells what the command did, never how its end and the report's
+// bytes happened to meet: a short report or a long one, written while the shell still
+// runs or after it has ended.
+TEST(PrinterTest, TheErrorNumberDependsOnlyOnHowTheCommandEnded) {
+  struct Case {
+    const char* command;
+    ErrorNumber expected;
+  };
+  const Case cases[] = {
+      {"|lb-no-such-printer-command-xyz 2>/dev/null", ErrorNumber::DeviceUnavailable},
+      {"|exit 127", ErrorNumber::DeviceUnavailable},
+      {"|exit 126", ErrorNumber::DeviceUnavailable},
+      {"|exit 3", ErrorNumber::DeviceFault},
+      {"|exit 0", ErrorNumber::DeviceFault},  // took nothing of a long report
+  };
+  const std::string shortReport = "ONE LINE\r\n";
+  const std::string longReport(4 << 20, 'x');
+  for (const Case& c : cases) {
+    for (const bool longOne : {false, true}) {
+      for (const bool afterTheEnd : {false, true}) {
+        if (c.expected == ErrorNumber::DeviceFault && std::string(c.command) == "|exit 0" && !longOne) continue;
+        SCOPED_TRACE(std::string(c.command) + (longOne ? ", long report" : ", short report") +
+                     (afterTheEnd ? ", written after the command ended" : ", written at once"));
+        auto out = HostPrinter(c.command).open();
+        if (afterTheEnd) ::usleep(300 * 1000);
+        std::optional<ErrorNumber> got;
+        try {
+          out->write(longOne ? longReport : shortReport);
+          out->close();
+        } catch (const LbError& e) {
+          got = e.errorNumber();
+        }
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(number(*got), number(c.expected));
+      }
+    }
+  }
 }
 
 }  // namespace

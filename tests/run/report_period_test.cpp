@@ -84,5 +84,15 @@ TEST(ReportPeriod, GarbageInRecordOneSearchesFromTheStart) {
   EXPECT_EQ(screen.find("STARTING DATE"), std::string::npos) << screen;
 }
 
+// Some writers pad a key with NUL bytes: the entry still answers, and nothing is added.
+TEST(ReportPeriod, AKeyPaddedWithNulBytesAnswers) {
+  RunFixture f;
+  const std::string file = " 3" + blanks(24) + blanks(26) + std::string("B:HOUSE\0\0\0", 10) + "2-15-82 12-31-82";
+  f.temp.writeFile('B', "FILEDATE", file);
+  const std::string screen = runToReportDrive(f, "");
+  EXPECT_EQ(screen.find("STARTING DATE"), std::string::npos) << screen;
+  EXPECT_EQ(f.temp.readFile('B', "FILEDATE"), file);
+}
+
 }  // namespace
 }  // namespace lb::test

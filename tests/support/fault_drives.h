@@ -7,7 +7,7 @@
 //   Write   RandomFile::write, TextOutput::write
 //   Close   close() of any file it opened
 //   Remove, Rename, List
-// exists(), size(), recordLength() and atEnd() pass through uncounted.
+// exists(), lockDrives(), size(), recordLength() and atEnd() pass through uncounted.
 //
 //   lb::TempDrives temp;
 //   lb::FaultyDrives drives(temp.drives());
@@ -74,6 +74,9 @@ class FaultyDrives : public Drives {
   std::vector<std::string> list(char drive, std::string_view pattern) override {
     plan_->count(Op::List, "list");
     return inner_.list(drive, pattern);
+  }
+  std::unique_ptr<DriveLock> lockDrives(std::string_view letters) override {
+    return inner_.lockDrives(letters);
   }
 
  private:
