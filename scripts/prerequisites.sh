@@ -20,6 +20,7 @@ if [ "$what" = test ]; then
   have python3 || need="$need python3"
   have ledger || need="$need ledger"
   have hledger || need="$need hledger"
+  have strace || need="$need strace"
 fi
 [ -z "$need" ] && exit 0
 

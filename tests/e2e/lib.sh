@@ -4,7 +4,9 @@
 #   lb_drives LETTER...         make drive directories under $DRIVES
 #   lb_program_disk SUPPORT     A:DISKDRVE naming the support drive, a 256-byte A:JMP
 #   lb_run KEYS PROGRAM [ARG..] keys (backslash escapes as printf %b) on stdin, with LBDRIVES and
-#                               LBSCREEN set; $RUN_STATUS, stdout in $WORK/stdout
+#                               LBSCREEN set; $RUN_STATUS, stdout in $WORK/stdout. Every register
+#                               (*.LBD on any drive) must have the same bytes afterwards.
+#   lb_registers_digest         one line per register under $DRIVES: its digest and path
 #   case_begin NAME / case_end  one PASS or FAIL line per case; expect_* record failures
 #   expect_stderr TEXT          standard error of the last run is the one line TEXT
 #   lb_finish                   exit status: 1 if any case failed
@@ -57,16 +59,23 @@ lb_bin_with() {
   echo "$dir"
 }
 
+lb_registers_digest() {
+  find -L "$DRIVES" -type f -iname '*.lbd' -print0 2>/dev/null | sort -z | xargs -0r sha256sum
+}
+
 lb_run() {
-  local keys=$1
+  local keys=$1 before after
   shift
   rm -f "$SCREEN"
+  before=$(lb_registers_digest)
   printf '%b' "$keys" | timeout 20 env LBDRIVES="$DRIVES" LBSCREEN="$SCREEN" "$@" \
     > "$WORK/stdout" 2> "$WORK/stderr"
   RUN_STATUS=$?
   if [ "$RUN_STATUS" -eq 124 ]; then
     echo "    (timed out: $*)" >&2
   fi
+  after=$(lb_registers_digest)
+  [ "$before" = "$after" ] || case_err "a register changed: $(diff <(echo "$before") <(echo "$after") | head -4 | tr '\n' ' ')"
 }
 
 # ---- cases ----------------------------------------------------------------------------------

@@ -43,6 +43,7 @@ step() {  # WHAT TEXT KEY...
 }
 
 case_begin "report made from LBMENU in a terminal, S back to the menu, X"
+registers_before=$(lb_registers_digest)
 tmux_type "clear; LBDRIVES='$DRIVES' '$BIN/LBMENU'; echo STATUS=\$?"
 step "LBMENU" "This Program Allows You To Prepare Reports" &&
   step "# starts LBSERIAL" "This Is The Program To Sort Your Checks By" '#' &&
@@ -55,6 +56,7 @@ step "LBMENU" "This Program Allows You To Prepare Reports" &&
   { sleep 0.2; expect_screen "LBMENU again" "$(tmux_snapshot)" "$(lbmenu_screen)"; } &&
   step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
 tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+[ "$(lb_registers_digest)" = "$registers_before" ] || case_err "a register changed"
 case_end
 
 case_begin "the report file ends with the net total line"

@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Safe use of the drives by the real programs: links planted at the names the suite writes,
+# the report drive's directory synced with the report, a write-protected support disk, and
+# two programs at once on one drive tree.
+source "$(dirname "$0")/lib.sh"
+lb_init drive_safety "${1:-}"
+
+lb_program_disk B
+lb_drives B C
+# One check and the end marker; the period is stored, so no date is asked.
+lb_make register "$DRIVES/B/HOUSE.LBD" <<'EOF2'
+1101	82-02-15	GROCER	FOOD	1234.5	1	0
+9999999	99-99-99	||||||||		0	1	0
+EOF2
+printf 'FOOD\n' | lb_make categories "$DRIVES/B/HOUSE.CDE"
+printf 'CK\tCHECKING\n' | lb_make acctlst "$DRIVES/B/ACCTLST"
+printf 'NOTHING\n' | lb_make spcdesc "$DRIVES/B/SPCDESC"
+printf ' 4\t1-1-83\t12-31-83\nZERO\nB:HOUSE\t2-15-82\t12-31-82\nB:BIG\t1-1-26\t12-31-26\n' |
+  lb_make filedate "$DRIVES/B/FILEDATE"
+
+line() { printf '%s\r\n' "$1"; }
+{
+  for i in 1 2 3 4 5; do line " "; done
+  line "                   REPORT OF CHECKS SORTED BY CHECK NUMBER"
+  line "                 FOR THE PERIOD OF 2-15-82  TO 12-31-82"
+  line " "
+  line " "
+  line " CK No:    101.0 ; FOOD ; GROCER             FOOD  - 02-15-82 -   \$1,234.50"
+  line " "
+  line " "
+  line "   TOTAL OF ALL CHECKS =      \$1,234.50"
+  line "   TOTAL OF ALL DEPOSITS =(*******\$0.00)"
+  line " "
+  line "    *** TOTAL OF ALL CHECKS LESS ALL DEPOSITS =    \$1,234.50"
+} > "$WORK/HOUSE.NBR.expected"
+
+house_keys='\rHOUSE\rBHOUSE\rCX'
+
+# ---- links ------------------------------------------------------------------------------
+case_begin "links at every name the suite writes are replaced, never followed"
+mkdir -p "$WORK/outside"
+plant() {  # DRIVE NAME: a link there to a file of its own outside the drives
+  printf 'outside file for %s\n' "$2" > "$WORK/outside/$2"
+  ln -s "$WORK/outside/$2" "$DRIVES/$1/$2"
+}
+plant A '$$$$$$$$.PRM'
+plant C ZZYXTYTW.VEV
+plant C SORTWK1.TMP
+plant C NEWSORT
+plant C HOUSE.NBR
+# FILEDATE is only read here (the entry is stored): a link to it is followed.
+mv "$DRIVES/B/FILEDATE" "$WORK/outside/FILEDATE"
+ln -s "$WORK/outside/FILEDATE" "$DRIVES/B/FILEDATE"
+cp "$WORK/outside/FILEDATE" "$WORK/FILEDATE.before"
+lb_run "$house_keys" "$BIN/LBSERIAL"
+expect_status 0
+expect_bytes "C:HOUSE.NBR" "$DRIVES/C/HOUSE.NBR" "$WORK/HOUSE.NBR.expected"
+for name in '$$$$$$$$.PRM' ZZYXTYTW.VEV SORTWK1.TMP NEWSORT HOUSE.NBR; do
+  [ "$(cat "$WORK/outside/$name")" = "outside file for $name" ] || case_err "$name: the file outside was written"
+done
+for path in "A/\$\$\$\$\$\$\$\$.PRM" C/NEWSORT C/HOUSE.NBR; do
+  [ -f "$DRIVES/$path" ] && [ ! -L "$DRIVES/$path" ] || case_err "$path is not a plain file"
+done
+expect_absent "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
+expect_absent "work file" "$DRIVES/C/SORTWK1.TMP"
+expect_bytes "FILEDATE read through its link, unchanged" "$WORK/outside/FILEDATE" "$WORK/FILEDATE.before"
+rm "$DRIVES/B/FILEDATE" && cp "$WORK/FILEDATE.before" "$DRIVES/B/FILEDATE"
+case_end
+
+# ---- durability -------------------------------------------------------------------------
+case_begin "the report file and then its directory are synced before the report is done"
+if command -v strace > /dev/null && strace -f -o /dev/null true 2> /dev/null; then
+  lb_run "$house_keys" strace -f -y -e trace=fsync -o "$WORK/strace" "$BIN/LBSERIAL"
+  expect_status 0
+  expect_bytes "C:HOUSE.NBR" "$DRIVES/C/HOUSE.NBR" "$WORK/HOUSE.NBR.expected"
+  file_sync=$(grep -n "fsync([0-9]*<$DRIVES/C/HOUSE.NBR>) *= 0" "$WORK/strace" | head -1 | cut -d: -f1)
+  dir_sync=$(grep -n "fsync([0-9]*<$DRIVES/C>) *= 0" "$WORK/strace" | tail -1 | cut -d: -f1)
+  [ -n "$file_sync" ] || case_err "the report file was not synced"
+  [ -n "$dir_sync" ] || case_err "drive C's directory was not synced"
+  [ -n "$file_sync" ] && [ -n "$dir_sync" ] && [ "$dir_sync" -gt "$file_sync" ] ||
+    case_err "the directory must be synced after the file"
+else
+  echo "    (strace cannot trace here: durability case not run)"
+fi
+case_end
+
+# ---- write-protected support disk -------------------------------------------------------
+# Permissions do not stop root, so as root the drive is made read-only by a bind mount in a
+# mount namespace of the run's own.
+run_read_only_b() {  # KEYS
+  chmod a-w "$DRIVES/B"/*
+  if [ "$(id -u)" -ne 0 ]; then
+    chmod a-w "$DRIVES/B"
+    lb_run "$1" "$BIN/LBSERIAL"
+    chmod u+w "$DRIVES/B"
+  else
+    lb_run "$1" unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && shift && exec "$@"' \
+      sh "$DRIVES/B" "$BIN/LBSERIAL"
+  fi
+  chmod u+w "$DRIVES/B"/*
+}
+if [ "$(id -u)" -ne 0 ] || unshare -m true 2> /dev/null; then
+  case_begin "read-only FILEDATE, ACCTLST and SPCDESC on a write-protected disk: the stored period serves"
+  rm -f "$DRIVES/C/HOUSE.NBR"
+  run_read_only_b "$house_keys"
+  expect_status 0
+  expect_bytes "C:HOUSE.NBR" "$DRIVES/C/HOUSE.NBR" "$WORK/HOUSE.NBR.expected"
+  case_end
+
+  case_begin "a period that must be stored on a write-protected disk is error 70"
+  printf 'ZERO\n' | lb_make filedate "$DRIVES/B/FILEDATE"
+  run_read_only_b '\rHOUSE\rBHOUSE\r2-15-82\r12-31-82\r'
+  expect_screens_line "error 70" "$SCREEN" "$(at 15 "*** ERROR NUMBER  70  AT LINE NUMBER:  400  ***")"
+  printf ' 4\t1-1-83\t12-31-83\nZERO\nB:HOUSE\t2-15-82\t12-31-82\nB:BIG\t1-1-26\t12-31-26\n' |
+    lb_make filedate "$DRIVES/B/FILEDATE"
+  case_end
+else
+  echo "    (no mount namespace here: write-protected support disk cases not run)"
+fi
+
+# ---- two programs at once ---------------------------------------------------------------
+# A full-size register beside the small one: both reports are asked for at the same moment,
+# on the same program disk and report drive, again and again. Neither may read the other's
+# sort request or sorted list.
+"$BIN/lbdemo" register "$DRIVES/B/BIG.LBD" > /dev/null
+case_begin "two programs at once on the same drives: both reports whole"
+registers_before=$(lb_registers_digest)
+for round in 1 2 3 4; do
+  for who in BIG HOUSE; do
+    printf '%b' "\r$who\rBHOUSE\rCX" | timeout 60 env LBDRIVES="$DRIVES" LBSCREEN="$WORK/screen.$who" \
+      "$BIN/LBSERIAL" > /dev/null 2> "$WORK/stderr.$who" &
+    eval "pid_$who=\$!"
+  done
+  wait "$pid_BIG"; big_status=$?
+  wait "$pid_HOUSE"; house_status=$?
+  [ "$big_status" = 0 ] && [ "$house_status" = 0 ] ||
+    case_err "round $round: exit statuses BIG $big_status, HOUSE $house_status ($(head -c 200 "$WORK/stderr.BIG" "$WORK/stderr.HOUSE" | tr '\n' ' '))"
+  expect_bytes "round $round: C:HOUSE.NBR" "$DRIVES/C/HOUSE.NBR" "$WORK/HOUSE.NBR.expected"
+  expect_screens_line "round $round: BIG prepared" "$WORK/screen.BIG" "$(at 15 "---REPORT PREPARED---")"
+  expect_eq "round $round: C:BIG.NBR ends with the net total" \
+    "$(tail -n 1 "$DRIVES/C/BIG.NBR" | cut -c1-47)" "    *** TOTAL OF ALL CHECKS LESS ALL DEPOSITS ="
+done
+[ "$(lb_registers_digest)" = "$registers_before" ] || case_err "a register changed"
+case_end
+
+lb_finish
