@@ -115,7 +115,6 @@ void runReportProgram(ProgramContext& context, const ReportProgram& program) {
       resume = s.texts.afterError;
     } catch (const std::bad_alloc&) {
       // A file too large to handle, say: the error report shows it as out of memory.
-      s.sink.reset();
       reportError(s, LbError(ErrorNumber::OutOfMemory, "out of memory"));
       resume = s.texts.afterError;
     }

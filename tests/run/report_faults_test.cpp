@@ -88,14 +88,11 @@ TEST(ReportFaults, HugeLineFilesEndInTheirMessages) {
 
 // Memory that runs out in a report is the error report's out of memory, not an abort.
 TEST(ReportFaults, RunningOutOfMemoryIsErrorSeven) {
-  struct Greedy : StubProgram {
-    using StubProgram::StubProgram;
-    void writeReport(ReportBody&) override { throw std::bad_alloc(); }
-  };
   RunFixture f;
   f.temp.writeFile('B', "FILEDATE", kStoredPeriod);
-  Greedy program(lbserialTexts());
-  f.run(program, kToReportDrive + "C");
+  ReportProgram greedy = stubProgram(lbserialTexts());
+  greedy.writeReport = [](ReportBody&) { throw std::bad_alloc(); };
+  f.run(greedy, kToReportDrive + "C");
   EXPECT_EQ(lastFirstRow(f), at(15, "*** ERROR NUMBER  7  AT LINE NUMBER:  0  ***"));
 }
 
@@ -131,7 +128,7 @@ TEST(ReportFaults, AWriteProtectedSupportDiskServesStoredPeriods) {
   f.temp.writeFile('B', "SPCDESC", blanks(64));
   WriteProtectedB drives(f.temp.drives());
   ProgramContext context{f.device, f.console, drives, f.programs, f.printer};
-  StubProgram program(lbserialTexts());
+  const ReportProgram program = stubProgram(lbserialTexts());
   f.device.addKeys(kToReportDrive + "C");
   runProgramBody(context, [&](ProgramContext& c) { runReportProgram(c, program); });
   EXPECT_TRUE(prepared(f));
