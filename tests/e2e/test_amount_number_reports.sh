@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # LBSUMS and LBSERIAL on one register: the amount order and the check-number order, rejected
-# records (pending half lines in the amount report), $0.00 checks, deposits, equal amounts in
+# records whose description is not written (pending half lines in the amount report), $0.00 checks, deposits, equal amounts in
 # date order and equal check numbers in payee order, an empty category
 # label, a label with a leading blank and a comma, a special description, stored period dates
 # with their trailing blanks; an empty register and a register whose last record is rejected.
@@ -16,7 +16,7 @@ lb_make register "$DRIVES/B/HOUSE.LBD" <<'DATA'
 1103	82-03-01	BANK FEE		0	72	0
 1105	82-03-05	SAMEDAY-B		10	1	0
 1104	82-03-05	SAMEDAY-A		10	1	0
-30	82-01-02	REJECTED		-99	1	0
+30	82-01-02	REJECTED		-99	1	1
 2202	82-03-02	INTEREST		-50	2	0
 1199	82-01-01	EARLY		10	1	0
 2202	82-03-03	ADJUST		5	1	0
@@ -27,7 +27,7 @@ lb_make register "$DRIVES/B/EMPTY.LBD" <<'DATA'
 DATA
 lb_make register "$DRIVES/B/LAST.LBD" <<'DATA'
 1101	82-01-01	ONLY		5	1	0
-0.5	82-01-01	BELOW ONE		7	1	0
+0.5	82-01-01	BELOW ONE		7	1	1
 9999999	99-99-99	||||||||		0	1	0
 DATA
 lb_make categories "$DRIVES/B/CATS.CDE" <<'DATA'

@@ -101,6 +101,24 @@ expect_status 2
 expect_screen "prepared" "$(last_screen)" "$(screen_with_menu 5 2 "$(at 15 "---REPORT PREPARED---")")"
 case_end
 
+case_begin "names: too long and with a period, message then the question again; a short category file"
+lb_run "\rHOUSEHOLD\r" "$BIN/LBSUMS"
+expect_status 2
+expect_screen "9 characters" "$(last_screen)" "$(screen 2 "$(at 15 "*** TOO LONG ***")" \
+  5 "$(at 15 "NAME Of The File Where You Saved The")" 6 "$(at 15 "Checks To Sort By Check AMOUNT?")")"
+lb_run "\rHOUSE.LBD\r" "$BIN/LBSUMS"
+expect_screen "period" "$(last_screen)" "$(screen 2 "$(at 15 "*** NO PERIODS ***")" \
+  5 "$(at 15 "NAME Of The File Where You Saved The")" 6 "$(at 15 "Checks To Sort By Check AMOUNT?")")"
+lb_run "\rHOUSE\rBCATEGORY\r" "$BIN/LBSUMS"
+expect_screen "8-character category file" "$(last_screen)" "$(screen 2 "$(at 15 "*** TOO LONG ***")" \
+  5 "$(at 15 "EXPENSE CATEGORY File Name?")")"
+lb_make categories "$DRIVES/B/SHORT.CDE" 212 < /dev/null
+lb_run "\rHOUSE\rBSHORT\r" "$BIN/LBSUMS"
+got=$(last_screen)
+expect_screen "212 lines" "$(printf '%s\n' "$got" | sed '1s/LINE NUMBER:  [0-9]*  \*\*\*$/LINE NUMBER:  n  ***/')" \
+  "$(screen_with_menu 2 1 "$(at 15 "*** ERROR NUMBER  62  AT LINE NUMBER:  n  ***")")"
+case_end
+
 case_begin "LBMENU missing at the return menu: message and menu, then introduction and menu"
 bin=$(lb_bin_with LBSUMS SORT.EXE)
 lb_run "S" "$bin/LBSUMS"
