@@ -3,7 +3,8 @@
 # before the message, the not-found screen with its listing at column 1, the category file
 # answered on the question's line and its not-found lines, the no-files message, the report
 # drive (a refused key shows nothing, Enter the return menu), a refused date, the end of a
-# report, and the error report's return menu before the introduction.
+# report, the error report's return menu before the introduction, and a report file name
+# taken by a link, which is replaced and never written through.
 source "$(dirname "$0")/lib.sh"
 lb_init lbsums_dialogue "${1:-}"
 lb_program_disk B
@@ -117,6 +118,18 @@ lb_run "\rHOUSE\rBSHORT\r" "$BIN/LBSUMS"
 got=$(last_screen)
 expect_screen "212 lines" "$(printf '%s\n' "$got" | sed '1s/LINE NUMBER:  [0-9]*  \*\*\*$/LINE NUMBER:  n  ***/')" \
   "$(screen_with_menu 2 1 "$(at 15 "*** ERROR NUMBER  62  AT LINE NUMBER:  n  ***")")"
+case_end
+
+case_begin "a report file name taken by a link: the link replaced, the file it points at unchanged"
+printf 'kept' > "$WORK/outside"
+rm -f "$DRIVES/C/HOUSE.AMD"
+ln -s "$WORK/outside" "$DRIVES/C/house.amd"
+lb_run "\rHOUSE\rBCATS\rC" "$BIN/LBSUMS"
+expect_status 2
+expect_eq "the file behind the link" "$(tr -d '\0' < "$WORK/outside")" "kept"
+expect_screen "prepared" "$(last_screen)" "$(screen_with_menu 5 2 "$(at 15 "---REPORT PREPARED---")")"
+[ ! -L "$DRIVES/C/house.amd" ] && [ -f "$DRIVES/C/HOUSE.AMD" ] ||
+  case_err "the link is still there or no report file took its place: $(ls -l "$DRIVES/C")"
 case_end
 
 case_begin "LBMENU missing at the return menu: message and menu, then introduction and menu"
