@@ -271,4 +271,18 @@ lb_run "$(chart_keys SOLO EXPO:B:a:b C "" "" "")X" "$BIN/LBGRAPH"
 expect_chart "EXPO.CRT" "$DRIVES/C/EXPO.CRT" "$WORK/expected"
 case_end
 
+# ---- a link at the chart file's name ------------------------------------------------------------
+
+case_begin "a chart file name held by a link: the link is replaced, the file it points to is untouched"
+totals_file "$DRIVES/B/LINKED.CTD" " 1 " " 100 " -- "S" "E"
+printf 'kept\n' > "$WORK/outside"
+ln -s "$WORK/outside" "$DRIVES/C/linked.crt"
+lb_run "$(chart_keys SOLO LINKED:B:a:b C "" "" "")X" "$BIN/LBGRAPH"
+expect_status 0
+expect_eq "the link's target" "$(cat "$WORK/outside")" "kept"
+chart=$(find "$DRIVES/C" -iname linked.crt)
+expect_eq "one regular chart file" "$(find "$DRIVES/C" -iname linked.crt -type f | wc -l) $(echo "$chart" | wc -l)" "1 1"
+expect_eq "its period line" "$(sed -n 2p "$chart")" "$(printf '%40s' '')FOR S TO E"$'\r'
+case_end
+
 lb_finish
