@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # LBKINDS reports broken off by an error: what stays in the report and the totals file, the
-# error report, and the way back to the category file question.
+# error report, and the way back to the category file question; a totals file name on the
+# register drive that is a link out of the drive.
 source "$(dirname "$0")/lib.sh"
 lb_init lbkinds_failures "${1:-}"
 
@@ -77,6 +78,22 @@ expect_absent "no report file" "$DRIVES/C/NEG.CAT"
 : > "$WORK/expected"
 expect_bytes "B:NEG.CTD: created, no entry" "$DRIVES/B/NEG.CTD" "$WORK/expected"
 expect_back_at_category_question
+case_end
+
+case_begin "a totals file name that is a link out of the register drive is not written through"
+printf '1101\t82-01-15\tGROCER\t\t10\t1\t0\n9999999\t99-99-99\t||||||||\t\t0\t1\t0\n' |
+  lb_make register "$DRIVES/B/LINKED.LBD"
+printf 'KEEP\r\n' > "$WORK/outside"
+ln -s "$WORK/outside" "$DRIVES/B/LINKED.CTD"
+lb_run '\rHOUSE\rLINKED\rB1-1-82\r1-31-82\rCDX' "$BIN/LBKINDS"
+printf 'KEEP\r\n' > "$WORK/expected"
+expect_bytes "the link's target" "$WORK/outside" "$WORK/expected"
+# The link is replaced by the register drive's own file.
+[ -f "$DRIVES/B/LINKED.CTD" ] && [ ! -L "$DRIVES/B/LINKED.CTD" ] || case_err "B:LINKED.CTD is not a file of its own"
+{ line " 1 "; line " 10 "; line "72"; line "73"; line "1-1-82"; line "1-31-82"; line "X"; } > "$WORK/expected"
+expect_bytes "B:LINKED.CTD" "$DRIVES/B/LINKED.CTD" "$WORK/expected"
+expect_screens_line "end of report" "$SCREEN" "$(at 15 "---REPORT PREPARED---")"
+expect_status 0
 case_end
 
 lb_finish
