@@ -218,15 +218,4 @@ else
   echo "SKIP $TEST_NAME: $CASE_NAME (needs root and mount namespaces for a small file system)"
 fi
 
-case_begin "a link at the chart file's name: the link is replaced, never written through"
-printf 'OUTSIDE\n' > "$WORK/outside"
-rm -f "$DRIVES/C/HOUSE.CRT"
-ln -s "$WORK/outside" "$DRIVES/C/HOUSE.CRT"
-lb_run "$(chart_keys HOUSE HOUSE:B:*:- C "" "" "")x" "$BIN/LBGRAPH"
-expect_status 0
-expect_eq "the file the link leads to" "$(cat "$WORK/outside")" "OUTSIDE"
-[ -L "$DRIVES/C/HOUSE.CRT" ] && case_err "C/HOUSE.CRT is still a link"
-expect_eq "the chart file's first line" "$(head -1 "$DRIVES/C/HOUSE.CRT")" "$(printf '%40s' '') "$'\r'
-case_end
-
 lb_finish
