@@ -107,4 +107,65 @@ step "LBPAYEE" "     PAYEE NAME" &&
 tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
 case_end
 
+# By group, with the engine and the printer each held back: the sort notice alone on a cleared
+# screen while the engine runs, then one line per record read with the group code as stored,
+# also for a record that is not a check, and an empty line for the blank code.
+case_begin "the screens of a report by group: the sort notice, a label per record read"
+held=$WORK/held_run
+mkdir -p "$held/A" "$held/B" "$held/C"
+cp "$DRIVES/A/DISKDRVE" "$DRIVES/A/JMP" "$held/A/"
+lb_make register "$held/B/HOUSE.LBD" <<'EOF'
+1101	82-01-05	GROCER	FOOD	9.99	1	0
+30	82-01-06	NOT A CHECK	FOOD	5	1	0
+1102	82-01-07	BANK		-20	1	0
+9999999	99-99-99	||||||||		0	1	0
+EOF
+printf 'FOOD\n' | lb_make categories "$held/B/HOUSE.CDE"
+printf ' 3\t1-1-82\t12-31-82\nZERO\nB:HOUSE\t1-1-82\t12-31-82\n' | lb_make filedate "$held/B/FILEDATE"
+held_bin=$(lb_bin_with LBPAYEE)
+cat > "$held_bin/SORT.EXE" <<EOF
+#!/bin/sh
+: > "$WORK/sorting"
+i=0
+while [ ! -e "$WORK/sort_go" ] && [ \$i -lt 200 ]; do sleep 0.05; i=\$((i + 1)); done
+exec "$BIN/SORT.EXE" "\$@"
+EOF
+chmod +x "$held_bin/SORT.EXE"
+cat > "$WORK/held_printer" <<EOF
+cat > "$WORK/printed"
+: > "$WORK/printed_all"
+i=0
+while [ ! -e "$WORK/print_go" ] && [ \$i -lt 200 ]; do sleep 0.05; i=\$((i + 1)); done
+EOF
+wait_file() { local i; for ((i = 0; i < 100; i++)); do [ -e "$1" ] && return 0; sleep 0.05; done; return 1; }
+tmux_type "clear; LBPRINTER='|sh $WORK/held_printer' LBDRIVES='$held' '$held_bin/LBPAYEE'; echo STATUS=\$?"
+step "LBPAYEE" "     PAYEE NAME" &&
+  step "Enter at the introduction" "Checks To Sort By PAYEE NAME?" Enter &&
+  to_kind "held" &&
+  step "kind G" "Report On Disk (D) Or Printer (P)?" G &&
+  step "printer" "*** TURN ON PRINTER THEN PRESS RETURN ***" P &&
+  tmux_keys Enter
+if wait_file "$WORK/sorting"; then
+  sleep 0.2
+  expect_screen "while the engine sorts" "$(tmux_snapshot)" "$(screen 2 "$(at 15 "--BEGINNING SORT--")")"
+else
+  case_err "the sort engine was never started"
+fi
+: > "$WORK/sort_go"
+if wait_file "$WORK/printed_all"; then
+  sleep 0.2
+  expect_screen "while the printer finishes" "$(tmux_snapshot)" "$(screen \
+    2 "$(at 15 "---SORT DONE, NOW WRITING YOUR REPORT---")" \
+    5 "$(at 15 "FOOD")" \
+    6 "$(at 15 "FOOD")")"
+else
+  case_err "the printer never received the whole report"
+fi
+: > "$WORK/print_go"
+step "report prepared" "---REPORT PREPARED---" && step "X ends" "STATUS=" X &&
+  tmux_wait_line "STATUS=[0-9]+" 5
+tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+expect_eq "groups printed" "$(grep -c 'SUBTOTAL FOR ' "$WORK/printed" 2> /dev/null)" 2
+case_end
+
 lb_finish
