@@ -1,7 +1,10 @@
 // LBSERIAL's screen while the report is written: the sort-done lines, then the check number
-// of each listed check as numbers are printed, one a line; a record that is not a check shows nothing.
+// of each listed check as numbers are printed, one a line; a record that is not a check shows
+// nothing. An empty register leaves the sort's screen as it was, in LBSERIAL and LBSUMS.
 #include <gtest/gtest.h>
 
+#include "reports/by_amount/amount_report.h"
+#include "reports/by_amount/lbsums_texts.h"
 #include "reports/by_number/check_number_report.h"
 #include "reports/by_number/lbserial_texts.h"
 #include "run/run_fixture.h"
@@ -27,6 +30,28 @@ TEST(CheckNumberReport, ScreenShowsTheCheckNumberOfEachListedCheck) {
   f.run(program, "\rHOUSE\rBHOUSE\r1-1-26\r12-31-26\rC");
   EXPECT_EQ(rows, (std::vector<std::string>{"", at(15, "---SORT DONE, NOW WRITING YOUR REPORT---"), "", " 101",
                                             " 345678", " 102", ""}));
+}
+
+
+// The first sorted record is the end marker: no sort-done lines, the screen of the sort stays.
+TEST(CheckNumberReport, AnEmptyRegisterNeverShowsTheSortDoneLines) {
+  for (const ReportProgram* plain : {&lbserialProgram(), &lbsumsProgram()}) {
+    SCOPED_TRACE(plain->texts.programName);
+    RunFixture f;
+    f.temp.writeFile('B', "HOUSE.LBD", endMarker());
+    f.programs.onRun = [&](const std::string&) {
+      f.temp.writeFile('C', "NEWSORT", "1\r\n");
+      return 0;
+    };
+    std::string screen;
+    const ReportProgram program{.texts = plain->texts, .writeReport = [&](ReportBody& body) {
+                                  plain->writeReport(body);
+                                  screen = f.device.text();
+                                }};
+    f.run(program, "\rHOUSE\rBHOUSE\r1-1-26\r12-31-26\rC");
+    EXPECT_NE(screen.find("--BEGINNING SORT--"), std::string::npos);
+    EXPECT_EQ(screen.find("---SORT DONE"), std::string::npos);
+  }
 }
 
 }  // namespace
