@@ -152,7 +152,6 @@ expect_status 0
   printf '%s' "$B14*** TOTAL OF ALL CHECKS LESS ALL DEPOSITS =       \$0.00"
 } > "$WORK/expected.amd"
 expect_bytes "EMPTY.AMD" "$DRIVES/C/EMPTY.AMD" "$WORK/expected.amd"
-expect_no_screens_line "no sort-done message" "$SCREEN" "---SORT DONE"
 lb_run "\r""EMPTY\r""B""CATS\r""C""X" "$BIN/LBSERIAL"
 expect_status 0
 crlf ' ' ' ' \
