@@ -70,7 +70,9 @@ case_end
 # ---- durability -------------------------------------------------------------------------
 case_begin "the report file and then its directory are synced before the report is done"
 if command -v strace > /dev/null && strace -f -o /dev/null true 2> /dev/null; then
-  lb_run "$house_keys" strace -f -y -e trace=fsync -o "$WORK/strace" "$BIN/LBSERIAL"
+  # The leak checker of a sanitizer build cannot run under a tracer; leaks are checked elsewhere.
+  lb_run "$house_keys" env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    strace -f -y -e trace=fsync -o "$WORK/strace" "$BIN/LBSERIAL"
   expect_status 0
   expect_bytes "C:HOUSE.NBR" "$DRIVES/C/HOUSE.NBR" "$WORK/HOUSE.NBR.expected"
   file_sync=$(grep -n "fsync([0-9]*<$DRIVES/C/HOUSE.NBR>) *= 0" "$WORK/strace" | head -1 | cut -d: -f1)
