@@ -8,7 +8,7 @@ MAKEFLAGS += --no-print-directory
 CONFIGURE = cmake -S . -G "Unix Makefiles" -Wno-dev
 QUIET = > /dev/null
 
-.PHONY: build programs test test-sanitize run demo bench clean
+.PHONY: fuzz build programs test test-sanitize run demo bench clean
 
 # Everything configured in $(BUILD): the programs and the demo tool, and the tests
 # once `make test` has switched them on.
@@ -47,3 +47,15 @@ bench:
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
+
+# Every fuzz target (clang's libFuzzer) for FUZZ_SECONDS each, FUZZ_PARALLEL at once, from
+# the seed corpus in fuzz/corpus; fails when a target crashed (the input is kept in
+# $(FUZZ_BUILD)/fuzz-artifacts).
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_PARALLEL ?= 4
+fuzz:
+	@sh scripts/prerequisites.sh fuzz
+	cmake -S . -B $(FUZZ_BUILD) -G "Unix Makefiles" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLB_FUZZ=ON >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL)

@@ -2,12 +2,13 @@
 # The Debian packages that building (make build, make run) or testing (make test) needs:
 # installed when run as root, otherwise named with the one apt-get line that installs them.
 #
-#   sh scripts/prerequisites.sh build|test
+#   sh scripts/prerequisites.sh build|test|fuzz
 set -eu
 
 what=${1:-build}
 purpose="the build"
 [ "$what" = test ] && purpose="the build and the tests"
+[ "$what" = fuzz ] && purpose="the fuzz targets"
 need=""
 have() { command -v "$1" > /dev/null 2>&1; }
 
@@ -21,6 +22,12 @@ if [ "$what" = test ]; then
   have ledger || need="$need ledger"
   have hledger || need="$need hledger"
   have strace || need="$need strace"
+fi
+if [ "$what" = fuzz ]; then
+  have clang++ || need="$need clang"
+  # libFuzzer and the sanitizer runtimes of Debian's clang
+  ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a > /dev/null 2>&1 ||
+    ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a > /dev/null 2>&1 || need="$need libclang-rt-dev"
 fi
 [ -z "$need" ] && exit 0
 

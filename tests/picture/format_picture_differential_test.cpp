@@ -10,77 +10,10 @@
 
 #include "shared/picture/format_picture.h"
 #include "shared/picture/number_text.h"
+#include "support/reference_picture.h"
 
 namespace lb {
 namespace {
-
-// The numeric picture by the rules, from roundDecimal.
-std::string referencePicture(const std::string& picture, long double value) {
-  std::size_t begin = 0;
-  int marker = -1;
-  bool dollar = false;
-  bool asterisks = false;
-  for (; begin < picture.size(); ++begin) {
-    const std::string rest = picture.substr(begin);
-    if (rest.rfind("**$", 0) == 0) {
-      marker = 3, dollar = asterisks = true;
-    } else if (rest.rfind("**", 0) == 0) {
-      marker = 2, asterisks = true;
-    } else if (rest.rfind("$$", 0) == 0) {
-      marker = 2, dollar = true;
-    } else if (rest.rfind("#", 0) == 0 || rest.rfind(".#", 0) == 0) {
-      marker = 0;
-    }
-    if (marker >= 0) break;
-  }
-  if (marker < 0) return picture;
-  int leading = marker;
-  int decimals = 0;
-  bool commas = false;
-  bool point = false;
-  std::size_t end = begin + static_cast<std::size_t>(marker);
-  for (; end < picture.size() && (picture[end] == '#' || picture[end] == ','); ++end, ++leading) {
-    commas = commas || picture[end] == ',';
-  }
-  if (end < picture.size() && picture[end] == '.') {
-    point = true;
-    for (++end; end < picture.size() && picture[end] == '#'; ++end) ++decimals;
-  }
-  const RoundedDecimal rounded = roundDecimal(value, decimals);
-  std::string integer;
-  for (std::size_t i = 0; i < rounded.integer.size(); ++i) {
-    if (commas && i > 0 && (rounded.integer.size() - i) % 3 == 0) integer += ',';
-    integer += rounded.integer[i];
-  }
-  const int needed = static_cast<int>(integer.size()) + (dollar ? 1 : 0) + (rounded.negative ? 1 : 0);
-  std::string field;
-  if (needed - leading > 4) {
-    std::string digits = rounded.integer + rounded.fraction;
-    const std::size_t first = digits.find_first_not_of('0');
-    std::string form = "0E+00";
-    if (first != std::string::npos) {
-      const long exponent = static_cast<long>(rounded.integer.size()) - 1 - static_cast<long>(first);
-      digits = digits.substr(first);
-      digits.erase(digits.find_last_not_of('0') + 1);
-      std::string e = std::to_string(std::labs(exponent));
-      if (e.size() < 2) e = "0" + e;
-      form = digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + "E" +
-             (exponent < 0 ? "-" : "+") + e;
-    }
-    field = std::string("%") + (rounded.negative ? "-" : "") + (dollar ? "$" : "") + form;
-  } else {
-    int fill = needed <= leading ? leading - needed : 0;
-    const bool zeroShown = needed <= leading && rounded.integer.empty() && fill > 0;
-    if (zeroShown) --fill;
-    field = std::string(static_cast<std::size_t>(fill), asterisks ? '*' : ' ');
-    if (needed > leading) field += '%';
-    if (rounded.negative) field += '-';
-    if (dollar) field += '$';
-    field += zeroShown ? "0" : integer;
-    if (point) field += "." + rounded.fraction;
-  }
-  return picture.substr(0, begin) + field + picture.substr(end);
-}
 
 std::vector<long double> sampleValues() {
   std::vector<long double> values = {0, -0.0L, 0.5L, 0.005L, 0.004999L, 1, -1, 9.995L, 999999.995L,
