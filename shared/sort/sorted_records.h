@@ -2,11 +2,16 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/drives.h"
 #include "shared/data/check_register_file.h"
 
 namespace lb {
+
+// The number a NEWSORT line names: its leading number (blanks skipped), rounded to a
+// whole number half away from zero; 0 when it holds none.
+long double listedRecordNumber(std::string_view line);
 
 class SortedRecords {
  public:
@@ -15,9 +20,9 @@ class SortedRecords {
 
   // The next NEWSORT line's leading number (blanks skipped, rounded to a whole
   // number) names the record to read. NEWSORT at its end: input past end (62);
-  // a number below 1: bad record number (63); above 32,767: overflow (6).
-  CheckRecord readNextSorted();
-  // The same record put into `out`, whose strings keep their storage.
+  // a number below 1: bad record number (63); above 32,767: overflow (6). The
+  // record is put into `out`, whose strings keep their storage from one record to
+  // the next; on a failure `out` is left as it was.
   void readNextSorted(CheckRecord& out);
 
  private:

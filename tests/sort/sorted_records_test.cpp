@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
+
+#include "shared/picture/number_text.h"
 
 #include "sort/register_bytes.h"
 #include "support/expect_error.h"
@@ -33,15 +36,22 @@ class SortedRecordsTest : public ::testing::Test {
     return SortedRecords(lineInputFromBytes(newsort), *checks_);
   }
 
+  // The next record of `sorted`, read into a record of its own.
+  static CheckRecord next(SortedRecords& sorted) {
+    CheckRecord record;
+    sorted.readNextSorted(record);
+    return record;
+  }
+
   TempDrives temp_;
   std::optional<CheckRegisterFile> checks_;
 };
 
 TEST_F(SortedRecordsTest, ReadsTheRecordsInListOrderUpToTheEndMarker) {
   SortedRecords sorted = sortedBy("3\r\n1\r\n4\r\n2\r\n");
-  EXPECT_EQ(sorted.readNextSorted().payeeName.substr(0, 5), "THIRD");
-  EXPECT_EQ(sorted.readNextSorted().payeeName.substr(0, 5), "FIRST");
-  EXPECT_TRUE(isEndMarker(sorted.readNextSorted()));
+  EXPECT_EQ(next(sorted).payeeName.substr(0, 5), "THIRD");
+  EXPECT_EQ(next(sorted).payeeName.substr(0, 5), "FIRST");
+  EXPECT_TRUE(isEndMarker(next(sorted)));
 }
 
 TEST_F(SortedRecordsTest, TakesTheNumberAtTheStartOfTheLine) {
@@ -56,7 +66,7 @@ TEST_F(SortedRecordsTest, TakesTheNumberAtTheStartOfTheLine) {
   };
   for (const Case& c : cases) {
     SortedRecords sorted = sortedBy(std::string(c.line) + "\r\n");
-    EXPECT_EQ(sorted.readNextSorted().payeeName.substr(0, std::string(c.payee).size()), c.payee)
+    EXPECT_EQ(next(sorted).payeeName.substr(0, std::string(c.payee).size()), c.payee)
         << "line \"" << c.line << "\"";
   }
 }
@@ -75,17 +85,37 @@ TEST_F(SortedRecordsTest, RefusesNumbersOutsideTheRegisterRange) {
   };
   for (const Case& c : cases) {
     SortedRecords sorted = sortedBy(std::string(c.line) + "\r\n");
-    EXPECT_LB_ERROR(sorted.readNextSorted(), c.error) << "line \"" << c.line << "\"";
+    EXPECT_LB_ERROR(next(sorted), c.error) << "line \"" << c.line << "\"";
   }
   SortedRecords last = sortedBy("32767\r\n");
-  EXPECT_EQ(last.readNextSorted().categoryCode, 0) << "record 32767 lies past the end: zero bytes";
+  EXPECT_EQ(next(last).categoryCode, 0) << "record 32767 lies past the end: zero bytes";
 }
 
 TEST_F(SortedRecordsTest, AListThatEndsBeforeTheEndMarkerIsInputPastEnd) {
   SortedRecords sorted = sortedBy("1\r\n");
-  sorted.readNextSorted();
-  EXPECT_LB_ERROR(sorted.readNextSorted(), ErrorNumber::InputPastEnd);
-  EXPECT_LB_ERROR(sortedBy("").readNextSorted(), ErrorNumber::InputPastEnd);
+  next(sorted);
+  EXPECT_LB_ERROR(next(sorted), ErrorNumber::InputPastEnd);
+  SortedRecords empty = sortedBy("");
+  EXPECT_LB_ERROR(next(empty), ErrorNumber::InputPastEnd);
+}
+
+// The lines of digits alone are read straight; every line must name the number the
+// general reading of a leading number, rounded, gives.
+TEST(ListedRecordNumberTest, NamesWhatTheGeneralReadingGives) {
+  const auto expectSame = [](const std::string& line) {
+    const long double plain = std::round(leadingNumber(line));
+    EXPECT_EQ(listedRecordNumber(line), plain) << "line \"" << line << "\"";
+  };
+  for (int n = 0; n <= 40000; ++n) {
+    const std::string digits = std::to_string(n);
+    expectSame(digits);
+    expectSame("000" + digits);
+  }
+  for (const char* line : {"", " ", "  7", "7 ", "7x", "+7", "-7", "7.5", "7.49", ".5", "1e3", "1E3",
+                           "12345678901234", "123456789012345", "1234567890123456", "99999999999999999999",
+                           "000000000000000000001", "7\t", "\x80", "3\xff"}) {
+    expectSame(line);
+  }
 }
 
 }  // namespace
