@@ -218,9 +218,7 @@ class HostTextOutput : public TextOutput {
       if (int err = flush()) throwErrno(err, "writing " + what_);
     }
     if (bytes.size() >= kBufferBytes) {
-      if (int err = fdio::writeAll(fd_.get(), bytes.data(), bytes.size())) {
-        throwErrno(err, "writing " + what_);
-      }
+      if (int err = writeOut(bytes.data(), bytes.size())) throwErrno(err, "writing " + what_);
       return;
     }
     buffer_.append(bytes);
@@ -236,9 +234,7 @@ class HostTextOutput : public TextOutput {
     if (size >= kBufferBytes) {
       std::string ended(line);
       ended.append("\r\n");
-      if (int err = fdio::writeAll(fd_.get(), ended.data(), ended.size())) {
-        throwErrno(err, "writing " + what_);
-      }
+      if (int err = writeOut(ended.data(), ended.size())) throwErrno(err, "writing " + what_);
       return;
     }
     buffer_.append(line);
@@ -285,15 +281,32 @@ class HostTextOutput : public TextOutput {
 
   int flush() {
     if (buffer_.empty()) return 0;
-    const int err = fdio::writeAll(fd_.get(), buffer_.data(), buffer_.size());
+    const int err = writeOut(buffer_.data(), buffer_.size());
     buffer_.clear();
     return err;
   }
+
+  // Hands bytes to the operating system. Each time another kWritebackBytes have gone
+  // out, the disk is asked to start writing them (without waiting): a report of
+  // megabytes then streams to the disk while it is being made, and the sync at the
+  // end waits only for the last part. The request is a hint; a failure to write
+  // shows in the sync at close().
+  int writeOut(const char* bytes, std::size_t size) {
+    if (int err = fdio::writeAll(fd_.get(), bytes, size)) return err;
+    unstarted_ += size;
+    if (unstarted_ >= kWritebackBytes) {
+      (void)::sync_file_range(fd_.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+      unstarted_ = 0;
+    }
+    return 0;
+  }
+  static constexpr std::size_t kWritebackBytes = 1024 * 1024;
 
   fdio::UniqueFd fd_;
   std::string what_;
   std::filesystem::path directory_;
   std::string buffer_;
+  std::size_t unstarted_ = 0;  // bytes written since the disk was last asked to write
   bool closed_ = false;
 };
 
