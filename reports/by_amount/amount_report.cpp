@@ -3,9 +3,7 @@
 #include "reports/by_amount/amount_report.h"
 
 #include "reports/by_amount/lbsums_texts.h"
-#include "shared/report/closing_block.h"
-#include "shared/report/grouped_report.h"
-#include "shared/report/report_opening.h"
+#include "shared/report/grouped_report_frame.h"
 #include "shared/report/special_description.h"
 
 namespace lb {
@@ -72,12 +70,8 @@ class AmountLines : public GroupHooks {
 void writeAmountReport(ReportBody& body) {
   ReportLine line(body.sink());
   RunningTotals totals;
-  CheckRecord record;  // read into again and again: its strings keep their storage
-  body.readNextSorted(record);
-  if (!isEndMarker(record)) writeOpening(body, line, kOpening);
   AmountLines lines(body, line, totals);
-  reportGroups(body, record, lines);
-  writeClosingBlock(line, kClosing, totals, body.run().toPrinter());
+  writeGroupedReport(body, {.opening = kOpening, .closing = kClosing}, line, totals, lines);
 }
 
 const ReportProgram& lbsumsProgram() {

@@ -8,9 +8,7 @@
 
 #include "reports/by_category/lbkinds_texts.h"
 #include "shared/data/category_totals_file.h"
-#include "shared/report/closing_block.h"
-#include "shared/report/grouped_report.h"
-#include "shared/report/report_opening.h"
+#include "shared/report/grouped_report_frame.h"
 #include "shared/report/special_description.h"
 #include "shared/report/star_banner.h"
 
@@ -123,12 +121,8 @@ void writeCategoryReport(ReportBody& body) {
   ReportSink& totalsFile = body.ownOutput(0);
   ReportLine line(body.sink());
   RunningTotals totals;
-  CheckRecord record;  // read into again and again: its strings keep their storage
-  body.readNextSorted(record);
-  if (!isEndMarker(record)) writeOpening(body, line, kOpening);
   CategoryGroups groups(body, line, totals, totalsFile);
-  reportGroups(body, record, groups);
-  writeClosingBlock(line, kClosing, totals, body.run().toPrinter());
+  writeGroupedReport(body, {.opening = kOpening, .closing = kClosing}, line, totals, groups);
   finishCategoryTotals(totalsFile, body.run());
 }
 

@@ -8,9 +8,7 @@
 #include "reports/by_date/beginning_balance.h"
 #include "reports/by_date/lbchron_texts.h"
 #include "shared/picture/number_text.h"
-#include "shared/report/closing_block.h"
-#include "shared/report/grouped_report.h"
-#include "shared/report/report_opening.h"
+#include "shared/report/grouped_report_frame.h"
 #include "shared/report/special_description.h"
 #include "shared/report/star_banner.h"
 
@@ -99,6 +97,11 @@ class DateGroups : public GroupHooks {
   std::string payee_;        // the 25-character payee field, storage kept
 };
 
+// The beginning balance line, below the opening.
+void writeBeginningBalance(ReportBody& body, ReportLine& line) {
+  line.picture(kBeginningBalance, body.run().beginningBalance).end();
+}
+
 Flow askBalance(Console& console, ReportRun& run) {
   run.beginningBalance = askBeginningBalance(console);
   return Flow::Next;
@@ -109,15 +112,9 @@ Flow askBalance(Console& console, ReportRun& run) {
 void writeDateReport(ReportBody& body) {
   ReportLine line(body.sink());
   RunningTotals totals;
-  CheckRecord record;  // read into again and again: its strings keep their storage
-  body.readNextSorted(record);
-  if (!isEndMarker(record)) {
-    writeOpening(body, line, kOpening);
-    line.picture(kBeginningBalance, body.run().beginningBalance).end();
-  }
   DateGroups groups(body, line, totals);
-  reportGroups(body, record, groups);
-  writeClosingBlock(line, kClosing, totals, body.run().toPrinter());
+  const ReportFrame frame{.opening = kOpening, .closing = kClosing, .afterOpening = writeBeginningBalance};
+  writeGroupedReport(body, frame, line, totals, groups);
 }
 
 const ReportProgram& lbchronProgram() {

@@ -5,8 +5,7 @@
 #include "reports/by_name/lbpayee_texts.h"
 #include "reports/by_name/name_group_layout.h"
 #include "reports/by_name/report_kind.h"
-#include "shared/report/closing_block.h"
-#include "shared/report/grouped_report.h"
+#include "shared/report/grouped_report_frame.h"
 #include "shared/report/special_description.h"
 
 namespace lb {
@@ -87,12 +86,8 @@ void writeNameGroupReport(ReportBody& body) {
   const NameGroupLayout& layout = layoutFor(body.run().reportKind);
   ReportLine line(body.sink());
   RunningTotals totals;
-  CheckRecord record;  // read into again and again: its strings keep their storage
-  body.readNextSorted(record);
-  if (!isEndMarker(record)) writeOpening(body, line, layout.opening);
   NameGroups groups(body, line, totals, layout);
-  reportGroups(body, record, groups);
-  writeClosingBlock(line, kClosing, totals, body.run().toPrinter());
+  writeGroupedReport(body, {.opening = layout.opening, .closing = kClosing}, line, totals, groups);
 }
 
 const ReportProgram& lbpayeeProgram() {

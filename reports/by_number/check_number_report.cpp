@@ -3,9 +3,7 @@
 
 #include "reports/by_number/lbserial_texts.h"
 #include "shared/picture/number_text.h"
-#include "shared/report/closing_block.h"
-#include "shared/report/grouped_report.h"
-#include "shared/report/report_opening.h"
+#include "shared/report/grouped_report_frame.h"
 #include "shared/report/special_description.h"
 
 namespace lb {
@@ -62,12 +60,8 @@ class CheckLines : public GroupHooks {
 void writeCheckNumberReport(ReportBody& body) {
   ReportLine line(body.sink());
   RunningTotals totals;
-  CheckRecord record;  // read into again and again: its strings keep their storage
-  body.readNextSorted(record);
-  if (!isEndMarker(record)) writeOpening(body, line, kOpening);
   CheckLines lines(body, line, totals);
-  reportGroups(body, record, lines);
-  writeClosingBlock(line, kClosing, totals, body.run().toPrinter());
+  writeGroupedReport(body, {.opening = kOpening, .closing = kClosing}, line, totals, lines);
 }
 
 const ReportProgram& lbserialProgram() {
