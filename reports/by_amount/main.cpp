@@ -1,6 +1,6 @@
 // LBSUMS: the report of checks by amount.
 #include "reports/by_amount/amount_report.h"
-#include "shared/run/report_program_files.h"
+#include "shared/run/report_program_main.h"
 
 namespace {
 
@@ -8,7 +8,7 @@ constexpr lb::FileUse kWrites[] = {
     {.file = "report:NAME.AMD", .use = "the report, replaced by each report on the register"},
 };
 
-constexpr lb::ProgramDescription kDescription{
+constexpr lb::ReportProgramDescription kDescription{
     .name = "LBSUMS",
     .purpose = "the report of checks by amount",
     .details = "Asks for the register and its drive, the category file, the report period (kept "
@@ -16,16 +16,11 @@ constexpr lb::ProgramDescription kDescription{
                "date and check number, so that the largest deposit comes first and the largest "
                "check last; writes each with its amount first, then the totals of all checks, "
                "all deposits and checks less deposits. The report always goes to a file.",
-    .sharedReads = lb::kReportProgramReads,
-    .sharedWrites = lb::kReportProgramWrites,
     .writes = kWrites,
-    .starts = lb::kReportProgramStarts,
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return lb::runProgramMain(argc, argv, kDescription, [](lb::ProgramContext& context) {
-    lb::runReportProgram(context, lb::lbsumsProgram());
-  });
+  return lb::runReportProgramMain(argc, argv, kDescription, lb::lbsumsProgram);
 }

@@ -1,6 +1,6 @@
 // LBKINDS: the report of checks by expense category, and the category totals file.
 #include "reports/by_category/category_report.h"
-#include "shared/run/report_program_files.h"
+#include "shared/run/report_program_main.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr lb::FileUse kWrites[] = {
             "category's subtotal and the report period, for LBGRAPH"},
 };
 
-constexpr lb::ProgramDescription kDescription{
+constexpr lb::ReportProgramDescription kDescription{
     .name = "LBKINDS",
     .purpose = "the report of checks by expense category",
     .details = "Asks for the category file first, then the register and its drive, the report "
@@ -21,16 +21,11 @@ constexpr lb::ProgramDescription kDescription{
                "order the checks by category, date and check number; writes each category with "
                "its name, its checks and deposits and its subtotal, then the totals of all "
                "checks, all deposits and checks less deposits.",
-    .sharedReads = lb::kReportProgramReads,
-    .sharedWrites = lb::kReportProgramWrites,
     .writes = kWrites,
-    .starts = lb::kReportProgramStarts,
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return lb::runProgramMain(argc, argv, kDescription, [](lb::ProgramContext& context) {
-    lb::runReportProgram(context, lb::lbkindsProgram());
-  });
+  return lb::runReportProgramMain(argc, argv, kDescription, lb::lbkindsProgram);
 }

@@ -1,6 +1,6 @@
 // LBCHRON: the report of checks by date, with the running balance.
 #include "reports/by_date/date_report.h"
-#include "shared/run/report_program_files.h"
+#include "shared/run/report_program_main.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ constexpr lb::FileUse kWrites[] = {
     {.file = "printer", .use = "the report when P is chosen (LBPRINTER, unset: |lp)"},
 };
 
-constexpr lb::ProgramDescription kDescription{
+constexpr lb::ReportProgramDescription kDescription{
     .name = "LBCHRON",
     .purpose = "the report of checks by date, with the running balance",
     .details = "Asks for the register and its drive, the category file, the report period (kept "
@@ -19,16 +19,11 @@ constexpr lb::ProgramDescription kDescription{
                "under a banner, the date's subtotal and the balance at its close, then the "
                "totals of all checks, all deposits and checks less deposits. A date with month "
                "00 ends the report.",
-    .sharedReads = lb::kReportProgramReads,
-    .sharedWrites = lb::kReportProgramWrites,
     .writes = kWrites,
-    .starts = lb::kReportProgramStarts,
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return lb::runProgramMain(argc, argv, kDescription, [](lb::ProgramContext& context) {
-    lb::runReportProgram(context, lb::lbchronProgram());
-  });
+  return lb::runReportProgramMain(argc, argv, kDescription, lb::lbchronProgram);
 }

@@ -1,6 +1,6 @@
 // LBPAYEE: the report of checks by payee name or by cross-reference group.
 #include "reports/by_name/name_group_report.h"
-#include "shared/run/report_program_files.h"
+#include "shared/run/report_program_main.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr lb::FileUse kWrites[] = {
     {.file = "report:NAME.GRP", .use = "the report by cross-reference group, in the same way"},
 };
 
-constexpr lb::ProgramDescription kDescription{
+constexpr lb::ReportProgramDescription kDescription{
     .name = "LBPAYEE",
     .purpose = "the report of checks by payee name or by cross-reference group",
     .details = "Asks for the register and its drive, the category file, the report period (kept "
@@ -20,16 +20,11 @@ constexpr lb::ProgramDescription kDescription{
                "group code), date and check number; writes each payee (or group) under a banner "
                "with its checks and deposits and its subtotal, then the totals of all checks, "
                "all deposits and checks less deposits.",
-    .sharedReads = lb::kReportProgramReads,
-    .sharedWrites = lb::kReportProgramWrites,
     .writes = kWrites,
-    .starts = lb::kReportProgramStarts,
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return lb::runProgramMain(argc, argv, kDescription, [](lb::ProgramContext& context) {
-    lb::runReportProgram(context, lb::lbpayeeProgram());
-  });
+  return lb::runReportProgramMain(argc, argv, kDescription, lb::lbpayeeProgram);
 }
