@@ -6,58 +6,62 @@
 namespace lb {
 
 inline const ProgramTexts& lbkindsTexts() {
-  static const ProgramTexts texts = [] {
-    ProgramTexts t;
-    t.programName = "LBKINDS";
-    t.banner = "LBKINDS  Checkbook Report By Expense Category";
-    t.startOrder = StartOrder::IntroductionBeforeDriveFile;
-    t.blankLinesAfterBanner = 10;
-    t.clearBeforeIntroduction = true;
-    t.introductionSecondLine = "     EXPENSE CATEGORY";
-    t.proceedLine = "RETURN To PROCEED";
-    t.driveFileMessage = "*** DRIVE FILE NOT FOUND. PUT DISKDRVE ON THIS DISK ***";
-    t.handOffFourthLine = "screen, type 'LBKINDS' and press Return";
-    t.installerMissingLines = {
-        "I can not find LBPREP on the program disk, which I use",
-        "to create JMP. I am returning you to the operating system.",
-        "Please put a copy of LBPREP on the program disk, execute",
-        "it and make sure with DIR that JMP is on the program disk.",
-        "When JMP is on the program disk, return to LBKINDS by typing",
-        "'LBKINDS' when the 'A>' prompt appears.",
-    };
-    t.categoryFileFirst = true;
-    t.registerNameSecondLine = "Checks To Sort By Expense Category?";
-    t.registerDriveQuestion = "Disk Drive Where You Saved These Checks?";
-    t.registerDriveRefused = {true, true, "*** NEED LETTER 'A' THROUGH 'L' ***", 15, false};
-    t.registerNotFoundFirst = {false, true, "*** FILE NOT FOUND ON THAT DRIVE ***", 15, false};
-    t.registerFilesOnLine = "Your Files On {d} Are:";
-    t.registerListingColumn = 1;
-    t.categoryAnswer = CategoryAnswer::NextLineColumn16;
-    t.categoryNotFoundFirst = "*** FILE {d}: {n} NOT FOUND ***";
-    t.categoryFilesOnLine = "FILES ON {d}: ARE:";
-    t.keepCategoryNames = true;
-    t.clearAfterCategory = true;
-    t.noFiles = {true, true, "*** NO FILES OF THAT TYPE ON THAT DISK ***", 15, false};
-    t.returnMenuAfterNoFiles = false;
-    t.afterNoFiles = Resume::ReturnMenuThenDriveFileThenCategory;
-    t.datesNotFound = {true, false, "*** DATES NOT FOUND ***", 15, true};
-    t.startingDate = {false, false, true, 16, false};
-    t.endingDate = {true, true, true, 16, false};
-    t.badDateMessage = "*** NOT ACCEPTABLE ***";
-    t.blankBeforeReportDrive = false;
-    t.reportDriveQuestion = "Drive To Save Your Report?";
-    t.echoReportDrive = true;
-    t.reportDriveRefused = {true, true, "*** NOT ACCEPTABLE ***", 15, false};
-    t.asksDestination = true;
-    t.destinationQuestion = {true, true, "  Create Report On Disk (D) Or Printer (P)?", 1, false};
-    t.printerPrompt = {false, false, "*** TURN ON PRINTER THEN PRESS RETURN ***  ", 16, false};
-    t.announcement = {true, true, "Report Saved As ", 15, false};
-    t.order = {.keyText = "50\\2\\A\\I\\9\\8\\A\\A\\1\\8\\A\\D\\0\\N\\D\\1\\8\\D\\L\\1\\0", .extension = ".CAT"};
-    t.sortFileOrder = SortFileOrder::SortedAccountsDescriptionsReportRegister;
-    t.notOnDiskMessage = "*** THAT FILE NOT ON THIS DISK ***";
-    t.afterError = Resume::ReturnMenuThenDriveFileThenCategory;
-    return t;
-  }();
+  static const ProgramTexts texts{
+      .programName = "LBKINDS",
+      .banner = "LBKINDS  Checkbook Report By Expense Category",
+      .startOrder = StartOrder::IntroductionBeforeDriveFile,
+      .blankLinesAfterBanner = 10,
+      .clearBeforeIntroduction = true,
+      .introductionSecondLine = "     EXPENSE CATEGORY",
+      .proceedLine = "RETURN To PROCEED",
+      .driveFileMessage = "*** DRIVE FILE NOT FOUND. PUT DISKDRVE ON THIS DISK ***",
+      .handOffFourthLine = "screen, type 'LBKINDS' and press Return",
+      .installerMissingLines = {
+          "I can not find LBPREP on the program disk, which I use",
+          "to create JMP. I am returning you to the operating system.",
+          "Please put a copy of LBPREP on the program disk, execute",
+          "it and make sure with DIR that JMP is on the program disk.",
+          "When JMP is on the program disk, return to LBKINDS by typing",
+          "'LBKINDS' when the 'A>' prompt appears.",
+      },
+      .categoryFileFirst = true,
+      .registerNameSecondLine = "Checks To Sort By Expense Category?",
+      .registerDriveQuestion = "Disk Drive Where You Saved These Checks?",
+      .registerDriveRefused = {.clearFirst = true, .blankBefore = true,
+                               .text = "*** NEED LETTER 'A' THROUGH 'L' ***"},
+      .registerNotFoundFirst = {.blankBefore = true,
+                                .text = "*** FILE NOT FOUND ON THAT DRIVE ***"},
+      .registerFilesOnLine = "Your Files On {d} Are:",
+      .registerListingColumn = 1,
+      .categoryAnswer = CategoryAnswer::NextLineColumn16,
+      .categoryNotFoundFirst = "*** FILE {d}: {n} NOT FOUND ***",
+      .categoryFilesOnLine = "FILES ON {d}: ARE:",
+      .keepCategoryNames = true,
+      .clearAfterCategory = true,
+      .noFiles = {.clearFirst = true, .blankBefore = true,
+                  .text = "*** NO FILES OF THAT TYPE ON THAT DISK ***"},
+      .returnMenuAfterNoFiles = false,
+      .afterNoFiles = Resume::ReturnMenuThenDriveFileThenCategory,
+      .datesNotFound = {.clearFirst = true, .text = "*** DATES NOT FOUND ***", .blankAfter = true},
+      .startingDate = {.blankBetween = true},
+      .endingDate = {.clearFirst = true, .blankBefore = true, .blankBetween = true},
+      .badDateMessage = "*** NOT ACCEPTABLE ***",
+      .blankBeforeReportDrive = false,
+      .reportDriveQuestion = "Drive To Save Your Report?",
+      .echoReportDrive = true,
+      .reportDriveRefused = {.clearFirst = true, .blankBefore = true,
+                             .text = "*** NOT ACCEPTABLE ***"},
+      .asksDestination = true,
+      .destinationQuestion = {.clearFirst = true, .blankBefore = true,
+                              .text = "  Create Report On Disk (D) Or Printer (P)?", .column = 1},
+      .printerPrompt = {.text = "*** TURN ON PRINTER THEN PRESS RETURN ***  ", .column = 16},
+      .announcement = {.clearFirst = true, .blankBefore = true, .text = "Report Saved As "},
+      .order = {.keyText = "50\\2\\A\\I\\9\\8\\A\\A\\1\\8\\A\\D\\0\\N\\D\\1\\8\\D\\L\\1\\0",
+                .extension = ".CAT"},
+      .sortFileOrder = SortFileOrder::SortedAccountsDescriptionsReportRegister,
+      .notOnDiskMessage = "*** THAT FILE NOT ON THIS DISK ***",
+      .afterError = Resume::ReturnMenuThenDriveFileThenCategory,
+  };
   return texts;
 }
 

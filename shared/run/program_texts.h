@@ -14,7 +14,7 @@ namespace lb {
 struct ScreenLine {
   bool clearFirst = false;   // the screen is cleared before it
   bool blankBefore = false;  // a blank line before it
-  std::string text;
+  std::string text = {};
   int column = 15;
   bool blankAfter = false;  // a blank line after it
 };
@@ -52,8 +52,8 @@ struct DateQuestion {
 // What one kind of report sorts by and where it is saved: the sort key text and the
 // report file's extension. A program has one; LBPAYEE has one per report kind.
 struct ReportOrder {
-  std::string keyText;
-  std::string extension;  // ".NBR"
+  std::string keyText = {};
+  std::string extension = {};  // ".NBR"
 };
 
 // Which files the sort stage opens, in which order.
@@ -63,70 +63,70 @@ enum class SortFileOrder {
 };
 
 struct ProgramTexts {
-  std::string programName;  // "LBSERIAL"
-  std::string banner;
+  std::string programName = {};  // "LBSERIAL"
+  std::string banner = {};
 
   // Start sequence and introduction.
   StartOrder startOrder = StartOrder::JumpFileFirst;
   int blankLinesAfterBanner = 1;
   bool clearBeforeIntroduction = false;
-  std::string introductionSecondLine;
+  std::string introductionSecondLine = {};
   std::string proceedLine = "RETURN  To PROCEED";
-  std::string driveFileMessage;
+  std::string driveFileMessage = {};
 
   // Hand-off to the installer.
   bool handOffClearsScreen = false;
-  std::string handOffFourthLine;
-  std::vector<std::string> installerMissingLines;
+  std::string handOffFourthLine = {};
+  std::vector<std::string> installerMissingLines = {};
   int installerMissingColumn = 15;
   bool installerMissingClearsScreen = false;
   int installerMissingTrailingBlankLines = 0;
 
   // Register, drives and category file.
   bool categoryFileFirst = false;
-  std::string registerNameSecondLine;
+  std::string registerNameSecondLine = {};
   std::string noPeriodMessage = "*** NO PERIODS ***";
-  std::string registerDriveQuestion;
+  std::string registerDriveQuestion = {};
   bool registerDriveClearsOnlyForEnter = false;
-  ScreenLine registerDriveRefused;
-  ScreenLine registerNotFoundFirst;   // "*** FILE NOT FOUND ON THAT DRIVE ***"
-  std::string registerFilesOnLine;    // "{d}" stands for the drive letter
+  ScreenLine registerDriveRefused = {};
+  ScreenLine registerNotFoundFirst = {};  // "*** FILE NOT FOUND ON THAT DRIVE ***"
+  std::string registerFilesOnLine = {};  // "{d}" stands for the drive letter
   int registerListingColumn = 16;
   bool blankAfterRegisterListing = false;
   std::string categoryQuestion = "EXPENSE CATEGORY File Name?";
   CategoryAnswer categoryAnswer = CategoryAnswer::NextLineColumn16;
-  std::string categoryNotFoundFirst;  // "{d}" the support drive, "{n}" the category file name
-  std::string categoryFilesOnLine;
+  std::string categoryNotFoundFirst = {};  // "{d}" the support drive, "{n}" the category file name
+  std::string categoryFilesOnLine = {};
   int categoryFilesOnColumn = 15;
   bool keepCategoryNames = false;     // the second line of each entry instead of the first
   bool clearAfterCategory = false;
-  ScreenLine noFiles;
+  ScreenLine noFiles = {};
   bool returnMenuAfterNoFiles = true;
   Resume afterNoFiles = Resume::IntroductionThenRegisterName;
 
   // Report period.
-  ScreenLine datesNotFound;
-  DateQuestion startingDate;
-  DateQuestion endingDate;
-  std::string badDateMessage;
+  ScreenLine datesNotFound = {};
+  DateQuestion startingDate = {};
+  DateQuestion endingDate = {};
+  std::string badDateMessage = {};
 
   // Report drive, destination and report file.
   bool blankBeforeReportDrive = true;
-  std::string reportDriveQuestion;
+  std::string reportDriveQuestion = {};
   bool echoReportDrive = false;
   bool ignoreRefusedReportDrive = false;  // a refused key shows nothing and is waited past
-  ScreenLine reportDriveRefused;
+  ScreenLine reportDriveRefused = {};
   bool asksDestination = false;
-  ScreenLine destinationQuestion;
+  ScreenLine destinationQuestion = {};
   bool enterAtDestinationGoesBack = false;  // to the question before it (else asks again)
-  ScreenLine printerPrompt;
+  ScreenLine printerPrompt = {};
   bool clearAfterPrinterPrompt = false;
-  ScreenLine announcement;           // text is the prefix before the report file path
+  ScreenLine announcement = {};  // text is the prefix before the report file path
 
   // Sort key and report file extension: `order`, and for the run's report kind
   // Group `groupOrder` when it is given (LBPAYEE).
-  ReportOrder order;
-  std::optional<ReportOrder> groupOrder;
+  ReportOrder order = {};
+  std::optional<ReportOrder> groupOrder = {};
   const ReportOrder& orderFor(ReportKind kind) const {
     return kind == ReportKind::Group && groupOrder ? *groupOrder : order;
   }
@@ -139,7 +139,7 @@ struct ProgramTexts {
 
   // End of report and errors.
   bool blankBeforeReportPrepared = true;
-  std::string notOnDiskMessage;
+  std::string notOnDiskMessage = {};
   Resume afterError = Resume::IntroductionThenRegisterName;
 };
 
