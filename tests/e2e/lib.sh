@@ -239,13 +239,24 @@ lbmenu_screen() {
 # A private tmux server (its own socket), one 80x25 pane running a plain shell; the server is
 # killed on exit.
 
+# The test is skipped (status 0) on a machine without tmux.
+tmux_require() {
+  command -v tmux > /dev/null && return 0
+  echo "SKIP $TEST_NAME: tmux is not installed"
+  exit 0
+}
+
+# The test fails at once (status 1) when the server or its shell does not start.
 tmux_start() {  # [COLUMNS ROWS] (default 80 25); lb_init must have run
   TMUX_SOCKET=lbe2e-$$-$RANDOM
   TMUX_SESSION=e2e
-  tmux -L "$TMUX_SOCKET" -f /dev/null new-session -d -x "${1:-80}" -y "${2:-25}" -s "$TMUX_SESSION" \
-    "env -u TMUX PS1='$ ' TERM=xterm-256color bash --norc --noprofile" || return 1
-  LB_CLEANUP_HOOKS+=('tmux -L "$TMUX_SOCKET" kill-server 2>/dev/null')
-  tmux_wait_for '$' 5
+  if tmux -L "$TMUX_SOCKET" -f /dev/null new-session -d -x "${1:-80}" -y "${2:-25}" -s "$TMUX_SESSION" \
+    "env -u TMUX PS1='$ ' TERM=xterm-256color bash --norc --noprofile"; then
+    LB_CLEANUP_HOOKS+=('tmux -L "$TMUX_SOCKET" kill-server 2>/dev/null')
+    tmux_wait_for '$' 5 && return 0
+  fi
+  echo "FAIL $TEST_NAME: tmux did not start"
+  exit 1
 }
 
 tmux_cmd() { tmux -L "$TMUX_SOCKET" "$@"; }
@@ -283,6 +294,56 @@ tmux_wait_line() {  # RE SECONDS
     sleep 0.05
   done
   return 1
+}
+
+# One step of a dialogue: send the keys (Enter is the key, anything else typed as text),
+# then wait for TEXT on the screen; false, with the screen in the failure, when it never comes.
+tmux_step() {  # WHAT TEXT KEY...
+  local what=$1 text=$2 key
+  shift 2
+  for key in "$@"; do
+    if [ "$key" = Enter ]; then tmux_keys Enter; else tmux_keys -l "$key"; fi
+  done
+  tmux_wait_for "$text" 10 && return 0
+  case_err "$what: [$text] did not appear; the screen:"$'\n'"$(tmux_screen | sed 's/^/      |/')"
+  return 1
+}
+
+# The pane shows the status line of a command typed with "; echo STATUS=\$?".
+tmux_expect_status() {  # STATUS
+  tmux_screen | grep -qx "STATUS=$1" || case_err "status: [$(tmux_screen | grep STATUS=)]"
+}
+
+# A command line for the pane's shell: its line mode and echo ("MODE: icanon echo"), then DONE.
+TMUX_MODE_PROBE="stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e -icanon -e echo -e -echo | paste -sd' ' | sed 's/^/MODE: /'; echo DONE"
+
+# The shell in the pane answers the probe in line mode with echo; WHEN (" after X") names the
+# moment in a failure, "clear" clears the pane before the probe.
+tmux_expect_line_mode() {  # [WHEN [clear]]
+  local prefix=
+  [ "${2:-}" = clear ] && prefix="clear; "
+  tmux_type "$prefix$TMUX_MODE_PROBE"
+  tmux_wait_line DONE 5 || { case_err "the shell does not answer${1:-}"; return 1; }
+  tmux_screen | grep -qx 'MODE: icanon echo' || case_err "terminal mode${1:-}: [$(tmux_screen | grep MODE)]"
+}
+
+# Wait until FILE exists, at most 5 seconds; false when it never does.
+wait_file() {  # FILE
+  local i
+  for ((i = 0; i < 100; i++)); do [ -e "$1" ] && return 0; sleep 0.05; done
+  return 1
+}
+
+# A printer for LBPRINTER ('|sh $WORK/held_printer') that takes the whole report into PRINTED,
+# then makes DONE and waits (at most 10 seconds) for RELEASE: the screen can be seen while the
+# program waits for its printer to finish.
+held_printer() {  # PRINTED DONE RELEASE
+  cat > "$WORK/held_printer" <<EOF
+cat > "$1"
+: > "$2"
+i=0
+while [ ! -e "$3" ] && [ \$i -lt 200 ]; do sleep 0.05; i=\$((i + 1)); done
+EOF
 }
 
 # The pane's screen as 25 lines with trailing blanks trimmed, like an LBSCREEN snapshot.

@@ -5,10 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 lb_init lbchron_tmux "${1:-}"
 
-if ! command -v tmux > /dev/null; then
-  echo "SKIP $TEST_NAME: tmux is not installed"
-  exit 0
-fi
+tmux_require
 
 # The demo disks: A the program disk, B the register HOUSE with its category file and a
 # FILEDATE entry for B:HOUSE, C empty.
@@ -17,39 +14,25 @@ fi
 rm -f "$DRIVES/C/HOUSE.DTE"
 cp "$DRIVES/B/HOUSE.LBD" "$WORK/HOUSE.orig"
 
-tmux_start || { echo "FAIL $TEST_NAME: tmux did not start"; exit 1; }
-stty_probe="stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e -icanon -e echo -e -echo | paste -sd' ' | sed 's/^/MODE: /'; echo DONE"
-
-# One step of the dialogue: send the keys (Enter is the key, anything else typed as text),
-# then wait for TEXT on the screen.
-step() {  # WHAT TEXT KEY...
-  local what=$1 text=$2 key
-  shift 2
-  for key in "$@"; do
-    if [ "$key" = Enter ]; then tmux_keys Enter; else tmux_keys -l "$key"; fi
-  done
-  tmux_wait_for "$text" 10 && return 0
-  case_err "$what: [$text] did not appear; the screen:"$'\n'"$(tmux_screen | sed 's/^/      |/')"
-  return 1
-}
+tmux_start
 
 case_begin "date report made from LBMENU in a terminal, S back to the menu, X"
 tmux_type "clear; LBDRIVES='$DRIVES' '$BIN/LBMENU'; echo STATUS=\$?"
-step "LBMENU" "This Program Allows You To Prepare Reports" &&
-  step "D starts LBCHRON" "This Is The Program To Sort Your Checks By" D &&
-  step "Enter at the introduction" "Checks To Sort By CHECK DATE?" Enter &&
-  step "register name" "DISK Drive Where You Saved These Checks?" HOUSE Enter &&
-  step "register drive" "EXPENSE CATEGORY File Name?" B &&
-  step "category file" "DRIVE To Save Your REPORT?" HOUSE Enter &&
-  step "report drive" "Create Report On Disk (D) Or Printer (P)?" C &&
-  step "destination" "The Beginning Of This Report?" d &&
+tmux_step "LBMENU" "This Program Allows You To Prepare Reports" &&
+  tmux_step "D starts LBCHRON" "This Is The Program To Sort Your Checks By" D &&
+  tmux_step "Enter at the introduction" "Checks To Sort By CHECK DATE?" Enter &&
+  tmux_step "register name" "DISK Drive Where You Saved These Checks?" HOUSE Enter &&
+  tmux_step "register drive" "EXPENSE CATEGORY File Name?" B &&
+  tmux_step "category file" "DRIVE To Save Your REPORT?" HOUSE Enter &&
+  tmux_step "report drive" "Create Report On Disk (D) Or Printer (P)?" C &&
+  tmux_step "destination" "The Beginning Of This Report?" d &&
   { sleep 0.2; expect_row "announcement" "$(tmux_snapshot)" 5 "$(at 15 "I Will Save Your Report As C:HOUSE.DTE")"; } &&
-  step "a comma is refused" "?Redo from start" 1,500.00 Enter &&
-  step "the balance" "---REPORT PREPARED---" 1500 Enter &&
-  step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
+  tmux_step "a comma is refused" "?Redo from start" 1,500.00 Enter &&
+  tmux_step "the balance" "---REPORT PREPARED---" 1500 Enter &&
+  tmux_step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
   { sleep 0.2; expect_screen "LBMENU again" "$(tmux_snapshot)" "$(lbmenu_screen)"; } &&
-  step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
-tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+  tmux_step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+tmux_expect_status 0
 case_end
 
 case_begin "the demo report: heading, balance, date groups with their closing lines"
@@ -85,26 +68,20 @@ lb_make register "$DRIVES/B/PROGRESS.LBD" <<'EOF'
 30	82-01-05	NOT A CHECK		7	1	0
 9999999	99-99-99	||||||||		0	1	0
 EOF
-cat > "$WORK/held_printer" <<EOF
-cat > "$WORK/printed"
-: > "$WORK/held"
-i=0
-while [ ! -e "$WORK/release" ] && [ \$i -lt 200 ]; do sleep 0.05; i=\$((i + 1)); done
-EOF
+held_printer "$WORK/printed" "$WORK/held" "$WORK/release"
 tmux_type "clear; LBPRINTER='|sh $WORK/held_printer' LBDRIVES='$DRIVES' '$BIN/LBCHRON'; echo STATUS=\$?"
-step "LBCHRON" "RETURN  To PROCEED" &&
-  step "Enter at the introduction" "Checks To Sort By CHECK DATE?" Enter &&
-  step "register name" "DISK Drive Where You Saved These Checks?" PROGRESS Enter &&
-  step "register drive" "EXPENSE CATEGORY File Name?" B &&
-  step "category file" "STARTING DATE For This Report?" HOUSE Enter &&
-  step "starting date" "ENDING DATE For This Report?" 1-1-82 Enter &&
-  step "ending date" "DRIVE To Save Your REPORT?" 1-31-83 Enter &&
-  step "report drive" "Create Report On Disk (D) Or Printer (P)?" C &&
-  step "destination" "PRESS RETURN WHEN PRINTER READY" P &&
-  step "printer ready" "The Beginning Of This Report?" Enter &&
-  step "the balance" "---SORT DONE, NOW WRITING YOUR REPORT---" 100 Enter
-for ((i = 0; i < 100; i++)); do [ -e "$WORK/held" ] && break; sleep 0.05; done
-[ -e "$WORK/held" ] || case_err "the printer never received the whole report"
+tmux_step "LBCHRON" "RETURN  To PROCEED" &&
+  tmux_step "Enter at the introduction" "Checks To Sort By CHECK DATE?" Enter &&
+  tmux_step "register name" "DISK Drive Where You Saved These Checks?" PROGRESS Enter &&
+  tmux_step "register drive" "EXPENSE CATEGORY File Name?" B &&
+  tmux_step "category file" "STARTING DATE For This Report?" HOUSE Enter &&
+  tmux_step "starting date" "ENDING DATE For This Report?" 1-1-82 Enter &&
+  tmux_step "ending date" "DRIVE To Save Your REPORT?" 1-31-83 Enter &&
+  tmux_step "report drive" "Create Report On Disk (D) Or Printer (P)?" C &&
+  tmux_step "destination" "PRESS RETURN WHEN PRINTER READY" P &&
+  tmux_step "printer ready" "The Beginning Of This Report?" Enter &&
+  tmux_step "the balance" "---SORT DONE, NOW WRITING YOUR REPORT---" 100 Enter
+wait_file "$WORK/held" || case_err "the printer never received the whole report"
 sleep 0.2
 expect_screen "while the printer finishes" "$(tmux_snapshot)" "$(screen \
   2 "$(at 15 "---SORT DONE, NOW WRITING YOUR REPORT---")" \
@@ -112,16 +89,14 @@ expect_screen "while the printer finishes" "$(tmux_snapshot)" "$(screen \
   5 "01-05-82" \
   7 "01-06-82")"
 : > "$WORK/release"
-step "the printer done" "---REPORT PREPARED---" && step "X ends" "STATUS=" X &&
+tmux_step "the printer done" "---REPORT PREPARED---" && tmux_step "X ends" "STATUS=" X &&
   tmux_wait_line "STATUS=[0-9]+" 5
-tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+tmux_expect_status 0
 grep -c 'SUBTOTAL FOR' "$WORK/printed" | grep -qx 2 || case_err "the printer did not get two dates"
 case_end
 
 case_begin "the terminal is usable after the run"
-tmux_type "$stty_probe"
-tmux_wait_line DONE 5 || case_err "the shell does not answer"
-tmux_screen | grep -qx 'MODE: icanon echo' || case_err "terminal mode: [$(tmux_screen | grep MODE)]"
+tmux_expect_line_mode
 case_end
 
 lb_finish

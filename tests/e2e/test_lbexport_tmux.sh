@@ -5,10 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 lb_init lbexport_tmux "${1:-}"
 
-if ! command -v tmux > /dev/null; then
-  echo "SKIP $TEST_NAME: tmux is not installed"
-  exit 0
-fi
+tmux_require
 
 "$BIN/lbdemo" disks "$DRIVES" > /dev/null
 "$BIN/lbdemo" register "$DRIVES/B/BIG.LBD" > /dev/null
@@ -16,7 +13,7 @@ fi
 cp "$DRIVES/B/HOUSE.CDE" "$DRIVES/B/BIG.CDE"
 cp "$DRIVES/B/HOUSE.CDE" "$DRIVES/B/MID.CDE"
 
-tmux_start || { echo "FAIL $TEST_NAME: tmux did not start"; exit 1; }
+tmux_start
 # Everything the pane is sent, escape sequences and carriage returns included.
 raw=$WORK/pane.raw
 tmux_cmd pipe-pane -t "$TMUX_SESSION" -o "cat >> '$raw'"

@@ -4,13 +4,10 @@
 source "$(dirname "$0")/lib.sh"
 lb_init lbgraph_tmux "${1:-}"
 
-if ! command -v tmux > /dev/null; then
-  echo "SKIP $TEST_NAME: tmux is not installed"
-  exit 0
-fi
+tmux_require
 
 "$BIN/lbdemo" disks "$DRIVES" > /dev/null || { echo "FAIL $TEST_NAME: no demo disks"; exit 1; }
-tmux_start || { echo "FAIL $TEST_NAME: tmux did not start"; exit 1; }
+tmux_start
 
 case_begin "G starts the chart program at its chart start"
 tmux_type "clear; LBDRIVES='$DRIVES' LBSCREEN='$SCREEN' '$BIN/LBMENU'; echo STATUS=\$?"
@@ -65,7 +62,7 @@ tmux_keys s
 tmux_wait_for "G  To Create GRAPH" 5 || case_err "no menu after S: $(tmux_screen)"
 tmux_keys x
 tmux_wait_line "STATUS=[0-9]+" 5 || case_err "LBMENU did not end"
-tmux_screen | grep -qx 'STATUS=0' || case_err "status line: $(tmux_screen | grep STATUS=)"
+tmux_expect_status 0
 case_end
 
 lb_finish

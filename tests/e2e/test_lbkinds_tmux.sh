@@ -7,10 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 lb_init lbkinds_tmux "${1:-}"
 
-if ! command -v tmux > /dev/null; then
-  echo "SKIP $TEST_NAME: tmux is not installed"
-  exit 0
-fi
+tmux_require
 
 "$BIN/lbdemo" disks "$DRIVES" > /dev/null 2>&1 && [ -f "$DRIVES/B/HOUSE.LBD" ] ||
   { echo "FAIL $TEST_NAME: lbdemo disks failed"; exit 1; }
@@ -19,35 +16,22 @@ fi
 rm -f "$DRIVES/C/HOUSE.CAT"
 cp "$DRIVES/B/HOUSE.LBD" "$WORK/HOUSE.LBD.orig"
 
-tmux_start || { echo "FAIL $TEST_NAME: tmux did not start"; exit 1; }
-
-# One step of the dialogue: send the keys (Enter is the key, anything else typed as text),
-# then wait for TEXT on the screen.
-step() {  # WHAT TEXT KEY...
-  local what=$1 text=$2 key
-  shift 2
-  for key in "$@"; do
-    if [ "$key" = Enter ]; then tmux_keys Enter; else tmux_keys -l "$key"; fi
-  done
-  tmux_wait_for "$text" 10 && return 0
-  case_err "$what: [$text] did not appear; the screen:"$'\n'"$(tmux_screen | sed 's/^/      |/')"
-  return 1
-}
+tmux_start
 
 case_begin "category report made from LBMENU in a terminal, S back to the menu, X"
 tmux_type "clear; LBDRIVES='$DRIVES' '$BIN/LBMENU'; echo STATUS=\$?"
-step "LBMENU" "This Program Allows You To Prepare Reports" &&
-  step "E starts LBKINDS" "     EXPENSE CATEGORY" E &&
-  step "Enter at the introduction" "EXPENSE CATEGORY File Name?" Enter &&
-  step "category file first" "Checks To Sort By Expense Category?" HOUSE Enter &&
-  step "register name" "Disk Drive Where You Saved These Checks?" HOUSE Enter &&
-  step "register drive: stored dates, so the report drive next" "Drive To Save Your Report?" B &&
-  step "report drive" "Create Report On Disk (D) Or Printer (P)?" C &&
-  step "disk" "---REPORT PREPARED---" D &&
-  step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
+tmux_step "LBMENU" "This Program Allows You To Prepare Reports" &&
+  tmux_step "E starts LBKINDS" "     EXPENSE CATEGORY" E &&
+  tmux_step "Enter at the introduction" "EXPENSE CATEGORY File Name?" Enter &&
+  tmux_step "category file first" "Checks To Sort By Expense Category?" HOUSE Enter &&
+  tmux_step "register name" "Disk Drive Where You Saved These Checks?" HOUSE Enter &&
+  tmux_step "register drive: stored dates, so the report drive next" "Drive To Save Your Report?" B &&
+  tmux_step "report drive" "Create Report On Disk (D) Or Printer (P)?" C &&
+  tmux_step "disk" "---REPORT PREPARED---" D &&
+  tmux_step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
   { sleep 0.2; expect_screen "LBMENU again" "$(tmux_snapshot)" "$(lbmenu_screen)"; } &&
-  step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
-tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+  tmux_step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+tmux_expect_status 0
 case_end
 
 case_begin "the report and the totals file of the demo register"
@@ -85,25 +69,19 @@ lb_make register "$DRIVES/B/PROGRESS.LBD" <<'EOF'
 1101	82-01-05	GROCER	FOOD	5	1	0
 9999999	99-99-99	||||||||		0	1	0
 EOF
-cat > "$WORK/held_printer" <<EOF
-cat > "$WORK/printed"
-: > "$WORK/held"
-i=0
-while [ ! -e "$WORK/release" ] && [ \$i -lt 200 ]; do sleep 0.05; i=\$((i + 1)); done
-EOF
+held_printer "$WORK/printed" "$WORK/held" "$WORK/release"
 tmux_type "clear; LBPRINTER='|sh $WORK/held_printer' LBDRIVES='$DRIVES' '$BIN/LBKINDS'; echo STATUS=\$?"
-step "LBKINDS" "RETURN To PROCEED" &&
-  step "Enter at the introduction" "EXPENSE CATEGORY File Name?" Enter &&
-  step "category file" "Checks To Sort By Expense Category?" HOUSE Enter &&
-  step "register name" "Disk Drive Where You Saved These Checks?" PROGRESS Enter &&
-  step "register drive" "STARTING DATE For This Report?" B &&
-  step "starting date" "ENDING DATE For This Report?" 1-1-82 Enter &&
-  step "ending date" "Drive To Save Your Report?" 12-31-82 Enter &&
-  step "report drive" "Create Report On Disk (D) Or Printer (P)?" C &&
-  step "destination" "*** TURN ON PRINTER THEN PRESS RETURN ***" P &&
-  step "printer ready" "---SORT DONE, NOW WRITING YOUR REPORT---" Enter
-for ((i = 0; i < 100; i++)); do [ -e "$WORK/held" ] && break; sleep 0.05; done
-[ -e "$WORK/held" ] || case_err "the printer never received the whole report"
+tmux_step "LBKINDS" "RETURN To PROCEED" &&
+  tmux_step "Enter at the introduction" "EXPENSE CATEGORY File Name?" Enter &&
+  tmux_step "category file" "Checks To Sort By Expense Category?" HOUSE Enter &&
+  tmux_step "register name" "Disk Drive Where You Saved These Checks?" PROGRESS Enter &&
+  tmux_step "register drive" "STARTING DATE For This Report?" B &&
+  tmux_step "starting date" "ENDING DATE For This Report?" 1-1-82 Enter &&
+  tmux_step "ending date" "Drive To Save Your Report?" 12-31-82 Enter &&
+  tmux_step "report drive" "Create Report On Disk (D) Or Printer (P)?" C &&
+  tmux_step "destination" "*** TURN ON PRINTER THEN PRESS RETURN ***" P &&
+  tmux_step "printer ready" "---SORT DONE, NOW WRITING YOUR REPORT---" Enter
+wait_file "$WORK/held" || case_err "the printer never received the whole report"
 sleep 0.2
 expect_screen "while the printer finishes" "$(tmux_snapshot)" "$(screen \
   2 "$(at 15 "---SORT DONE, NOW WRITING YOUR REPORT---")" \
@@ -111,9 +89,9 @@ expect_screen "while the printer finishes" "$(tmux_snapshot)" "$(screen \
   5 "NO CHECK NUMBER" \
   6 "PLUMBER")"
 : > "$WORK/release"
-step "the printer done" "---REPORT PREPARED---" && step "X ends" "STATUS=" X &&
+tmux_step "the printer done" "---REPORT PREPARED---" && tmux_step "X ends" "STATUS=" X &&
   tmux_wait_line "STATUS=[0-9]+" 5
-tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+tmux_expect_status 0
 expect_eq "categories printed" "$(grep -c 'SUBTOTAL FOR' "$WORK/printed")" 2
 expect_eq "totals file entries" "$(head -n 4 "$DRIVES/B/PROGRESS.CTD" | tr -d '\r' | paste -sd,)" " 1 , 5 , 3 , 20 "
 case_end
@@ -124,24 +102,24 @@ case_end
 case_begin "a register without records: no sort-done screen, the sort's screen stays"
 printf '9999999\t99-99-99\t||||||||\t\t0\t1\t0\n' | lb_make register "$DRIVES/B/NONE.LBD"
 tmux_type "clear; LBPRINTER='|sleep 3; cat > $WORK/none.prn' LBDRIVES='$DRIVES' '$BIN/LBKINDS'; echo STATUS=\$?"
-step "LBKINDS" "RETURN To PROCEED" &&
-  step "Enter at the introduction" "EXPENSE CATEGORY File Name?" Enter &&
-  step "category file" "Checks To Sort By Expense Category?" HOUSE Enter &&
-  step "register name" "Disk Drive Where You Saved These Checks?" NONE Enter &&
-  step "register drive" "STARTING DATE For This Report?" B &&
-  step "starting date" "ENDING DATE For This Report?" 1-1-82 Enter &&
-  step "ending date" "Drive To Save Your Report?" 12-31-82 Enter &&
-  step "report drive" "Create Report On Disk (D) Or Printer (P)?" C &&
-  step "destination" "*** TURN ON PRINTER THEN PRESS RETURN ***" P &&
-  step "printer ready" "--BEGINNING SORT--" Enter && sleep 0.5 &&
+tmux_step "LBKINDS" "RETURN To PROCEED" &&
+  tmux_step "Enter at the introduction" "EXPENSE CATEGORY File Name?" Enter &&
+  tmux_step "category file" "Checks To Sort By Expense Category?" HOUSE Enter &&
+  tmux_step "register name" "Disk Drive Where You Saved These Checks?" NONE Enter &&
+  tmux_step "register drive" "STARTING DATE For This Report?" B &&
+  tmux_step "starting date" "ENDING DATE For This Report?" 1-1-82 Enter &&
+  tmux_step "ending date" "Drive To Save Your Report?" 12-31-82 Enter &&
+  tmux_step "report drive" "Create Report On Disk (D) Or Printer (P)?" C &&
+  tmux_step "destination" "*** TURN ON PRINTER THEN PRESS RETURN ***" P &&
+  tmux_step "printer ready" "--BEGINNING SORT--" Enter && sleep 0.5 &&
   expect_screen "while the printer finishes" "$(tmux_snapshot)" "$(screen \
     2 "  Create Report On Disk (D) Or Printer (P)?" \
     3 "$(at 15 P)" \
     4 "$(at 16 "*** TURN ON PRINTER THEN PRESS RETURN ***")" \
     6 "$(at 15 "--BEGINNING SORT--")")" &&
-  step "the printer done" "---REPORT PREPARED---" && step "X ends" "STATUS=" X &&
+  tmux_step "the printer done" "---REPORT PREPARED---" && tmux_step "X ends" "STATUS=" X &&
   tmux_wait_line "STATUS=[0-9]+" 5
-tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+tmux_expect_status 0
 expect_exists "printer output" "$WORK/none.prn"
 case_end
 

@@ -4,55 +4,39 @@
 source "$(dirname "$0")/lib.sh"
 lb_init lbpayee_tmux "${1:-}"
 
-if ! command -v tmux > /dev/null; then
-  echo "SKIP $TEST_NAME: tmux is not installed"
-  exit 0
-fi
+tmux_require
 
 if ! "$BIN/lbdemo" disks "$DRIVES" > /dev/null 2>&1 || [ ! -f "$DRIVES/B/HOUSE.LBD" ]; then
   echo "FAIL $TEST_NAME: lbdemo could not make the demo disks"
   exit 1
 fi
 
-tmux_start || { echo "FAIL $TEST_NAME: tmux did not start"; exit 1; }
-
-# One step of the dialogue: send the keys (Enter is the key, anything else typed as text),
-# then wait for TEXT on the screen.
-step() {  # WHAT TEXT KEY...
-  local what=$1 text=$2 key
-  shift 2
-  for key in "$@"; do
-    if [ "$key" = Enter ]; then tmux_keys Enter; else tmux_keys -l "$key"; fi
-  done
-  tmux_wait_for "$text" 10 && return 0
-  case_err "$what: [$text] did not appear; the screen:"$'\n'"$(tmux_screen | sed 's/^/      |/')"
-  return 1
-}
+tmux_start
 
 # From the register name question to the report kind question, on the demo disks.
 to_kind() {  # WHAT
-  step "$1: register name" "DISK Where You Saved These Checks?" HOUSE Enter &&
-    step "$1: register drive" "EXPENSE CATEGORY File Name?" B &&
-    step "$1: category file" "DRIVE To Save Your Report?" HOUSE Enter &&
-    step "$1: report drive" "N For Report By Name,  G For Report By Group?" C
+  tmux_step "$1: register name" "DISK Where You Saved These Checks?" HOUSE Enter &&
+    tmux_step "$1: register drive" "EXPENSE CATEGORY File Name?" B &&
+    tmux_step "$1: category file" "DRIVE To Save Your Report?" HOUSE Enter &&
+    tmux_step "$1: report drive" "N For Report By Name,  G For Report By Group?" C
 }
 
 case_begin "N from LBMENU, a report by name, a report by group, S back to the menu, X"
 tmux_type "clear; LBDRIVES='$DRIVES' '$BIN/LBMENU'; echo STATUS=\$?"
-step "LBMENU" "This Program Allows You To Prepare Reports" &&
-  step "N starts LBPAYEE" "     PAYEE NAME" N &&
-  step "Enter at the introduction" "Checks To Sort By PAYEE NAME?" Enter &&
+tmux_step "LBMENU" "This Program Allows You To Prepare Reports" &&
+  tmux_step "N starts LBPAYEE" "     PAYEE NAME" N &&
+  tmux_step "Enter at the introduction" "Checks To Sort By PAYEE NAME?" Enter &&
   to_kind "by name" &&
-  step "kind N" "Report On Disk (D) Or Printer (P)?" N &&
-  step "disk" "---REPORT PREPARED---" D &&
-  step "Enter: the next run" "Checks To Sort By PAYEE NAME?" Enter &&
+  tmux_step "kind N" "Report On Disk (D) Or Printer (P)?" N &&
+  tmux_step "disk" "---REPORT PREPARED---" D &&
+  tmux_step "Enter: the next run" "Checks To Sort By PAYEE NAME?" Enter &&
   to_kind "by group" &&
-  step "kind g" "Report On Disk (D) Or Printer (P)?" g &&
-  step "disk" "---REPORT PREPARED---" D &&
-  step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
+  tmux_step "kind g" "Report On Disk (D) Or Printer (P)?" g &&
+  tmux_step "disk" "---REPORT PREPARED---" D &&
+  tmux_step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
   { sleep 0.2; expect_screen "LBMENU again" "$(tmux_snapshot)" "$(lbmenu_screen)"; } &&
-  step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
-tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+  tmux_step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+tmux_expect_status 0
 case_end
 
 # The demo register repeats payees and uses group codes: both reports have several groups,
@@ -92,19 +76,19 @@ EOF
 printf 'FOOD\n' | lb_make categories "$glyphs/B/HOUSE.CDE"
 printf ' 3\t1-1-82\t12-31-82\nZERO\nB:HOUSE\t1-1-82\t12-31-82\n' | lb_make filedate "$glyphs/B/FILEDATE"
 tmux_type "clear; LBPRINTER='|sleep 3; cat > /dev/null' LBDRIVES='$glyphs' '$BIN/LBPAYEE'; echo STATUS=\$?"
-step "LBPAYEE" "     PAYEE NAME" &&
-  step "Enter at the introduction" "Checks To Sort By PAYEE NAME?" Enter &&
+tmux_step "LBPAYEE" "     PAYEE NAME" &&
+  tmux_step "Enter at the introduction" "Checks To Sort By PAYEE NAME?" Enter &&
   to_kind "glyphs" &&
-  step "kind N" "Report On Disk (D) Or Printer (P)?" N &&
-  step "printer" "*** TURN ON PRINTER THEN PRESS RETURN ***" P &&
-  step "the report's screen" "SAFEWAY" Enter &&
+  tmux_step "kind N" "Report On Disk (D) Or Printer (P)?" N &&
+  tmux_step "printer" "*** TURN ON PRINTER THEN PRESS RETURN ***" P &&
+  tmux_step "the report's screen" "SAFEWAY" Enter &&
   expect_screen "report screen" "$(tmux_snapshot)" "$(screen \
     2 "$(at 15 "---SORT DONE, NOW WRITING YOUR REPORT---")" \
     4 "$(at 15 "CAFΘ ☺←[2J")" \
     5 "$(at 15 "SAFEWAY")")" &&
-  step "report prepared" "---REPORT PREPARED---" &&
-  step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
-tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+  tmux_step "report prepared" "---REPORT PREPARED---" &&
+  tmux_step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+tmux_expect_status 0
 case_end
 
 # By group, with the engine and the printer each held back: the sort notice alone on a cleared
@@ -131,19 +115,13 @@ while [ ! -e "$WORK/sort_go" ] && [ \$i -lt 200 ]; do sleep 0.05; i=\$((i + 1));
 exec "$BIN/SORT.EXE" "\$@"
 EOF
 chmod +x "$held_bin/SORT.EXE"
-cat > "$WORK/held_printer" <<EOF
-cat > "$WORK/printed"
-: > "$WORK/printed_all"
-i=0
-while [ ! -e "$WORK/print_go" ] && [ \$i -lt 200 ]; do sleep 0.05; i=\$((i + 1)); done
-EOF
-wait_file() { local i; for ((i = 0; i < 100; i++)); do [ -e "$1" ] && return 0; sleep 0.05; done; return 1; }
+held_printer "$WORK/printed" "$WORK/printed_all" "$WORK/print_go"
 tmux_type "clear; LBPRINTER='|sh $WORK/held_printer' LBDRIVES='$held' '$held_bin/LBPAYEE'; echo STATUS=\$?"
-step "LBPAYEE" "     PAYEE NAME" &&
-  step "Enter at the introduction" "Checks To Sort By PAYEE NAME?" Enter &&
+tmux_step "LBPAYEE" "     PAYEE NAME" &&
+  tmux_step "Enter at the introduction" "Checks To Sort By PAYEE NAME?" Enter &&
   to_kind "held" &&
-  step "kind G" "Report On Disk (D) Or Printer (P)?" G &&
-  step "printer" "*** TURN ON PRINTER THEN PRESS RETURN ***" P &&
+  tmux_step "kind G" "Report On Disk (D) Or Printer (P)?" G &&
+  tmux_step "printer" "*** TURN ON PRINTER THEN PRESS RETURN ***" P &&
   tmux_keys Enter
 if wait_file "$WORK/sorting"; then
   sleep 0.2
@@ -162,9 +140,9 @@ else
   case_err "the printer never received the whole report"
 fi
 : > "$WORK/print_go"
-step "report prepared" "---REPORT PREPARED---" && step "X ends" "STATUS=" X &&
+tmux_step "report prepared" "---REPORT PREPARED---" && tmux_step "X ends" "STATUS=" X &&
   tmux_wait_line "STATUS=[0-9]+" 5
-tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+tmux_expect_status 0
 expect_eq "groups printed" "$(grep -c 'SUBTOTAL FOR ' "$WORK/printed" 2> /dev/null)" 2
 case_end
 

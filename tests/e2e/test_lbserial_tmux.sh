@@ -4,10 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 lb_init lbserial_tmux "${1:-}"
 
-if ! command -v tmux > /dev/null; then
-  echo "SKIP $TEST_NAME: tmux is not installed"
-  exit 0
-fi
+tmux_require
 
 # The demo disks: A the program disk, B the register HOUSE with its category file and a
 # FILEDATE entry for B:HOUSE, C empty. Without lbdemo, a small tree of the same shape.
@@ -26,36 +23,22 @@ EOF
 fi
 rm -f "$DRIVES/C/HOUSE.NBR"
 
-tmux_start || { echo "FAIL $TEST_NAME: tmux did not start"; exit 1; }
-stty_probe="stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e -icanon -e echo -e -echo | paste -sd' ' | sed 's/^/MODE: /'; echo DONE"
-
-# One step of the dialogue: send the keys (Enter is the key, anything else typed as text),
-# then wait for TEXT on the screen.
-step() {  # WHAT TEXT KEY...
-  local what=$1 text=$2 key
-  shift 2
-  for key in "$@"; do
-    if [ "$key" = Enter ]; then tmux_keys Enter; else tmux_keys -l "$key"; fi
-  done
-  tmux_wait_for "$text" 10 && return 0
-  case_err "$what: [$text] did not appear; the screen:"$'\n'"$(tmux_screen | sed 's/^/      |/')"
-  return 1
-}
+tmux_start
 
 case_begin "report made from LBMENU in a terminal, S back to the menu, X"
 registers_before=$(lb_registers_digest)
 tmux_type "clear; LBDRIVES='$DRIVES' '$BIN/LBMENU'; echo STATUS=\$?"
-step "LBMENU" "This Program Allows You To Prepare Reports" &&
-  step "# starts LBSERIAL" "This Is The Program To Sort Your Checks By" '#' &&
-  step "Enter at the introduction" "NAME Of The File Where You Saved The" Enter &&
-  step "register name" "DISK Drive Where You Saved These Checks?" HOUSE Enter &&
-  step "register drive" "EXPENSE CATEGORY File Name?" B &&
-  step "category file" "DRIVE To Save Your NEW Sorted File?" HOUSE Enter &&
-  step "report drive" "---REPORT PREPARED---" C &&
-  step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
+tmux_step "LBMENU" "This Program Allows You To Prepare Reports" &&
+  tmux_step "# starts LBSERIAL" "This Is The Program To Sort Your Checks By" '#' &&
+  tmux_step "Enter at the introduction" "NAME Of The File Where You Saved The" Enter &&
+  tmux_step "register name" "DISK Drive Where You Saved These Checks?" HOUSE Enter &&
+  tmux_step "register drive" "EXPENSE CATEGORY File Name?" B &&
+  tmux_step "category file" "DRIVE To Save Your NEW Sorted File?" HOUSE Enter &&
+  tmux_step "report drive" "---REPORT PREPARED---" C &&
+  tmux_step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
   { sleep 0.2; expect_screen "LBMENU again" "$(tmux_snapshot)" "$(lbmenu_screen)"; } &&
-  step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
-tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+  tmux_step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+tmux_expect_status 0
 [ "$(lb_registers_digest)" = "$registers_before" ] || case_err "a register changed"
 case_end
 
@@ -76,9 +59,7 @@ expect_absent "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
 case_end
 
 case_begin "the terminal is usable after the run"
-tmux_type "$stty_probe"
-tmux_wait_line DONE 5 || case_err "the shell does not answer"
-tmux_screen | grep -qx 'MODE: icanon echo' || case_err "terminal mode: [$(tmux_screen | grep MODE)]"
+tmux_expect_line_mode
 case_end
 
 lb_finish

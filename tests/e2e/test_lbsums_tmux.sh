@@ -4,41 +4,27 @@
 source "$(dirname "$0")/lib.sh"
 lb_init lbsums_tmux "${1:-}"
 
-if ! command -v tmux > /dev/null; then
-  echo "SKIP $TEST_NAME: tmux is not installed"
-  exit 0
-fi
+tmux_require
 
 "$BIN/lbdemo" disks "$DRIVES" > /dev/null || { echo "FAIL $TEST_NAME: lbdemo disks failed"; exit 1; }
 cp "$DRIVES/B/HOUSE.LBD" "$WORK/HOUSE.LBD.orig"
 
-tmux_start || { echo "FAIL $TEST_NAME: tmux did not start"; exit 1; }
-
-step() {  # WHAT TEXT KEY...
-  local what=$1 text=$2 key
-  shift 2
-  for key in "$@"; do
-    if [ "$key" = Enter ]; then tmux_keys Enter; else tmux_keys -l "$key"; fi
-  done
-  tmux_wait_for "$text" 10 && return 0
-  case_err "$what: [$text] did not appear; the screen:"$'\n'"$(tmux_screen | sed 's/^/      |/')"
-  return 1
-}
+tmux_start
 
 case_begin "amount report made from LBMENU in a terminal, S back to the menu, X"
 tmux_type "clear; LBDRIVES='$DRIVES' '$BIN/LBMENU'; echo STATUS=\$?"
-step "LBMENU" "This Program Allows You To Prepare Reports" &&
-  step "\$ starts LBSUMS" "DOLLAR AMOUNT" '$' &&
-  step "Enter at the introduction" "Checks To Sort By Check AMOUNT?" Enter &&
-  step "register name" "DISK Drive Where You Saved These Checks?" HOUSE Enter &&
-  step "register drive" "EXPENSE CATEGORY File Name?" B &&
-  step "category file" "DRIVE To Save Your NEW Sorted File?" HOUSE Enter &&
-  step "report drive" "---REPORT PREPARED---" C &&
+tmux_step "LBMENU" "This Program Allows You To Prepare Reports" &&
+  tmux_step "\$ starts LBSUMS" "DOLLAR AMOUNT" '$' &&
+  tmux_step "Enter at the introduction" "Checks To Sort By Check AMOUNT?" Enter &&
+  tmux_step "register name" "DISK Drive Where You Saved These Checks?" HOUSE Enter &&
+  tmux_step "register drive" "EXPENSE CATEGORY File Name?" B &&
+  tmux_step "category file" "DRIVE To Save Your NEW Sorted File?" HOUSE Enter &&
+  tmux_step "report drive" "---REPORT PREPARED---" C &&
   { tmux_screen | grep -qx "$(at 15 "S  To Return To The SORT Menu")" || case_err "no return menu"; } &&
-  step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
+  tmux_step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
   { sleep 0.2; expect_screen "LBMENU again" "$(tmux_snapshot)" "$(lbmenu_screen)"; } &&
-  step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
-tmux_screen | grep -qx 'STATUS=0' || case_err "status: [$(tmux_screen | grep STATUS=)]"
+  tmux_step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+tmux_expect_status 0
 case_end
 
 case_begin "the demo report: the heading, the largest deposit first, the net line unended"

@@ -4,22 +4,15 @@
 source "$(dirname "$0")/lib.sh"
 lb_init menu_tmux "${1:-}"
 
-if ! command -v tmux > /dev/null; then
-  echo "SKIP $TEST_NAME: tmux is not installed"
-  exit 0
-fi
+tmux_require
 
 alone=$(lb_bin_with LBMENU)
 lb_drives A
-tmux_start || { echo "FAIL $TEST_NAME: tmux did not start"; exit 1; }
+tmux_start
 
-# Line mode and echo as the shell in the pane has them, printed on a line of its own.
-stty_probe="stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e -icanon -e echo -e -echo | paste -sd' ' | sed 's/^/MODE: /'; echo DONE"
 
 case_begin "the terminal starts in line mode with echo"
-tmux_type "clear; $stty_probe"
-tmux_wait_line DONE 5 || case_err "the probe printed nothing"
-tmux_screen | grep -qx 'MODE: icanon echo' || case_err "pane before the run: $(tmux_screen | grep MODE)"
+tmux_expect_line_mode " before the run" clear
 case_end
 
 case_begin "menu drawn in the terminal, row by row"
@@ -48,10 +41,8 @@ case_end
 case_begin "X ends with status 0 and the terminal is usable again"
 tmux_keys X
 tmux_wait_line "STATUS=[0-9]+" 5 || case_err "LBMENU did not end"
-tmux_screen | grep -qx 'STATUS=0' || case_err "status line: $(tmux_screen | grep STATUS=)"
-tmux_type "$stty_probe"
-tmux_wait_line DONE 5 || case_err "the shell does not answer after X"
-tmux_screen | grep -qx 'MODE: icanon echo' || case_err "after X: [$(tmux_screen | grep MODE)]"
+tmux_expect_status 0
+tmux_expect_line_mode " after X"
 tmux_screen | grep -qF 'stty -a' || case_err "typed text is not echoed after X"
 case_end
 
@@ -63,9 +54,7 @@ menu_pid=$(pgrep -P "$shell_pid" | head -1)
 if [ -n "$menu_pid" ]; then
   kill -TERM "$menu_pid"
   tmux_wait_line "STATUS=[0-9]+" 5 || case_err "LBMENU did not end on SIGTERM"
-  tmux_type "clear; $stty_probe"
-  tmux_wait_line DONE 5 || case_err "the shell does not answer after SIGTERM"
-  tmux_screen | grep -qx 'MODE: icanon echo' || case_err "after SIGTERM: [$(tmux_screen | grep MODE)]"
+  tmux_expect_line_mode " after SIGTERM" clear
 else
   case_err "no LBMENU process under the pane's shell"
 fi

@@ -6,13 +6,10 @@
 source "$(dirname "$0")/lib.sh"
 lb_init terminal_size_tmux "${1:-}"
 
-if ! command -v tmux > /dev/null; then
-  echo "SKIP $TEST_NAME: tmux is not installed"
-  exit 0
-fi
+tmux_require
 
 lb_drives A
-tmux_start 60 18 || { echo "FAIL $TEST_NAME: tmux did not start"; exit 1; }
+tmux_start 60 18
 
 notice() {  # COLUMNS ROWS: the notice's three lines, the rest of the pane blank
   printf '%s\n' "This screen needs a terminal of" "at least 80x25; this one is $1x$2." \
