@@ -68,10 +68,7 @@ class AmountLines : public GroupHooks {
 }  // namespace
 
 void writeAmountReport(ReportBody& body) {
-  ReportLine line(body.sink());
-  RunningTotals totals;
-  AmountLines lines(body, line, totals);
-  writeGroupedReport(body, {.opening = kOpening, .closing = kClosing}, line, totals, lines);
+  writeGroupedReport<AmountLines>(body, {.opening = kOpening, .closing = kClosing});
 }
 
 const ReportProgram& lbsumsProgram() {

@@ -119,10 +119,7 @@ class CategoryGroups : public GroupHooks {
 
 void writeCategoryReport(ReportBody& body) {
   ReportSink& totalsFile = body.ownOutput(0);
-  ReportLine line(body.sink());
-  RunningTotals totals;
-  CategoryGroups groups(body, line, totals, totalsFile);
-  writeGroupedReport(body, {.opening = kOpening, .closing = kClosing}, line, totals, groups);
+  writeGroupedReport<CategoryGroups>(body, {.opening = kOpening, .closing = kClosing}, totalsFile);
   finishCategoryTotals(totalsFile, body.run());
 }
 

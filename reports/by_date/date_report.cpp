@@ -110,11 +110,8 @@ Flow askBalance(Console& console, ReportRun& run) {
 }  // namespace
 
 void writeDateReport(ReportBody& body) {
-  ReportLine line(body.sink());
-  RunningTotals totals;
-  DateGroups groups(body, line, totals);
-  const ReportFrame frame{.opening = kOpening, .closing = kClosing, .afterOpening = writeBeginningBalance};
-  writeGroupedReport(body, frame, line, totals, groups);
+  writeGroupedReport<DateGroups>(
+      body, {.opening = kOpening, .closing = kClosing, .afterOpening = writeBeginningBalance});
 }
 
 const ReportProgram& lbchronProgram() {

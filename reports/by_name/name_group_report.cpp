@@ -84,10 +84,7 @@ Flow askKind(Console& console, ReportRun& run) {
 
 void writeNameGroupReport(ReportBody& body) {
   const NameGroupLayout& layout = layoutFor(body.run().reportKind);
-  ReportLine line(body.sink());
-  RunningTotals totals;
-  NameGroups groups(body, line, totals, layout);
-  writeGroupedReport(body, {.opening = layout.opening, .closing = kClosing}, line, totals, groups);
+  writeGroupedReport<NameGroups>(body, {.opening = layout.opening, .closing = kClosing}, layout);
 }
 
 const ReportProgram& lbpayeeProgram() {

@@ -58,10 +58,7 @@ class CheckLines : public GroupHooks {
 }  // namespace
 
 void writeCheckNumberReport(ReportBody& body) {
-  ReportLine line(body.sink());
-  RunningTotals totals;
-  CheckLines lines(body, line, totals);
-  writeGroupedReport(body, {.opening = kOpening, .closing = kClosing}, line, totals, lines);
+  writeGroupedReport<CheckLines>(body, {.opening = kOpening, .closing = kClosing});
 }
 
 const ReportProgram& lbserialProgram() {

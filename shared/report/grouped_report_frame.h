@@ -1,10 +1,9 @@
 // The frame every report body shares: the opening, the groups and the closing block.
 //
-//   ReportLine line(body.sink());
-//   RunningTotals totals;
-//   CheckLines lines(body, line, totals);
-//   writeGroupedReport(body, {.opening = kOpening, .closing = kClosing}, line, totals, lines);
+//   writeGroupedReport<CheckLines>(body, {.opening = kOpening, .closing = kClosing});
 #pragma once
+
+#include <utility>
 
 #include "shared/report/closing_block.h"
 #include "shared/report/grouped_report.h"
@@ -28,5 +27,15 @@ struct ReportFrame {
 // is the end marker, reports the groups with `hooks` and writes the closing block.
 void writeGroupedReport(ReportBody& body, const ReportFrame& frame, ReportLine& line,
                         const RunningTotals& totals, GroupHooks& hooks);
+
+// The same with the report line, the running totals and the hooks made here: `Hooks` is
+// made of the body, the line, the totals and `args`.
+template <class Hooks, class... Args>
+void writeGroupedReport(ReportBody& body, const ReportFrame& frame, Args&&... args) {
+  ReportLine line(body.sink());
+  RunningTotals totals;
+  Hooks hooks(body, line, totals, std::forward<Args>(args)...);
+  writeGroupedReport(body, frame, line, totals, hooks);
+}
 
 }  // namespace lb
