@@ -19,15 +19,7 @@ class CategoryReportFailures : public ::testing::Test {
  protected:
   void SetUp() override {
     f.temp.writeFile('B', "HOUSE.LBD", kRegister);
-    f.temp.writeFile('B', "FILEDATE", " 3" + blanks(24) + blanks(26) + "B:HOUSE   1-01-26 12-31-26");
-  }
-  // After the engine has run, fail the n-th call of `op` from then on.
-  void failAfterSort(FaultyDrives::Op op, int n, ErrorNumber error) {
-    f.programs.onRun = [=, this](const std::string&) {
-      f.temp.writeFile('C', "NEWSORT", "1\r\n2\r\n3\r\n");
-      f.drives.failAt(op, n, error);
-      return 0;
-    };
+    f.storeHousePeriod();
   }
   void expectErrorReport(const std::string& line) {
     bool shown = false;
@@ -51,7 +43,7 @@ const std::string kFirstEntry = " 3 \r\n 12.5 \r\n";
 
 TEST_F(CategoryReportFailures, WriteProtectedRegisterDrive) {
   // NEWSORT, ACCTLST, SPCDESC, the report file, the register, then the totals file.
-  failAfterSort(FaultyDrives::Op::Open, 6, ErrorNumber::DiskWriteProtected);
+  f.failAfterSort(FaultyDrives::Op::Open, 6, ErrorNumber::DiskWriteProtected);
   f.run(lbkinds, kToDisk);
   expectErrorReport("*** ERROR NUMBER  70  AT LINE NUMBER:  800  ***");
   EXPECT_EQ(totals(), "(none)");
@@ -59,7 +51,7 @@ TEST_F(CategoryReportFailures, WriteProtectedRegisterDrive) {
 
 TEST_F(CategoryReportFailures, FullRegisterDriveWhileTheReportGoesToThePrinter) {
   // The printer takes the report; the drives see only the totals file's writes.
-  failAfterSort(FaultyDrives::Op::Write, 1, ErrorNumber::DiskFull);
+  f.failAfterSort(FaultyDrives::Op::Write, 1, ErrorNumber::DiskFull);
   f.run(lbkinds, kToPrinter);
   expectErrorReport("*** ERROR NUMBER  61  AT LINE NUMBER:  810  ***");
   EXPECT_EQ(totals(), "");
@@ -68,7 +60,7 @@ TEST_F(CategoryReportFailures, FullRegisterDriveWhileTheReportGoesToThePrinter) 
 
 TEST_F(CategoryReportFailures, FullReportDriveKeepsTheTotalsWrittenSoFar) {
   // The first category's lines and its totals entry, then the report's next write fails.
-  failAfterSort(FaultyDrives::Op::Write, kFirstCategoryWrites + 2, ErrorNumber::DiskFull);
+  f.failAfterSort(FaultyDrives::Op::Write, kFirstCategoryWrites + 2, ErrorNumber::DiskFull);
   f.run(lbkinds, kToDisk);
   expectErrorReport("*** ERROR NUMBER  61  AT LINE NUMBER:  700  ***");
   EXPECT_EQ(totals(), kFirstEntry);  // no trailer
@@ -78,7 +70,7 @@ TEST_F(CategoryReportFailures, FullReportDriveKeepsTheTotalsWrittenSoFar) {
 
 TEST_F(CategoryReportFailures, FullRegisterDriveWhenTheTotalsFileIsClosed) {
   // finishReport closes the report file, then the totals file.
-  failAfterSort(FaultyDrives::Op::Close, 2, ErrorNumber::DiskFull);
+  f.failAfterSort(FaultyDrives::Op::Close, 2, ErrorNumber::DiskFull);
   f.run(lbkinds, kToDisk);
   expectErrorReport("*** ERROR NUMBER  61  AT LINE NUMBER:  820  ***");
 }

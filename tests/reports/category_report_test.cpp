@@ -16,7 +16,7 @@ TEST(CategoryReport, ACategoryInTwoSeparateRunsGivesTwoGroups) {
                    registerRecord(1101, "26-01-05", "GROCER", 12.5, 3) +
                        registerRecord(1102, "26-01-06", "RENT", 500, 4) +
                        registerRecord(1103, "26-01-07", "BAKER", -2.25, 3) + endMarker());
-  f.temp.writeFile('B', "FILEDATE", " 3" + blanks(24) + blanks(26) + "B:HOUSE   1-01-26 12-31-26");
+  f.storeHousePeriod();
   f.programs.onRun = [&](const std::string&) {
     f.temp.writeFile('C', "NEWSORT", "1\r\n2\r\n3\r\n4\r\n");
     return 0;

@@ -17,15 +17,7 @@ class ReportFailures : public ::testing::Test {
  protected:
   void SetUp() override {
     f.temp.writeFile('B', "HOUSE.LBD", kRegister);
-    f.temp.writeFile('B', "FILEDATE", " 3" + blanks(24) + blanks(26) + "B:HOUSE   1-01-26 12-31-26");
-  }
-  // After the engine has run, fail the n-th call of `op` from then on.
-  void failAfterSort(FaultyDrives::Op op, int n, ErrorNumber error) {
-    f.programs.onRun = [=, this](const std::string&) {
-      f.temp.writeFile('C', "NEWSORT", "1\r\n2\r\n3\r\n");
-      f.drives.failAt(op, n, error);
-      return 0;
-    };
+    f.storeHousePeriod();
   }
   std::string row1() const { return f.rowAt(f.device.snapshots().size() - 1, 1); }
   void expectRegisterUnchangedAndNoSwapFile() {
@@ -39,7 +31,7 @@ class ReportFailures : public ::testing::Test {
 TEST_F(ReportFailures, FullDiskWhileTheReportIsWritten) {
   // The report file's creation is the fifth open after the sort: ACCTLST, the
   // register, NEWSORT, SPCDESC, then the report file; its third write fails.
-  failAfterSort(FaultyDrives::Op::Write, 3, ErrorNumber::DiskFull);
+  f.failAfterSort(FaultyDrives::Op::Write, 3, ErrorNumber::DiskFull);
   f.run(lbserial, "\rHOUSE\rBHOUSE\rC");
   EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  61  AT LINE NUMBER:  700  ***"));
   EXPECT_EQ(f.temp.readFile('C', "HOUSE.NBR"), " \r\n \r\n");  // the lines written so far stay
@@ -47,7 +39,7 @@ TEST_F(ReportFailures, FullDiskWhileTheReportIsWritten) {
 }
 
 TEST_F(ReportFailures, WriteProtectedReportDrive) {
-  failAfterSort(FaultyDrives::Op::Open, 5, ErrorNumber::DiskWriteProtected);
+  f.failAfterSort(FaultyDrives::Op::Open, 5, ErrorNumber::DiskWriteProtected);
   f.run(lbserial, "\rHOUSE\rBHOUSE\rC");
   EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  70  AT LINE NUMBER:  550  ***"));
   EXPECT_FALSE(f.temp.hasFile('C', "HOUSE.NBR"));
@@ -55,7 +47,7 @@ TEST_F(ReportFailures, WriteProtectedReportDrive) {
 }
 
 TEST_F(ReportFailures, FullDiskWhenTheReportIsClosed) {
-  failAfterSort(FaultyDrives::Op::Close, 1, ErrorNumber::DiskFull);
+  f.failAfterSort(FaultyDrives::Op::Close, 1, ErrorNumber::DiskFull);
   f.run(lbserial, "\rHOUSE\rBHOUSE\rC");
   EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  61  AT LINE NUMBER:  710  ***"));
   expectRegisterUnchangedAndNoSwapFile();
@@ -106,7 +98,7 @@ TEST_F(ReportFailures, SupportDriveOfMoreThanOneLetter) {
 
 TEST_F(ReportFailures, PrinterThatFails) {
   f.printer.failAt(FakePrinter::Op::Write, 1, ErrorNumber::DeviceFault);
-  failAfterSort(FaultyDrives::Op::Remove, 99, ErrorNumber::DiskFull);  // only writes NEWSORT
+  f.failAfterSort(FaultyDrives::Op::Remove, 99, ErrorNumber::DiskFull);  // only writes NEWSORT
   f.run(lbchronTexts(), "\rHOUSE\rBHOUSE\rCp\r");
   EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  25  AT LINE NUMBER:  700  ***"));
   EXPECT_EQ(f.printer.printed(), "");
@@ -154,7 +146,7 @@ TEST_F(ReportFailures, ReportAfterAnErrorStartsWithEveryRunningValueAtZero) {
   for (const FreshReportCase& c : cases) {
     RunFixture g;
     g.temp.writeFile('B', "HOUSE.LBD", kRegister);
-    g.temp.writeFile('B', "FILEDATE", " 3" + blanks(24) + blanks(26) + "B:HOUSE   1-01-26 12-31-26");
+    g.storeHousePeriod();
     AccountRecord checking{"CK", "CHECKING"};
     const std::vector<std::uint8_t> account = checking.encode();
     g.temp.writeFile('B', "ACCTLST", std::string(account.begin(), account.end()));
@@ -191,7 +183,7 @@ TEST_F(ReportFailures, AmountReportOnAFullOrWriteProtectedDrive) {
   for (const Case& c : cases) {
     RunFixture g;
     g.temp.writeFile('B', "HOUSE.LBD", kRegister);
-    g.temp.writeFile('B', "FILEDATE", " 3" + blanks(24) + blanks(26) + "B:HOUSE   1-01-26 12-31-26");
+    g.storeHousePeriod();
     g.programs.onRun = [&](const std::string&) {
       g.temp.writeFile('C', "NEWSORT", "1\r\n2\r\n3\r\n");
       g.drives.failAt(c.op, c.n, c.error);

@@ -10,7 +10,7 @@ namespace {
 
 TEST(ProgramQuestions, BackGoesToTheQuestionBeforeAndNextToTheSort) {
   RunFixture f;
-  f.temp.writeFile('B', "FILEDATE", " 3" + blanks(24) + blanks(26) + "B:HOUSE   1-01-26 12-31-26");
+  f.storeHousePeriod();
   f.programs.onRun = [&](const std::string&) {
     f.temp.writeFile('E', "NEWSORT", "1\r\n2\r\n");
     return 0;

@@ -29,14 +29,9 @@ const ReportProgram kWithTotals{
                     .steps = kTotalsSteps}},
     .writeReport = writeWithTotals};
 
-// A FILEDATE entry for B:HOUSE, so the dialogue goes from the register to the report drive.
-void writeFileDate(RunFixture& f) {
-  f.temp.writeFile('B', "FILEDATE", " 3" + blanks(24) + blanks(26) + "B:HOUSE   1-01-26 12-31-26");
-}
-
 class ReportOutputs : public ::testing::Test {
  protected:
-  void SetUp() override { writeFileDate(f); }
+  void SetUp() override { f.storeHousePeriod(); }
   // Both files as they stand on the disk at the moment LBMENU is started.
   void recordFilesAtStart() {
     f.programs.onStart = [this](const std::string&) {
@@ -91,7 +86,7 @@ TEST_F(ReportOutputs, EachOutputFailsWithItsOwnSteps) {
   };
   for (const Case& c : cases) {
     RunFixture g;
-    writeFileDate(g);
+    g.storeHousePeriod();
     g.programs.onRun = [&](const std::string&) {
       g.temp.writeFile('C', "NEWSORT", "1\r\n2\r\n");
       g.drives.failAt(c.op, c.n, c.op == FaultyDrives::Op::Open ? ErrorNumber::DiskWriteProtected

@@ -101,6 +101,22 @@ struct RunFixture {
     return s.substr(begin, s.find('\n', begin) - begin);
   }
   const std::string& lastScreen() const { return device.snapshots().back(); }
+
+  // A FILEDATE entry for B:HOUSE (1-01-26 to 12-31-26), so the dialogue goes from the
+  // register to the report drive.
+  void storeHousePeriod() {
+    temp.writeFile('B', "FILEDATE", " 3" + blanks(24) + blanks(26) + "B:HOUSE   1-01-26 12-31-26");
+  }
+
+  // After the engine has run (NEWSORT lists records 1 to 3), the n-th call of `op` from
+  // then on fails with `error`.
+  void failAfterSort(FaultyDrives::Op op, int n, ErrorNumber error) {
+    programs.onRun = [=, this](const std::string&) {
+      temp.writeFile('C', "NEWSORT", "1\r\n2\r\n3\r\n");
+      drives.failAt(op, n, error);
+      return 0;
+    };
+  }
 };
 
 // Keys from the start to the register name question (the category file in LBKINDS).
