@@ -309,6 +309,13 @@ tmux_step() {  # WHAT TEXT KEY...
   return 1
 }
 
+# From a report's return menu: S back to LBMENU, drawn as it starts, then X ends it.
+tmux_back_to_menu_and_exit() {
+  tmux_step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
+    { sleep 0.2; expect_screen "LBMENU again" "$(tmux_snapshot)" "$(lbmenu_screen)"; } &&
+    tmux_step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+}
+
 # The pane shows the status line of a command typed with "; echo STATUS=\$?".
 tmux_expect_status() {  # STATUS
   tmux_screen | grep -qx "STATUS=$1" || case_err "status: [$(tmux_screen | grep STATUS=)]"

@@ -29,9 +29,7 @@ tmux_step "LBMENU" "This Program Allows You To Prepare Reports" &&
   { sleep 0.2; expect_row "announcement" "$(tmux_snapshot)" 5 "$(at 15 "I Will Save Your Report As C:HOUSE.DTE")"; } &&
   tmux_step "a comma is refused" "?Redo from start" 1,500.00 Enter &&
   tmux_step "the balance" "---REPORT PREPARED---" 1500 Enter &&
-  tmux_step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
-  { sleep 0.2; expect_screen "LBMENU again" "$(tmux_snapshot)" "$(lbmenu_screen)"; } &&
-  tmux_step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+  tmux_back_to_menu_and_exit
 tmux_expect_status 0
 case_end
 

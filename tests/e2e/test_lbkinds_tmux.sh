@@ -28,9 +28,7 @@ tmux_step "LBMENU" "This Program Allows You To Prepare Reports" &&
   tmux_step "register drive: stored dates, so the report drive next" "Drive To Save Your Report?" B &&
   tmux_step "report drive" "Create Report On Disk (D) Or Printer (P)?" C &&
   tmux_step "disk" "---REPORT PREPARED---" D &&
-  tmux_step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
-  { sleep 0.2; expect_screen "LBMENU again" "$(tmux_snapshot)" "$(lbmenu_screen)"; } &&
-  tmux_step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+  tmux_back_to_menu_and_exit
 tmux_expect_status 0
 case_end
 

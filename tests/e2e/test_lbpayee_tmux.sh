@@ -33,9 +33,7 @@ tmux_step "LBMENU" "This Program Allows You To Prepare Reports" &&
   to_kind "by group" &&
   tmux_step "kind g" "Report On Disk (D) Or Printer (P)?" g &&
   tmux_step "disk" "---REPORT PREPARED---" D &&
-  tmux_step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
-  { sleep 0.2; expect_screen "LBMENU again" "$(tmux_snapshot)" "$(lbmenu_screen)"; } &&
-  tmux_step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+  tmux_back_to_menu_and_exit
 tmux_expect_status 0
 case_end
 

@@ -35,9 +35,7 @@ tmux_step "LBMENU" "This Program Allows You To Prepare Reports" &&
   tmux_step "register drive" "EXPENSE CATEGORY File Name?" B &&
   tmux_step "category file" "DRIVE To Save Your NEW Sorted File?" HOUSE Enter &&
   tmux_step "report drive" "---REPORT PREPARED---" C &&
-  tmux_step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
-  { sleep 0.2; expect_screen "LBMENU again" "$(tmux_snapshot)" "$(lbmenu_screen)"; } &&
-  tmux_step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+  tmux_back_to_menu_and_exit
 tmux_expect_status 0
 [ "$(lb_registers_digest)" = "$registers_before" ] || case_err "a register changed"
 case_end

@@ -21,9 +21,7 @@ tmux_step "LBMENU" "This Program Allows You To Prepare Reports" &&
   tmux_step "category file" "DRIVE To Save Your NEW Sorted File?" HOUSE Enter &&
   tmux_step "report drive" "---REPORT PREPARED---" C &&
   { tmux_screen | grep -qx "$(at 15 "S  To Return To The SORT Menu")" || case_err "no return menu"; } &&
-  tmux_step "S: back to LBMENU" "This Program Allows You To Prepare Reports" S &&
-  { sleep 0.2; expect_screen "LBMENU again" "$(tmux_snapshot)" "$(lbmenu_screen)"; } &&
-  tmux_step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+  tmux_back_to_menu_and_exit
 tmux_expect_status 0
 case_end
 
