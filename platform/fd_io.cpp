@@ -31,10 +31,15 @@ int UniqueFd::close() {
   return ::close(fd) == 0 ? 0 : errno;
 }
 
-int writeAll(int fd, const void* data, std::size_t size) {
+namespace {
+
+// Hands the bytes to `writeSome(p, size)` until all are taken: an interrupted call is
+// retried, a call that takes nothing is EIO. Returns 0 or the errno.
+template <class WriteSome>
+int writeLoop(const void* data, std::size_t size, WriteSome writeSome) {
   const char* p = static_cast<const char*>(data);
   while (size > 0) {
-    ssize_t n = ::write(fd, p, size);
+    ssize_t n = writeSome(p, size);
     if (n < 0) {
       if (errno == EINTR) continue;
       return errno;
@@ -46,20 +51,18 @@ int writeAll(int fd, const void* data, std::size_t size) {
   return 0;
 }
 
+}  // namespace
+
+int writeAll(int fd, const void* data, std::size_t size) {
+  return writeLoop(data, size, [fd](const char* p, std::size_t n) { return ::write(fd, p, n); });
+}
+
 int pwriteAll(int fd, const void* data, std::size_t size, off_t offset) {
-  const char* p = static_cast<const char*>(data);
-  while (size > 0) {
-    ssize_t n = ::pwrite(fd, p, size, offset);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) return EIO;
-    p += n;
-    size -= static_cast<std::size_t>(n);
-    offset += n;
-  }
-  return 0;
+  return writeLoop(data, size, [fd, &offset](const char* p, std::size_t n) {
+    const ssize_t written = ::pwrite(fd, p, n, offset);
+    if (written > 0) offset += written;
+    return written;
+  });
 }
 
 int preadFull(int fd, void* data, std::size_t size, off_t offset, std::size_t* got) {
