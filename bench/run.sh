@@ -89,14 +89,18 @@ make_tree() {
 }
 
 # Median wall time in ms of a bash command: hyperfine when there, else a timed loop.
+# The quickest run's time goes to $work/min, for the row that shows the median.
 median_ms() {
   local name="$1" command="$2"
+  echo "-" > "$work/min"
   if command -v hyperfine > /dev/null; then
     local json="$results/$name.json"
     hyperfine --shell=bash --warmup 3 --min-runs 10 --style basic --export-json "$json" \
       "$command" > /dev/null 2>&1 || return 1
-    local seconds
+    local seconds quickest
     seconds="$(sed -n 's/.*"median": *\([0-9.eE+-]*\).*/\1/p' "$json" | head -1)"
+    quickest="$(sed -n 's/.*"min": *\([0-9.eE+-]*\).*/\1/p' "$json" | head -1)"
+    awk -v s="$quickest" 'BEGIN { printf "%.2f\n", s * 1000 }' > "$work/min"
     awk -v s="$seconds" 'BEGIN { printf "%.2f", s * 1000 }'
     return 0
   fi
@@ -108,6 +112,7 @@ median_ms() {
     end="$(date +%s%N)"
     times+=($((end - start)))
   done
+  printf '%s\n' "${times[@]}" | sort -n | awk 'NR == 1 { printf "%.2f\n", $1 / 1e6 }' > "$work/min"
   printf '%s\n' "${times[@]}" | sort -n |
     awk '{ t[NR] = $1 } END { m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2;
                             printf "%.2f", m / 1e6 }'
@@ -122,7 +127,8 @@ peak_kb() {
   tail -n 1 "$work/peak" 2> /dev/null || echo "-"
 }
 
-row() { printf '%-34s %12s %10s\n' "$1" "$2" "$3"; }
+# A measure, its median, the quickest run of the median just measured, its peak memory.
+row() { printf '%-34s %12s %10s %10s\n' "$1" "$2" "$(cat "$work/min" 2> /dev/null || echo -)" "$3"; }
 
 # What the bench needs is said, and installed, before it builds or runs anything.
 install_tools
@@ -162,7 +168,8 @@ ledger_balance_cmd="ledger -f $(q "$journal") balance > /dev/null"
 ledger_by_account_cmd="ledger -f $(q "$journal") register -S account > /dev/null"
 
 echo "register: $records checks and deposits and the end marker ($(wc -c < "$tree/B/BIG.LBD") bytes)"
-row "measure" "median ms" "peak KB"
+printf '%-34s %12s %10s %10s\n' "measure" "median ms" "min ms" "peak KB"
+echo "load average: $(cut -d ' ' -f 1-3 /proc/loadavg)"
 
 # (1) The sort engine alone: it must list every record, the end marker last.
 if bash -c "$sort_cmd" > /dev/null 2>&1 && [ "$(wc -l < "$tree/C/NEWSORT")" -eq $((records + 1)) ]; then
