@@ -154,19 +154,15 @@ sort_cmd="LBDRIVES=$(q "$tree") $(q "$bin/SORT.EXE")"
 floor_cmd="cat $(q "$tree/B/BIG.LBD") > /dev/null"
 serial_keys="printf '\\rBIG\\rBBIG\\rCX'"
 serial_cmd="$serial_keys | LBDRIVES=$(q "$tree") $(q "$bin/LBSERIAL")"
-serial_timed="$serial_keys | LBDRIVES=$(q "$tree") $timed $(q "$bin/LBSERIAL")"
 # LBKINDS: category file, register, drive, report drive C, disk, X.
 kinds_keys="printf '\\rBIG\\rBIG\\rBCDX'"
-kinds_cmd="$kinds_keys | LBDRIVES=$(q "$tree") $(q "$bin/LBKINDS")"
-kinds_timed="$kinds_keys | LBDRIVES=$(q "$tree") $timed $(q "$bin/LBKINDS")"
 chart_keys="printf '\\rBIG\\rT1\\rB*-YT2\\rB+=YT3\\rBxoNCEXPENSES 2026\\rBENCH\\rLEGEND\\rX'"
 chart_cmd="$chart_keys | LBDRIVES=$(q "$tree") $(q "$bin/LBGRAPH")"
 chart_timed="$chart_keys | LBDRIVES=$(q "$tree") $timed $(q "$bin/LBGRAPH")"
 journal="$work/BIG.journal"
-ledger_cmd="ledger -f $(q "$journal") register > /dev/null"
-ledger_balance_cmd="ledger -f $(q "$journal") balance > /dev/null"
-ledger_by_account_cmd="ledger -f $(q "$journal") register -S account > /dev/null"
 
+# Rows go to fd 3 (standard output) also from inside the functions whose output is a median.
+exec 3>&1
 echo "register: $records checks and deposits and the end marker ($(wc -c < "$tree/B/BIG.LBD") bytes)"
 printf '%-34s %12s %10s %10s\n' "measure" "median ms" "min ms" "peak KB"
 echo "load average: $(cut -d ' ' -f 1-3 /proc/loadavg)"
@@ -181,16 +177,50 @@ fi
 # (2) Reading the register once: the floor.
 row "read BIG.LBD once (floor)" "$(median_ms floor "$floor_cmd")" "-"
 
-# (3) A whole scripted check-number report: exit status 0 and C:BIG.NBR written.
-serial_ms=""
-if [ ! -x "$bin/LBSERIAL" ]; then
-  note "no $bin/LBSERIAL yet; the report run is skipped"
-elif bash -c "$serial_cmd" > /dev/null 2>&1 && [ -f "$tree/C/BIG.NBR" ]; then
-  serial_ms="$(median_ms lbserial "$serial_cmd")"
-  row "LBSERIAL whole report" "$serial_ms" "$(peak_kb "$serial_timed")"
-else
-  note "LBSERIAL did not end with status 0 and C:BIG.NBR; skipped"
-fi
+# A whole scripted report: PROGRAM with KEYS on the tree must end with status 0 and leave
+# CHECK (a test of the files it wrote); then its median and peak make a row. Prints the
+# median, or nothing when the run was skipped.
+#
+#   report_ms LABEL NAME PROGRAM KEYS CHECK
+report_ms() {
+  local label="$1" name="$2" program="$3" keys="$4" check="$5" cmd ms
+  if [ ! -x "$bin/$program" ]; then
+    note "no $bin/$program yet; $label is skipped"
+    return 0
+  fi
+  cmd="$keys | LBDRIVES=$(q "$tree") $(q "$bin/$program")"
+  if bash -c "$cmd" > /dev/null 2>&1 && eval "$check"; then
+    ms="$(median_ms "$name" "$cmd")"
+    row "$label" "$ms" "$(peak_kb "$keys | LBDRIVES=$(q "$tree") $timed $(q "$bin/$program")")" >&3
+    echo "$ms"
+  else
+    note "$label did not end with status 0 and its files; skipped"
+  fi
+}
+
+# ledger with ARGS on the journal of the same checks: its median and peak make a row.
+# Prints the median, or nothing when ledger or the journal is missing.
+ledger_ms() {
+  local label="$1" name="$2" args="$3" cmd ms
+  command -v ledger > /dev/null && [ -f "$journal" ] || return 0
+  cmd="ledger -f $(q "$journal") $args > /dev/null"
+  bash -c "$cmd" || return 0
+  ms="$(median_ms "$name" "$cmd")"
+  row "$label" "$ms" "$(peak_kb "$timed ledger -f $(q "$journal") $args")" >&3
+  echo "$ms"
+}
+
+# "ratio A / B: N" when both medians are there.
+ratio() {
+  [ -n "$2" ] && [ -n "$4" ] && awk -v a="$2" -v b="$4" -v na="$1" -v nb="$3" \
+    'BEGIN { printf "ratio %s / %s: %.1f\n", na, nb, a / b }' >&3
+  return 0
+}
+
+# (3) Whole scripted reports, each with its report file (LBKINDS also with a whole
+# B:BIG.CTD).
+serial_ms="$(report_ms "LBSERIAL whole report" lbserial LBSERIAL "$serial_keys" \
+  '[ -f "$tree/C/BIG.NBR" ]')"
 
 # (3a) The same report by LBSERIAL as built from the baseline commit, in the same run,
 # and this tree's LBSERIAL once more after it.
@@ -212,17 +242,9 @@ if [ -n "${LB_BENCH_BASELINE:-}" ] && [ -n "$serial_ms" ]; then
   fi
 fi
 
-# (3b) A whole scripted category report: exit status 0, C:BIG.CAT and B:BIG.CTD written.
-kinds_ms=""
-if [ ! -x "$bin/LBKINDS" ]; then
-  note "no $bin/LBKINDS yet; the category report run is skipped"
-elif rm -f "$tree/B/BIG.CTD" && bash -c "$kinds_cmd" > /dev/null 2>&1 && [ -f "$tree/C/BIG.CAT" ] &&
-  [ "$(tail -n 1 "$tree/B/BIG.CTD")" = $'X\r' ]; then
-  kinds_ms="$(median_ms lbkinds "$kinds_cmd")"
-  row "LBKINDS whole report" "$kinds_ms" "$(peak_kb "$kinds_timed")"
-else
-  note "LBKINDS did not end with status 0, C:BIG.CAT and a whole B:BIG.CTD; skipped"
-fi
+rm -f "$tree/B/BIG.CTD"
+kinds_ms="$(report_ms "LBKINDS whole report" lbkinds LBKINDS "$kinds_keys" \
+  '[ -f "$tree/C/BIG.CAT" ] && [ "$(tail -n 1 "$tree/B/BIG.CTD")" = $'"'"'X\r'"'"' ]')"
 
 # (4) lbexport in each form, to a file: exit status 0 and the file written.
 for format in ledger qif csv; do
@@ -248,115 +270,39 @@ else
   note "LBGRAPH did not end with status 0 and C:T3.CRT; skipped"
 fi
 
-# (5) ledger on the same checks as lbexport's journal.
-ledger_ms=""
-ledger_balance_ms=""
-ledger_by_account_ms=""
+# (5) ledger on the same checks, as lbexport's journal, against the reports.
 if ! command -v ledger > /dev/null; then
-  note "no ledger; its run is skipped"
-elif [ -x "$bin/lbexport" ] &&
-  LBDRIVES="$tree" "$bin/lbexport" B:BIG -o "$journal" 2> /dev/null && bash -c "$ledger_cmd"; then
-  ledger_ms="$(median_ms ledger "$ledger_cmd")"
-  row "ledger register (same checks)" "$ledger_ms" "$(peak_kb "$timed ledger -f $(q "$journal") register")"
-  ledger_balance_ms="$(median_ms ledger_balance "$ledger_balance_cmd")"
-  row "ledger balance" "$ledger_balance_ms" "$(peak_kb "$timed ledger -f $(q "$journal") balance")"
-  ledger_by_account_ms="$(median_ms ledger_by_account "$ledger_by_account_cmd")"
-  row "ledger register -S account" "$ledger_by_account_ms" \
-    "$(peak_kb "$timed ledger -f $(q "$journal") register -S account")"
-else
-  note "ledger refused the journal; skipped"
+  note "no ledger; its runs are skipped"
+elif ! { [ -x "$bin/lbexport" ] && LBDRIVES="$tree" "$bin/lbexport" B:BIG -o "$journal" 2> /dev/null; }; then
+  note "no journal from lbexport; ledger's runs are skipped"
 fi
+ledger_register_ms="$(ledger_ms "ledger register (same checks)" ledger register)"
+ledger_balance_ms="$(ledger_ms "ledger balance" ledger_balance balance)"
+ledger_by_account_ms="$(ledger_ms "ledger register -S account" ledger_by_account "register -S account")"
+ratio "ledger" "$ledger_register_ms" "LBSERIAL" "$serial_ms"
+ratio "ledger balance" "$ledger_balance_ms" "LBKINDS" "$kinds_ms"
+ratio "ledger register -S account" "$ledger_by_account_ms" "LBKINDS" "$kinds_ms"
 
-if [ -n "$serial_ms" ] && [ -n "$ledger_ms" ]; then
-  awk -v l="$ledger_ms" -v s="$serial_ms" 'BEGIN { printf "ratio ledger / LBSERIAL: %.1f\n", l / s }'
-fi
-
-# (6) Whole scripted reports by payee name and by group (exit status 0 and the report file
-# written), and ledger's register sorted by payee on the same journal.
-payee_sorted_ms=""
-if command -v ledger > /dev/null && [ -f "$journal" ]; then
-  payee_sorted_cmd="ledger -f $(q "$journal") register -S payee > /dev/null"
-  if bash -c "$payee_sorted_cmd"; then
-    payee_sorted_ms="$(median_ms ledger_by_payee "$payee_sorted_cmd")"
-    row "ledger register -S payee" "$payee_sorted_ms" \
-      "$(peak_kb "$timed ledger -f $(q "$journal") register -S payee")"
-  fi
-fi
+# (6) Reports by payee name and by group, against ledger's register sorted by payee.
+ledger_by_payee_ms="$(ledger_ms "ledger register -S payee" ledger_by_payee "register -S payee")"
 for kind in N G; do
   ext=NME label="LBPAYEE by payee name"
   [ "$kind" = G ] && ext=GRP label="LBPAYEE by group"
-  if [ ! -x "$bin/LBPAYEE" ]; then
-    note "no $bin/LBPAYEE yet; its runs are skipped"
-    break
-  fi
-  payee_keys="printf '\\rBIG\\rBBIG\\rC${kind}DX'"
-  payee_cmd="$payee_keys | LBDRIVES=$(q "$tree") $(q "$bin/LBPAYEE")"
-  payee_timed="$payee_keys | LBDRIVES=$(q "$tree") $timed $(q "$bin/LBPAYEE")"
   rm -f "$tree/C/BIG.$ext"
-  if bash -c "$payee_cmd" > /dev/null 2>&1 && [ -f "$tree/C/BIG.$ext" ]; then
-    payee_ms="$(median_ms "lbpayee_$ext" "$payee_cmd")"
-    row "$label whole report" "$payee_ms" "$(peak_kb "$payee_timed")"
-    [ -n "$payee_sorted_ms" ] && awk -v l="$payee_sorted_ms" -v s="$payee_ms" -v k="$label" \
-      'BEGIN { printf "ratio ledger -S payee / %s: %.1f\n", k, l / s }'
-  else
-    note "$label did not end with status 0 and C:BIG.$ext; skipped"
-  fi
+  payee_ms="$(report_ms "$label whole report" "lbpayee_$ext" LBPAYEE \
+    "printf '\\rBIG\\rBBIG\\rC${kind}DX'" "[ -f \"\$tree/C/BIG.$ext\" ]")"
+  ratio "ledger -S payee" "$ledger_by_payee_ms" "$label" "$payee_ms"
 done
 
-# The category report against ledger's balance and its register sorted by account.
-for pair in "balance:$ledger_balance_ms" "register -S account:$ledger_by_account_ms"; do
-  [ -n "${pair#*:}" ] && [ -n "$kinds_ms" ] && awk -v l="${pair#*:}" -v s="$kinds_ms" -v w="${pair%%:*}" \
-    'BEGIN { printf "ratio ledger %s / LBKINDS: %.1f\n", w, l / s }'
-done
+# (7) A date report with a beginning balance, against ledger's plain register.
+rm -f "$tree/C/BIG.DTE"
+chron_ms="$(report_ms "LBCHRON whole report" lbchron LBCHRON "printf '\\rBIG\\rBBIG\\rCD1500\\rX'" \
+  '[ -f "$tree/C/BIG.DTE" ]')"
+ratio "ledger register" "$ledger_register_ms" "LBCHRON" "$chron_ms"
 
-# (7) A whole scripted date report with a beginning balance (exit status 0 and C:BIG.DTE
-# written), against ledger's plain register on the same journal, measured above.
-if [ ! -x "$bin/LBCHRON" ]; then
-  note "no $bin/LBCHRON yet; its run is skipped"
-else
-  chron_keys="printf '\\rBIG\\rBBIG\\rCD1500\\rX'"
-  chron_cmd="$chron_keys | LBDRIVES=$(q "$tree") $(q "$bin/LBCHRON")"
-  chron_timed="$chron_keys | LBDRIVES=$(q "$tree") $timed $(q "$bin/LBCHRON")"
-  rm -f "$tree/C/BIG.DTE"
-  if bash -c "$chron_cmd" > /dev/null 2>&1 && [ -f "$tree/C/BIG.DTE" ]; then
-    chron_ms="$(median_ms lbchron "$chron_cmd")"
-    row "LBCHRON whole report" "$chron_ms" "$(peak_kb "$chron_timed")"
-    [ -n "$ledger_ms" ] && awk -v l="$ledger_ms" -v s="$chron_ms" \
-      'BEGIN { printf "ratio ledger register / LBCHRON: %.1f\n", l / s }'
-  else
-    note "LBCHRON did not end with status 0 and C:BIG.DTE; skipped"
-  fi
-fi
-
-# (8) A whole scripted amount report (exit status 0 and C:BIG.AMD written), and ledger's
-# register sorted by amount on the same journal.
-amount_sorted_ms=""
-if [ -n "$ledger_ms" ]; then
-  amount_sorted_cmd="ledger -f $(q "$journal") register -S amount > /dev/null"
-  if bash -c "$amount_sorted_cmd"; then
-    amount_sorted_ms="$(median_ms ledger_by_amount "$amount_sorted_cmd")"
-    row "ledger register -S amount" "$amount_sorted_ms" \
-      "$(peak_kb "$timed ledger -f $(q "$journal") register -S amount")"
-  fi
-fi
-if [ ! -x "$bin/LBSUMS" ]; then
-  note "no $bin/LBSUMS yet; its run is skipped"
-else
-  sums_keys="printf '\\rBIG\\rBBIG\\rCX'"
-  sums_cmd="$sums_keys | LBDRIVES=$(q "$tree") $(q "$bin/LBSUMS")"
-  sums_timed="$sums_keys | LBDRIVES=$(q "$tree") $timed $(q "$bin/LBSUMS")"
-  rm -f "$tree/C/BIG.AMD"
-  if bash -c "$sums_cmd" > /dev/null 2>&1 && [ -f "$tree/C/BIG.AMD" ]; then
-    sums_ms="$(median_ms lbsums "$sums_cmd")"
-    row "LBSUMS whole report" "$sums_ms" "$(peak_kb "$sums_timed")"
-    [ -n "$amount_sorted_ms" ] && awk -v l="$amount_sorted_ms" -v s="$sums_ms" \
-      'BEGIN { printf "ratio ledger -S amount / LBSUMS: %.1f\n", l / s }'
-    [ -n "$ledger_ms" ] && awk -v l="$ledger_ms" -v s="$sums_ms" \
-      'BEGIN { printf "ratio ledger register / LBSUMS: %.1f\n", l / s }'
-  else
-    note "LBSUMS did not end with status 0 and C:BIG.AMD; skipped"
-  fi
-fi
-
-command -v hyperfine > /dev/null && echo "hyperfine results: $results" ||
-  echo "timed by a loop of $runs runs (bash start-up included)"
+# (8) An amount report, against ledger's register sorted by amount.
+ledger_by_amount_ms="$(ledger_ms "ledger register -S amount" ledger_by_amount "register -S amount")"
+rm -f "$tree/C/BIG.AMD"
+sums_ms="$(report_ms "LBSUMS whole report" lbsums LBSUMS "$serial_keys" '[ -f "$tree/C/BIG.AMD" ]')"
+ratio "ledger -S amount" "$ledger_by_amount_ms" "LBSUMS" "$sums_ms"
+ratio "ledger register" "$ledger_register_ms" "LBSUMS" "$sums_ms"
