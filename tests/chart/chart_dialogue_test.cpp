@@ -6,11 +6,7 @@
 
 #include "chart/chart_program.h"
 #include "shared/console/program_main.h"
-#include "support/fake_console_device.h"
-#include "support/fake_printer.h"
-#include "support/fake_programs.h"
-#include "support/fault_drives.h"
-#include "support/temp_drives.h"
+#include "support/program_world.h"
 
 namespace lb {
 namespace {
@@ -19,16 +15,8 @@ std::string at(int column, const std::string& text) { return std::string(column 
 
 // Opens, in order: DISKDRVE, the category file, the totals file, the chart file, the
 // category file again. Category file HOUSE of 12 categories; totals file B:HOUSE with two entries.
-struct ChartFixture {
-  TempDrives temp;
-  FaultyDrives drives{temp.drives()};
-  FakeConsoleDevice device;
-  Console console{device};
-  FakePrograms programs{"LBMENU", "LB"};
-  FakePrinter printer;
-  ProgramContext context{device, console, drives, programs, printer};
-
-  ChartFixture() {
+struct ChartFixture : ProgramWorld {
+  ChartFixture() : ProgramWorld{"LBMENU", "LB"} {
     temp.writeFile('A', "DISKDRVE", "B\r\n");
     std::string categories;
     for (int k = 1; k <= 12; ++k) categories += "L" + std::to_string(k) + "\r\nName\r\nX\r\n";

@@ -7,11 +7,7 @@
 
 #include "chart/chart_program.h"
 #include "shared/console/program_main.h"
-#include "support/fake_console_device.h"
-#include "support/fake_printer.h"
-#include "support/fake_programs.h"
-#include "support/fault_drives.h"
-#include "support/temp_drives.h"
+#include "support/program_world.h"
 
 namespace lb {
 namespace {
@@ -27,16 +23,8 @@ const std::string kTotals = " 1 \r\n 9000 \r\n 2 \r\n-300 \r\n72\r\n73\r\n1-1-26
 // heading, creation line and legend.
 const std::string kWholeChart = "\rHOUSE\rHOUSE\rB*-NCT\rBY\rLEG\r";
 
-struct ChartRunOnDrives {
-  TempDrives temp;
-  FaultyDrives drives{temp.drives()};
-  FakeConsoleDevice device;
-  Console console{device};
-  FakePrograms programs{"LBMENU", "LB"};
-  FakePrinter printer;
-  ProgramContext context{device, console, drives, programs, printer};
-
-  ChartRunOnDrives() {
+struct ChartRunOnDrives : ProgramWorld {
+  ChartRunOnDrives() : ProgramWorld{"LBMENU", "LB"} {
     temp.writeFile('A', "DISKDRVE", "B\r\n");
     temp.writeFile('B', "HOUSE.CDE", kCategories);
     temp.writeFile('B', "HOUSE.CTD", kTotals);

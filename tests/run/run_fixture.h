@@ -10,11 +10,7 @@
 #include "shared/data/check_record.h"
 #include "shared/data/support_files.h"
 #include "shared/run/report_program.h"
-#include "support/fake_console_device.h"
-#include "support/fake_printer.h"
-#include "support/fault_drives.h"
-#include "support/fake_programs.h"
-#include "support/temp_drives.h"
+#include "support/program_world.h"
 
 namespace lb::test {
 
@@ -62,16 +58,8 @@ inline std::string categoryFile(int lines = 213) {
   return out;
 }
 
-struct RunFixture {
-  TempDrives temp;
-  FaultyDrives drives{temp.drives()};  // passes every call on until told to fail one
-  FakeConsoleDevice device;
-  Console console{device};
-  FakePrograms programs{"SORT.EXE", "LBMENU", "LB"};
-  FakePrinter printer;
-  ProgramContext context{device, console, drives, programs, printer};
-
-  RunFixture() {
+struct RunFixture : ProgramWorld {
+  RunFixture() : ProgramWorld{"SORT.EXE", "LBMENU", "LB"} {
     temp.writeFile('A', "JMP", std::string(256, 'J'));
     temp.writeFile('A', "DISKDRVE", "B\r\n");
     temp.writeFile('B', "HOUSE.LBD",
