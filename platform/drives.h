@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,14 @@ class RandomFile {
   // Bytes in the file.
   virtual std::uint64_t size() = 0;
   virtual std::size_t recordLength() const = 0;
+  // A file open for reading only, as the operating system maps it: its first bytes, up
+  // to 4 MiB (past them, the file is read as read() reads it), so that a reader of the
+  // whole file needs no copy. Valid until close(). Empty when the file is not mapped
+  // (open for writing, empty, missing, on a file system without mappings, a test
+  // double): then read() it. The bytes are not guarded: when another process shrinks
+  // the file, touching a page past its new end ends the program with SIGBUS, where
+  // read() and readInto() report a device I/O error (57).
+  virtual std::span<const std::uint8_t> view() { return {}; }
   virtual void close() = 0;
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/mapped_bytes.h"
 
 namespace lb {
 namespace {
@@ -79,9 +80,17 @@ class HostRandomFile : public RandomFile {
 
   std::size_t recordLength() const override { return recordLength_; }
 
+  std::span<const std::uint8_t> view() override {
+    checkOpen();
+    if (writable_ || !fd_.valid()) return {};
+    loadCache();
+    return {mapped_.data(), mapped_.size()};
+  }
+
   void close() override {
     if (closed_) return;
     closed_ = true;
+    mapped_.reset();
     if (int err = fd_.close()) throwErrno(err, "closing " + what_);
   }
 
@@ -110,13 +119,14 @@ class HostRandomFile : public RandomFile {
     return static_cast<off_t>(index * recordLength_);
   }
 
-  // The first bytes of the file are read once and records are served from memory:
+  // The first bytes of the file are held once and records are served from memory:
   // a report reads every record of its register, and accounts and descriptions
-  // again and again. Only this program writes the file while it is open, and its
-  // writes go through the cache. The first read of a file is made straight from the
-  // file, and only a second one loads the cache: a file opened to look at one record
-  // (the register test, the sort engine's one read of the whole register) is never
-  // copied into memory twice.
+  // again and again. A file open for reading only is mapped (the page cache's own
+  // pages, nothing copied); one open for writing, or one that cannot be mapped, is
+  // copied into a cache of this program's, which its writes go through (only this
+  // program writes the file while it is open). The first read of a file is made
+  // straight from the file, and only a second one maps or loads it: a file opened to
+  // look at one record (the register test) is never held at all.
   static constexpr std::uint64_t kCacheBytes = 4u << 20;
 
   // Record bytes at `offset`; the part past the end of the file reads as zero bytes.
@@ -129,7 +139,16 @@ class HostRandomFile : public RandomFile {
     if (at + recordLength_ <= kCacheBytes && (cacheLoaded_ || readBefore_)) {
       loadCache();
       std::size_t n = 0;
-      if (at < cacheSize_) {
+      if (!mapped_.empty()) {
+        if (at < mapped_.size()) {
+          n = std::min<std::size_t>(recordLength_, mapped_.size() - static_cast<std::size_t>(at));
+          // The file shrank under the mapping (another program cut it): the bytes
+          // are gone, as a failed read's would be.
+          if (!mapped_.copyOut(static_cast<std::size_t>(at), n, out)) {
+            throwErrno(EIO, "reading " + what_ + " (the file shrank while it was open)");
+          }
+        }
+      } else if (at < cacheSize_) {
         n = std::min<std::size_t>(recordLength_, cacheSize_ - static_cast<std::size_t>(at));
         std::copy_n(cache_.get() + at, n, out);
       }
@@ -147,6 +166,13 @@ class HostRandomFile : public RandomFile {
   void loadCache() {
     if (cacheLoaded_) return;
     const auto bytes = static_cast<std::size_t>(std::min<std::uint64_t>(size(), kCacheBytes));
+    if (!writable_) {
+      mapped_ = MappedBytes::map(fd_.get(), bytes);
+      if (!mapped_.empty()) {
+        cacheLoaded_ = true;
+        return;
+      }
+    }
     reserveCache(bytes, false);
     std::size_t got = 0;
     if (int err = fdio::preadFull(fd_.get(), cache_.get(), bytes, 0, &got)) {
@@ -195,7 +221,8 @@ class HostRandomFile : public RandomFile {
   bool closed_ = false;
   bool readBefore_ = false;  // a read was made straight from the file
   bool cacheLoaded_ = false;
-  std::unique_ptr<std::uint8_t[]> cache_;  // the file's bytes up to kCacheBytes
+  MappedBytes mapped_;                     // a file open for reading only: its bytes up to kCacheBytes
+  std::unique_ptr<std::uint8_t[]> cache_;  // otherwise the file's bytes up to kCacheBytes
   std::size_t cacheSize_ = 0;               // of them, the ones cached
   std::size_t cacheCapacity_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,29 +44,39 @@ std::optional<ParsedSortRequest> readRequest(Drives& drives, std::string& why) {
   return request;
 }
 
-// The register's bytes, at most as many as 32,767 records hold, read in one go
-// straight into a buffer of their size (never cleared first, as the read fills it).
+// The register's bytes, at most as many as 32,767 records hold: the file's own
+// mapping where the drives map it, else read in one go straight into a buffer of
+// their size (never cleared first, as the read fills it). The engine touches the
+// mapped bytes unguarded: should another program cut the register meanwhile, the
+// engine dies of SIGBUS before it writes anything, and the report that asked for
+// the sort finds no NEWSORT (the loader removed the old one), which it reports.
 struct RegisterBytes {
-  std::unique_ptr<std::uint8_t[]> data;
+  std::unique_ptr<RandomFile> file;             // open while its mapping is used
+  std::unique_ptr<std::uint8_t[]> copy;         // the bytes read, when not mapped
+  const std::uint8_t* data = nullptr;
   std::size_t size = 0;
 };
 
 RegisterBytes readRegister(Drives& drives, const DosPath& path) {
   if (!drives.exists(path)) throw LbError(ErrorNumber::FileNotFound, "no file " + path.text());
-  std::uint64_t size = 0;
-  {
-    std::unique_ptr<RandomFile> probe = drives.openRandom(path, 1, RandomAccess::ReadOnly);
-    size = probe->size();
-    probe->close();
-  }
   constexpr std::uint64_t kMostBytes =
       static_cast<std::uint64_t>(kMostSortedRecords) * kCheckRecordLength;
-  const auto length = static_cast<std::size_t>(std::min(size, kMostBytes));
+  RegisterBytes bytes;
+  bytes.file = drives.openRandom(path, 1, RandomAccess::ReadOnly);
+  const auto length = static_cast<std::size_t>(std::min(bytes.file->size(), kMostBytes));
   if (length == 0) return {};
+  if (const std::span<const std::uint8_t> mapped = bytes.file->view(); mapped.size() >= length) {
+    bytes.data = mapped.data();
+    bytes.size = length;
+    return bytes;
+  }
+  bytes.file->close();
   std::unique_ptr<RandomFile> whole = drives.openRandom(path, length, RandomAccess::ReadOnly);
-  RegisterBytes bytes{std::make_unique_for_overwrite<std::uint8_t[]>(length), length};
-  whole->readInto(1, bytes.data.get());
+  bytes.copy = std::make_unique_for_overwrite<std::uint8_t[]>(length);
+  whole->readInto(1, bytes.copy.get());
   whole->close();
+  bytes.data = bytes.copy.get();
+  bytes.size = length;
   return bytes;
 }
 
@@ -117,7 +128,7 @@ int runSortEngine(Drives& drives, std::ostream& diagnostics) {
     return kEngineNoRegister;
   }
   const std::string list =
-      sortedListText(sortedRecordNumbers(registerBytes.data.get(), registerBytes.size, request->keys));
+      sortedListText(sortedRecordNumbers(registerBytes.data, registerBytes.size, request->keys));
   registerBytes = {};
   try {
     writeSortedList(drives, *request, list);
