@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <numeric>
 #include <random>
@@ -134,6 +135,88 @@ TEST(KeyOrderDifferential, AgreesOnAFullRegisterOutOfOrder) {
   const std::vector<SortKey> byNumberThenPayee = {{1, 8, 'D'}, {17, 19, 'A'}};
   for (const auto& keys : {byNumber, byNumberThenPayee}) {
     EXPECT_EQ(sortedRecordNumbers(bytes, keys), referenceOrder(bytes, keys));
+  }
+}
+
+// Registers as the check-entry program writes them: whole check numbers of a few
+// accounts (some repeated), dates from a small set or blank, payees and groups from
+// pools (blanks and bytes above 127 among them), amounts in cents of either sign,
+// zero and zero with stray fraction bytes, categories of either sign.
+std::vector<std::uint8_t> ledgerRegister(std::mt19937& random, std::size_t records, std::size_t payees,
+                                         std::size_t dates) {
+  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  std::vector<std::string> payeePool = {std::string(19, ' '), "ACME TOOL & DIE    ", "\x82T\xE9 CAF\x90          "};
+  while (payeePool.size() < payees) {
+    std::string name(19, ' ');
+    const std::size_t length = 1 + pick(19);
+    for (std::size_t i = 0; i < length; ++i) name[i] = "AB \x82Z\xFF"[pick(6)];
+    payeePool.push_back(name);
+  }
+  std::vector<std::string> datePool = {"        ", "82-12-31", " 3- 1- 5"};
+  while (datePool.size() < dates) {
+    char date[9];
+    std::snprintf(date, sizeof date, "%02zu-%02zu-%02zu", 80 + pick(20), 1 + pick(12), 1 + pick(31));
+    datePool.emplace_back(date, 8);
+  }
+  const std::vector<std::string> groupPool = {"      ", "CHURCH", "UTIL  ", "\xC4\xC4\xC4   "};
+  std::vector<std::uint8_t> bytes(records * kRecord);
+  for (std::size_t r = 0; r < records; ++r) {
+    std::uint8_t* record = bytes.data() + r * kRecord;
+    const long double check = r % 7 == 0 ? 3001.0L : static_cast<long double>((1 + pick(9)) * 100000 + pick(99999));
+    const MbfBytes number = encodeMbf(r % 11 == 0 ? -check : check);
+    std::copy(number.begin(), number.end(), record);
+    std::memcpy(record + 8, datePool[pick(datePool.size())].data(), 8);
+    std::memcpy(record + 16, payeePool[pick(payeePool.size())].data(), 19);
+    std::memcpy(record + 35, groupPool[pick(groupPool.size())].data(), 6);
+    const long double cents = static_cast<long double>(static_cast<int>(pick(200001)) - 50000);
+    MbfBytes amount = encodeMbf(pick(9) == 0 ? 0.0L : cents / 100);
+    if (pick(13) == 0) amount = {0x12, 0x34, 0, 0, 0, 0, 0xFF, 0x00};  // still zero
+    std::copy(amount.begin(), amount.end(), record + 41);
+    encodeInt16(static_cast<std::int16_t>(static_cast<int>(pick(80)) - 4), record + 49);
+    encodeInt16(static_cast<std::int16_t>(pick(3)), record + 51);
+  }
+  return bytes;
+}
+
+TEST(KeyOrderDifferential, TheProgramsRequestsAgreeOnLedgerRegisters) {
+  // The keys of the six reports, the check number, amount, category, date, payee and
+  // group orders; registers with few values (long runs of ties) and with many.
+  const std::vector<std::vector<SortKey>> requests = {
+      {{1, 8, 'D'}, {17, 19, 'A'}},
+      {{42, 8, 'D'}, {9, 8, 'A'}, {1, 8, 'D'}},
+      {{50, 2, 'I'}, {9, 8, 'A'}, {1, 8, 'D'}},
+      {{9, 8, 'A'}, {17, 19, 'A'}, {1, 8, 'D'}},
+      {{17, 19, 'A'}, {9, 8, 'A'}, {1, 8, 'D'}},
+      {{36, 6, 'A'}, {9, 8, 'A'}, {1, 8, 'D'}},
+  };
+  struct Shape {
+    std::size_t records, payees, dates;
+  };
+  std::mt19937 random(4242);
+  for (const Shape shape : {Shape{3000, 4, 5}, Shape{3000, 60, 366}, Shape{5000, 4000, 3000}, Shape{kMostSortedRecords, 200, 400}}) {
+    std::vector<std::uint8_t> bytes = ledgerRegister(random, shape.records, shape.payees, shape.dates);
+    if (shape.records < kMostSortedRecords) std::memcpy(bytes.data() + (shape.records - 1) * kRecord + 16, "||||||||", 8);
+    for (const auto& keys : requests) {
+      SCOPED_TRACE(std::to_string(shape.records) + " records, first key at " + std::to_string(keys[0].position));
+      EXPECT_EQ(sortedRecordNumbers(bytes.data(), bytes.size(), keys), referenceOrder(bytes, keys));
+    }
+  }
+}
+
+TEST(KeyOrderDifferential, WideKeysAgreeOnManyDistinctValues) {
+  // Every text of the record's width, doubles of every bit pattern and three keys
+  // of the widest kinds: each key's values mostly distinct, and then mostly equal.
+  std::mt19937 random(77);
+  for (const unsigned spread : {256u, 3u}) {
+    std::vector<std::uint8_t> bytes(20000 * kRecord);
+    for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(random() % spread);
+    for (const auto& keys : std::vector<std::vector<SortKey>>{{{1, 53, 'A'}},
+                                                              {{42, 8, 'D'}, {1, 8, 'D'}, {9, 8, 'D'}},
+                                                              {{2, 8, 'A'}, {45, 9, 'A'}, {50, 2, 'I'}},
+                                                              {{17, 19, 'A'}, {1, 30, 'A'}}}) {
+      SCOPED_TRACE("spread " + std::to_string(spread) + ", keys " + std::to_string(keys.size()));
+      EXPECT_EQ(sortedRecordNumbers(bytes.data(), bytes.size(), keys), referenceOrder(bytes, keys));
+    }
   }
 }
 
