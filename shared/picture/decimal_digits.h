@@ -146,6 +146,70 @@ struct WholeDigits {
   int pointPosition = 0;
 };
 
+// A value rounded to some places as one whole number of those places: 1234.56 at 2
+// places is 123456, a check number 312 at 1 place is 3120.
+struct ScaledWhole {
+  std::uint64_t scaled = 0;
+  bool negative = false;  // the value is below zero (never for a zero)
+};
+
+// For q from 1 to 16, the largest distance below 2^63 x (1 - 10^-q): how far, in
+// 2^-64 of a place, a magnitude may lie from the nearest number of d places and still
+// round to it (scaledWhole). (q = 0 is never asked.)
+inline constexpr std::array<std::uint64_t, 17> kNearestLimits = [] {
+  std::array<std::uint64_t, 17> limits{};
+  for (std::size_t q = 1; q < limits.size(); ++q) limits[q] = (1ULL << 63) - (1ULL << 63) / kPowersOfTen[q] - 1;
+  return limits;
+}();
+
+// roundDecimal(value, decimals) as one whole number, decided on the long double's
+// bits alone, for the values report lines hold: zero, and magnitudes from 0.5 up to
+// 2^50 with at most 15 digits in all at `decimals` places, but for those within half
+// a step of their 16-digit form of a half at that place. Amounts, check numbers,
+// balances and totals are such; false for any other value, which the general rule
+// takes.
+//
+// The magnitude is I + G / 2^64 (its integer part and its fraction as 64 bits), and
+// G x 10^d is the fraction's d places as the high word and the rest as the low word:
+// x = I x 10^d plus the high word rounded is the nearest number of d places, at a
+// distance of `low` (or 2^64 - low) in 2^-64 of a place. The 16-digit form of a
+// magnitude of p integer digits is the nearest multiple of s = 10^(p-16); when p + d
+// is at most 15, a place u = 10^-d is 10^q steps (q = 16 - p - d at least 1), and the
+// halves x - u/2 and x + u/2 are on the grid. A magnitude nearer to x than (u - s) / 2
+// has its 16-digit form in [x - u/2, x + u/2), which rounds half away from zero to x;
+// that is a distance below 2^63 x (1 - 10^-q).
+inline bool scaledWhole(const long double& value, int decimals, ScaledWhole& out) {
+  if constexpr (!kExtendedLongDouble) {
+    return false;
+  } else {
+    unsigned char bytes[sizeof(long double)];
+    std::memcpy(bytes, &value, sizeof bytes);
+    std::uint64_t mantissa = 0;
+    std::memcpy(&mantissa, bytes, sizeof mantissa);
+    const int signAndExponent = bytes[8] | (bytes[9] << 8);
+    const int biased = signAndExponent & 0x7FFF;
+    if (biased == 0 && mantissa == 0) {  // +0 and -0: roundDecimal shows no sign for either
+      out = {};
+      return true;
+    }
+    const int exponent = biased - kExtendedExponentBias;  // magnitude = M x 2^(exponent - 64)
+    // From 0.5 (exponent 0) below 2^50; an unnormal encoding (top bit clear) is not read here.
+    if (exponent < 0 || exponent > 50 || (mantissa >> 63) == 0 || decimals < 0) return false;
+    const std::uint64_t integer = (mantissa >> 1) >> (63 - exponent);
+    const int steps = kSignificantDigits - decimalDigitCount(integer) - decimals;  // 16 - p - d
+    if (steps < 1) return false;
+    const std::uint64_t fraction = mantissa << exponent;  // G
+    const Wide places = Wide{fraction} * kPowersOfTen[decimals];
+    const std::uint64_t low = static_cast<std::uint64_t>(places);
+    const bool up = (low >> 63) != 0;
+    const std::uint64_t distance = up ? 0 - low : low;
+    if (distance > kNearestLimits[static_cast<std::size_t>(steps)]) return false;
+    out.scaled = integer * kPowersOfTen[decimals] + static_cast<std::uint64_t>(places >> 64) + (up ? 1 : 0);
+    out.negative = (signAndExponent & 0x8000) != 0;
+    return true;
+  }
+}
+
 // The same 16 digits as the general conversion, exactly, for magnitudes from 0.5 up
 // to 10^15 (exact_digits.cpp); false for any other.
 bool exactDigits(const long double& value, WholeDigits& out);

@@ -7,22 +7,14 @@
 #include <cstring>
 #include <string>
 
+#include "shared/picture/decimal_digits.h"
 #include "shared/picture/number_text.h"
 
 namespace lb {
 namespace {
 
-// The numeric field of a picture as the writers below read it.
-struct NumericField {
-  std::size_t begin = 0;
-  std::size_t end = 0;
-  int leading = 0;    // L
-  int decimals = 0;   // D
-  bool point = false;
-  bool dollar = false;
-  bool asteriskFill = false;
-  bool commas = false;
-};
+using digits::kDigitPairs;
+using digits::kPowersOfTen;
 
 // The pieces of a report line are a few characters long, and a library call to move
 // one costs more than the move: up to 32 characters are moved with fixed-size moves,
@@ -37,9 +29,7 @@ void moveOverlapping(char* out, const char* from, std::size_t n) {
   std::memcpy(out + n - N, tail, N);
 }
 
-char* putText(char* out, std::string_view text) {
-  const char* const from = text.data();
-  const std::size_t n = text.size();
+void putText(char* out, const char* from, std::size_t n) {
   if (n > 32) {
     std::memcpy(out, from, n);
   } else if (n >= 16) {
@@ -53,12 +43,14 @@ char* putText(char* out, std::string_view text) {
     out[n / 2] = from[n / 2];
     out[n - 1] = from[n - 1];
   }
-  return out + n;
 }
 
 // `n` copies of `c`, the same way: eight at a time, the last eight overlapping.
-char* putFill(char* out, char c, std::size_t n) {
-  if (n > 32) return std::fill_n(out, n, c);
+void putFill(char* out, char c, std::size_t n) {
+  if (n > 32) {
+    std::fill_n(out, n, c);
+    return;
+  }
   const std::uint64_t eight = 0x0101010101010101ULL * static_cast<unsigned char>(c);
   if (n >= 8) {
     for (std::size_t at = 0; at + 8 < n; at += 8) std::memcpy(out + at, &eight, 8);
@@ -71,26 +63,98 @@ char* putFill(char* out, char c, std::size_t n) {
     out[n / 2] = c;
     out[n - 1] = c;
   }
-  return out + n;
 }
 
-// The length of the integer digits once grouped: a "," between each group of three.
-std::size_t groupedLength(std::size_t digits) { return digits == 0 ? 0 : digits + (digits - 1) / 3; }
+// The length of `digits` integer digits once grouped: a "," between each group of three.
+int groupedLength(int digits) { return digits == 0 ? 0 : digits + (digits - 1) / 3; }
 
-// Writes the integer digits, with a "," between each group of three counted from the
-// right when the field has commas.
-char* writeInteger(char* out, std::string_view digits, bool commas) {
-  if (!commas) return putText(out, digits);
-  std::size_t groupLeft = digits.size() % 3 == 0 ? 3 : digits.size() % 3;  // the first group
-  for (const char digit : digits) {
-    if (groupLeft == 0) {
-      *out++ = ',';
-      groupLeft = 3;
-    }
-    *out++ = digit;
-    --groupLeft;
+// ---- The field filled from a whole number of its places --------------------------
+
+// The rounded value split at the point: its integer part and its `decimals` fraction
+// digits. The places of amounts and check numbers divide by a constant.
+struct SplitValue {
+  std::uint64_t integer = 0;
+  std::uint64_t fraction = 0;
+};
+
+SplitValue splitAtPoint(std::uint64_t scaled, int decimals) {
+  switch (decimals) {
+    case 0:
+      return {scaled, 0};
+    case 1:
+      return {scaled / 10, scaled % 10};
+    case 2:
+      return {scaled / 100, scaled % 100};
+    default:
+      return {scaled / kPowersOfTen[decimals], scaled % kPowersOfTen[decimals]};
   }
-  return out;
+}
+
+// Writes the integer digits (a nonzero `integer` of `count` digits) so that they end
+// at `end`, with a "," between each group of three counted from the right when the
+// field has commas; returns where they begin.
+char* writeIntegerBefore(char* end, std::uint64_t integer, int count, bool commas) {
+  if (!commas) {
+    end -= count;
+    digits::writeDigits(end, integer, count);
+    return end;
+  }
+  for (; integer >= 1000; integer /= 1000) {
+    const std::uint64_t group = integer % 1000;
+    end -= 3;
+    end[0] = static_cast<char>('0' + group / 100);
+    std::memcpy(end + 1, kDigitPairs.data() + 2 * (group % 100), 2);
+    *--end = ',';
+  }
+  const int lead = integer >= 100 ? 3 : integer >= 10 ? 2 : 1;
+  end -= lead;
+  digits::writeDigits(end, integer, lead);
+  return end;
+}
+
+// The picture with its field filled from the value rounded to the field's places as
+// one whole number, appended; false with `out` untouched when the value needs more
+// places than the field has (the "%" forms, left to the general rule).
+//
+// A value that fits takes exactly the field's width, so the result is as long as the
+// picture: the picture is appended once, its literal parts already in place, and the
+// field is written over from its right end.
+bool appendFittingField(std::string& out, std::string_view picture, const NumericField& field,
+                        const digits::ScaledWhole& value) {
+  const SplitValue split = splitAtPoint(value.scaled, field.decimals);
+  const int digitCount = digits::decimalDigitCount(split.integer);
+  const int needed = (field.commas ? groupedLength(digitCount) : digitCount) + (field.dollar ? 1 : 0) +
+                     (value.negative ? 1 : 0);
+  if (needed > field.leading) return false;
+  const std::size_t start = out.size();
+  out += picture;
+  char* const begin = out.data() + start + field.begin;
+  char* at = out.data() + start + field.end;
+  if (field.decimals > 0) {
+    at -= field.decimals;
+    digits::writeDigits(at, split.fraction, field.decimals);
+  }
+  if (field.point) *--at = '.';
+  if (split.integer != 0) {
+    at = writeIntegerBefore(at, split.integer, digitCount, field.commas);
+  } else if (needed < field.leading) {  // an integer part of 0 shows as "0" where a fill position is free
+    *--at = '0';
+  }
+  if (field.dollar) *--at = '$';
+  if (value.negative) *--at = '-';
+  putFill(begin, field.asteriskFill ? '*' : ' ', static_cast<std::size_t>(at - begin));
+  return true;
+}
+
+// ---- The general rule: any value, from roundDecimal's strings --------------------
+
+// Appends the integer digits, with a "," between each group of three counted from the
+// right when the field has commas.
+void appendInteger(std::string& out, std::string_view digits, bool commas) {
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (commas && i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
 }
 
 // The rounded value as d.ddd...E+XX, trailing zeros dropped.
@@ -108,75 +172,40 @@ std::string exponentialDigits(const RoundedDecimal& rounded) {
   return text + "E" + (exponent < 0 ? "-" : "+") + exponentDigits;
 }
 
-// The rounded value's parts as the field writes them: from the digits held in
-// place (most values) or from roundDecimal's strings.
-struct RoundedView {
-  bool negative = false;
-  std::string_view integer;
-  std::string_view fraction;
-};
-
-// How the rounded value fills the field: the fill in front, or the "%" of a value that
-// needs more places than the field has, and in all how many characters it takes.
-struct FieldLayout {
-  int fill = 0;
-  bool zeroShown = false;     // "0" in place of one fill character for an integer part of 0
-  bool overflow = false;      // "%" in front
-  bool exponential = false;   // 5 or more places short: the exponential form
-  std::size_t length = 0;     // the field's characters, when not exponential
-};
-
-FieldLayout layOut(const NumericField& field, const RoundedView& rounded) {
-  const std::size_t integerLength =
-      field.commas ? groupedLength(rounded.integer.size()) : rounded.integer.size();
-  const int needed = static_cast<int>(integerLength) + (field.dollar ? 1 : 0) + (rounded.negative ? 1 : 0);
-  FieldLayout layout;
+// The field for any value: fill and the digits, the "%" of a value that needs more
+// places than the field has, or the exponential form when it needs 5 or more.
+void appendAnyField(std::string& out, const NumericField& field, const RoundedDecimal& rounded) {
+  const int integerLength = field.commas ? groupedLength(static_cast<int>(rounded.integer.size()))
+                                         : static_cast<int>(rounded.integer.size());
+  const int needed = integerLength + (field.dollar ? 1 : 0) + (rounded.negative ? 1 : 0);
+  if (needed - field.leading > 4) {
+    out += '%';
+    if (rounded.negative) out += '-';
+    if (field.dollar) out += '$';
+    out += exponentialDigits(rounded);
+    return;
+  }
+  bool zeroShown = false;
   if (needed <= field.leading) {
-    layout.fill = field.leading - needed;
-    layout.zeroShown = rounded.integer.empty() && layout.fill > 0;
-    if (layout.zeroShown) --layout.fill;
+    int fill = field.leading - needed;
+    zeroShown = rounded.integer.empty() && fill > 0;
+    if (zeroShown) --fill;
+    out.append(static_cast<std::size_t>(fill), field.asteriskFill ? '*' : ' ');
   } else {
-    layout.overflow = true;
-    layout.exponential = needed - field.leading > 4;
+    out += '%';
   }
-  layout.length = static_cast<std::size_t>(layout.fill + needed) + (layout.overflow ? 1 : 0) +
-                  (layout.zeroShown ? 1 : 0) + (field.point ? 1 + rounded.fraction.size() : 0);
-  return layout;
-}
-
-// Writes the field (not in exponential form): fill or "%", sign, dollar sign, integer
-// digits, point and decimals.
-char* writeNumericField(char* out, const NumericField& field, const RoundedView& rounded,
-                        const FieldLayout& layout) {
-  out = putFill(out, field.asteriskFill ? '*' : ' ', static_cast<std::size_t>(layout.fill));
-  if (layout.overflow) *out++ = '%';
-  if (rounded.negative) *out++ = '-';
-  if (field.dollar) *out++ = '$';
-  if (layout.zeroShown) {
-    *out++ = '0';
-  } else {
-    out = writeInteger(out, rounded.integer, field.commas);
-  }
-  if (field.point) {
-    *out++ = '.';
-    out = putText(out, rounded.fraction);
-  }
-  return out;
-}
-
-// The picture with the field in exponential form, appended.
-void appendExponentialField(std::string& out, std::string_view picture, const NumericField& field,
-                            const RoundedDecimal& rounded) {
-  out += picture.substr(0, field.begin);
-  out += '%';
   if (rounded.negative) out += '-';
   if (field.dollar) out += '$';
-  out += exponentialDigits(rounded);
-  out += picture.substr(field.end);
+  if (zeroShown) {
+    out += '0';
+  } else {
+    appendInteger(out, rounded.integer, field.commas);
+  }
+  if (field.point) {
+    out += '.';
+    out += rounded.fraction;
+  }
 }
-
-// Texts up to this length are put together on the stack before they are appended.
-constexpr std::size_t kShortText = 128;
 
 }  // namespace
 
@@ -198,77 +227,35 @@ void appendPicture(std::string& out, const Picture& parsed, const long double& v
     out += picture;
     return;
   }
-  const NumericField fieldValue{parsed.numericBegin_, parsed.numericEnd_, parsed.leading_, parsed.decimals_,
-                                parsed.point_,        parsed.dollar_,     parsed.asteriskFill_, parsed.commas_};
-  const NumericField* const field = &fieldValue;
-  // The digits are rounded in place when they can be; roundDecimal's strings only
-  // for the rest.
-  RoundedDigits digits;
-  RoundedDecimal general;
-  RoundedView rounded;
-  if (roundDecimalDigits(value, field->decimals, digits)) {
-    rounded = {digits.negative, std::string_view(digits.integer, static_cast<std::size_t>(digits.integerLength)),
-               std::string_view(digits.fraction, static_cast<std::size_t>(digits.fractionLength))};
-  } else {
-    general = roundDecimal(value, field->decimals);
-    rounded = {general.negative, general.integer, general.fraction};
-  }
-  const FieldLayout layout = layOut(*field, rounded);
-  if (layout.exponential) {
-    const RoundedDecimal decimal{rounded.negative, std::string(rounded.integer), std::string(rounded.fraction)};
-    appendExponentialField(out, picture, *field, decimal);
+  const NumericField& field = parsed.field_;
+  // Amounts and check numbers, of the sizes a register holds, are whole numbers of
+  // the field's places and fit the field: every line of a report shows some.
+  if (digits::ScaledWhole scaled; digits::scaledWhole(value, field.decimals, scaled) &&
+                                  appendFittingField(out, picture, field, scaled)) {
     return;
   }
-  // The whole text is written in one piece and appended once: amounts are formatted
-  // for every line of a report. A short one (every report picture) is built on the
-  // stack.
-  const std::string_view before = picture.substr(0, field->begin);
-  const std::string_view after = picture.substr(field->end);
-  const std::size_t length = before.size() + layout.length + after.size();
-  const auto write = [&](char* begin) {
-    char* at = putText(begin, before);
-    at = writeNumericField(at, *field, rounded, layout);
-    putText(at, after);
-  };
-  if (length <= kShortText) {
-    char text[kShortText];
-    write(text);
-    out.append(text, length);
-    return;
-  }
-  const std::size_t start = out.size();
-  out.resize(start + length);
-  write(out.data() + start);
+  out += picture.substr(0, field.begin);
+  appendAnyField(out, field, roundDecimal(value, field.decimals));
+  out += picture.substr(field.end);
 }
 
 void appendPicture(std::string& out, const Picture& parsed, std::string_view text) {
   const std::string_view picture = parsed.text_;
-  if (!parsed.string_) {
-    out += picture;
-    return;
+  const std::size_t start = out.size();
+  out += picture;
+  if (!parsed.string_) return;
+  // The field is as wide as the text it replaces: the picture is appended once, and
+  // the text, cut to the width, is written over the field; what it leaves of the
+  // field is blanks but for the backslashes. Report lines show a payee and a date
+  // this way.
+  char* const begin = out.data() + start + parsed.stringOpen_;
+  const std::size_t width = parsed.stringClose_ - parsed.stringOpen_ + 1;
+  const std::size_t shown = std::min(text.size(), width);
+  putText(begin, text.data(), shown);
+  if (shown < width) {
+    begin[width - 1] = ' ';
+    begin[0] = shown == 0 ? ' ' : begin[0];
   }
-  const std::size_t open = parsed.stringOpen_;
-  const std::size_t close = parsed.stringClose_;
-  const std::size_t width = close - open + 1;
-  // The field is as wide as the text it replaces: the literal parts around it, the
-  // text cut or padded with blanks to the width. Report lines show a payee and a
-  // date this way.
-  const std::string_view shown = text.substr(0, width);
-  const std::string_view before = picture.substr(0, open);
-  const std::string_view after = picture.substr(close + 1);
-  if (picture.size() <= kShortText) {  // built on the stack and appended once
-    char line[kShortText];
-    char* at = putText(line, before);
-    at = putText(at, shown);
-    at = putFill(at, ' ', width - shown.size());
-    at = putText(at, after);
-    out.append(line, static_cast<std::size_t>(at - line));
-    return;
-  }
-  out += before;
-  out += shown;
-  out.append(width - shown.size(), ' ');
-  out += after;
 }
 
 }  // namespace lb

@@ -7,6 +7,19 @@
 
 namespace lb {
 
+// Where a picture's numeric field lies and what it asks for: L (leading) and D
+// (decimals) as described below.
+struct NumericField {
+  std::size_t begin = 0;  // the field's first character in the picture
+  std::size_t end = 0;    // one past its last: the field is L + (point ? 1 + D : 0) wide
+  int leading = 0;
+  int decimals = 0;
+  bool point = false;
+  bool dollar = false;
+  bool asteriskFill = false;
+  bool commas = false;
+};
+
 // A report picture parsed once: where its one field lies and what the field asks for.
 // Each report names its pictures as constants (constexpr Picture kAmount{" $$#####,.##"};),
 // so a report line costs no parsing. The text is viewed, not copied: it must outlive
@@ -31,15 +44,15 @@ class Picture {
   constexpr int startMarkerAt(std::size_t at) {
     const std::string_view rest = text_.substr(at);
     if (rest.starts_with("**$")) {
-      asteriskFill_ = dollar_ = true;
+      field_.asteriskFill = field_.dollar = true;
       return 3;
     }
     if (rest.starts_with("**")) {
-      asteriskFill_ = true;
+      field_.asteriskFill = true;
       return 2;
     }
     if (rest.starts_with("$$")) {
-      dollar_ = true;
+      field_.dollar = true;
       return 2;
     }
     if (rest.starts_with("#") || rest.starts_with(".#")) return 0;
@@ -50,18 +63,18 @@ class Picture {
       const int marker = startMarkerAt(at);
       if (marker < 0) continue;
       numeric_ = true;
-      numericBegin_ = at;
-      leading_ = marker;
+      field_.begin = at;
+      field_.leading = marker;
       std::size_t pos = at + static_cast<std::size_t>(marker);
       for (; pos < text_.size() && (text_[pos] == '#' || text_[pos] == ','); ++pos) {
-        if (text_[pos] == ',') commas_ = true;
-        ++leading_;
+        if (text_[pos] == ',') field_.commas = true;
+        ++field_.leading;
       }
       if (pos < text_.size() && text_[pos] == '.') {
-        point_ = true;
-        for (++pos; pos < text_.size() && text_[pos] == '#'; ++pos) ++decimals_;
+        field_.point = true;
+        for (++pos; pos < text_.size() && text_[pos] == '#'; ++pos) ++field_.decimals;
       }
-      numericEnd_ = pos;
+      field_.end = pos;
       return;
     }
   }
@@ -78,16 +91,8 @@ class Picture {
   }
 
   std::string_view text_;
-  // The numeric field: L (leading_) and D (decimals_) as described below.
   bool numeric_ = false;
-  std::size_t numericBegin_ = 0;
-  std::size_t numericEnd_ = 0;
-  int leading_ = 0;
-  int decimals_ = 0;
-  bool point_ = false;
-  bool dollar_ = false;
-  bool asteriskFill_ = false;
-  bool commas_ = false;
+  NumericField field_;
   // The string field: its opening and closing backslash.
   bool string_ = false;
   std::size_t stringOpen_ = 0;
@@ -125,7 +130,8 @@ std::string formatPicture(const Picture& picture, std::string_view text);
 
 // The same texts appended to `out`: a report line is built piece by piece in one
 // string kept from line to line, with no string made for each piece.
-// The value is read where it lies, not copied for the call.
+// The value is read where it lies, not copied for the call; the text must not lie in
+// `out` itself.
 void appendPicture(std::string& out, const Picture& picture, const long double& value);
 void appendPicture(std::string& out, const Picture& picture, std::string_view text);
 

@@ -2,18 +2,20 @@
 //
 //   EXPECT_EQ(formatPicture(" $$#####,.##", v), lb::referencePicture(" $$#####,.##", v));
 //
-// Built from roundDecimal's strings and plain string work, so that the fast paths of
-// formatPicture are held to the written rule (tests and fuzz targets use it).
+// Built from the reference rounding (the standard library's 16 digits) and plain
+// string work, so that formatPicture is held to the written rule by a model that
+// shares none of its code (tests and fuzz targets use it).
 #pragma once
 
 #include <cstdlib>
 #include <string>
 
 #include "shared/picture/number_text.h"
+#include "support/reference_rounding.h"
 
 namespace lb {
 
-// The numeric picture by the rules, from roundDecimal.
+// The numeric picture by the rules, from the reference rounding.
 inline std::string referencePicture(const std::string& picture, long double value) {
   std::size_t begin = 0;
   int marker = -1;
@@ -45,7 +47,7 @@ inline std::string referencePicture(const std::string& picture, long double valu
     point = true;
     for (++end; end < picture.size() && picture[end] == '#'; ++end) ++decimals;
   }
-  const RoundedDecimal rounded = roundDecimal(value, decimals);
+  const RoundedDecimal rounded = referenceRound(value, decimals);
   std::string integer;
   for (std::size_t i = 0; i < rounded.integer.size(); ++i) {
     if (commas && i > 0 && (rounded.integer.size() - i) % 3 == 0) integer += ',';
