@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              inPlace.specialDescriptionNumber == record.specialDescriptionNumber);
   FUZZ_CHECK(inPlace.accountCheckNumber == record.accountCheckNumber && inPlace.amount == record.amount);
   FUZZ_CHECK(record.date.size() == 8 && record.payeeName.size() == 19 && record.groupCode.size() == 6);
-  FUZZ_CHECK(lb::displayDate(record.date).size() == 8);
+  FUZZ_CHECK(lb::displayDate(record.date).view().size() == 8);
   if (const auto number = lb::decodeCheckNumber(record)) {
     FUZZ_CHECK(number->account >= 1 && number->account <= 9);
     FUZZ_CHECK(number->number > 0);

@@ -5,10 +5,6 @@
 
 namespace lb {
 
-namespace {
-constexpr std::uint8_t kBlank = ' ';
-}
-
 Screen::Screen() { clear(); }
 
 void Screen::clear() {
@@ -25,28 +21,18 @@ void Screen::put(std::uint8_t glyph) {
   if (++column_ > kColumns) newLine();
 }
 
-void Screen::write(std::string_view glyphs) {
+void Screen::writeWrapping(std::string_view glyphs) {
   // The glyphs that fit on the cursor's row are copied at once; the cursor, the
   // change count and the wrap come out as if each had been put on its own.
   while (!glyphs.empty()) {
     const std::size_t room = static_cast<std::size_t>(kColumns - column_ + 1);
     const std::size_t count = std::min(glyphs.size(), room);
-    std::copy_n(glyphs.begin(), count, cellsOf(row_).begin() + (column_ - 1));
+    std::memcpy(cellsOf(row_).data() + (column_ - 1), glyphs.data(), count);
     version_ += count;
     column_ += static_cast<int>(count);
     glyphs.remove_prefix(count);
     if (column_ > kColumns) newLine();
   }
-}
-
-void Screen::newLine() {
-  column_ = 1;
-  if (row_ == kRows) {
-    scrollUp();
-  } else {
-    ++row_;
-  }
-  ++version_;
 }
 
 void Screen::cursorLeft() {
@@ -93,13 +79,6 @@ std::string Screen::snapshot() const {
   }
   text += "\f\n";
   return text;
-}
-
-void Screen::scrollUp() {
-  // Row 1 leaves the screen and its cells come back blank as the last row.
-  cellsOf(1).fill(kBlank);
-  top_ = (top_ + 1) % kRows;
-  ++version_;
 }
 
 }  // namespace lb

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,26 @@ class Screen {
   // codes included. After column 80 the cursor wraps to the next row; below the
   // last row the screen scrolls up one row.
   void put(std::uint8_t glyph);
-  void write(std::string_view glyphs);
+  void write(std::string_view glyphs) {
+    // A report shows a short item on a row of its own for every record: glyphs that
+    // end before the last column are copied at once, the rest goes the long way.
+    const std::size_t room = static_cast<std::size_t>(kColumns - column_);
+    if (glyphs.size() > room) return writeWrapping(glyphs);
+    if (glyphs.empty()) return;
+    std::memcpy(cellsOf(row_).data() + (column_ - 1), glyphs.data(), glyphs.size());
+    version_ += glyphs.size();
+    column_ += static_cast<int>(glyphs.size());
+  }
   // Column 1 of the next row, scrolling at the bottom.
-  void newLine();
+  void newLine() {
+    column_ = 1;
+    if (row_ == kRows) {
+      scrollUp();
+    } else {
+      ++row_;
+    }
+    ++version_;
+  }
   // One column left, stopping at column 1.
   void cursorLeft();
   // Places the cursor (row 1 to 25, column 1 to 80; values outside are clamped).
@@ -48,13 +66,24 @@ class Screen {
 
  private:
   using Row = std::array<std::uint8_t, kColumns>;
-  void scrollUp();
-  // The cells of screen row 1 to 25. The rows form a ring starting at `top_`, so a
-  // scroll moves no cells: a report scrolls once for every line it shows.
-  Row& cellsOf(int row) { return cells_[static_cast<std::size_t>((top_ + row - 1) % kRows)]; }
-  const Row& cellsOf(int row) const {
-    return cells_[static_cast<std::size_t>((top_ + row - 1) % kRows)];
+  // Row 1 leaves the screen and its cells come back blank as the last row.
+  void scrollUp() {
+    cellsOf(1).fill(kBlank);
+    top_ = top_ + 1 == kRows ? 0 : top_ + 1;
+    ++version_;
   }
+  // write() of glyphs that reach the last column: row by row, wrapping after it.
+  void writeWrapping(std::string_view glyphs);
+  // The index in `cells_` of screen row 1 to 25. The rows form a ring starting at
+  // `top_`, so a scroll moves no cells: a report scrolls once for every line it shows.
+  std::size_t ringIndex(int row) const {
+    const int index = top_ + row - 1;
+    return static_cast<std::size_t>(index >= kRows ? index - kRows : index);
+  }
+  Row& cellsOf(int row) { return cells_[ringIndex(row)]; }
+  const Row& cellsOf(int row) const { return cells_[ringIndex(row)]; }
+
+  static constexpr std::uint8_t kBlank = ' ';
   std::array<Row, kRows> cells_{};
   int top_ = 0;
   int row_ = 1;

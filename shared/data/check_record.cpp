@@ -125,13 +125,11 @@ std::optional<CheckNumber> decodeCheckNumber(const CheckRecord& record) {
   return CheckNumber{accountDigit - '0', checkNumber};
 }
 
-std::string displayDate(std::string_view date) {
-  char stored[kDateWidth];
-  std::fill(std::begin(stored), std::end(stored), ' ');
-  std::copy_n(date.begin(), std::min(date.size(), kDateWidth), stored);
-  const char shown[kDateWidth] = {stored[3], stored[4], stored[5], stored[6],
-                                  stored[7], stored[2], stored[0], stored[1]};
-  return std::string(shown, kDateWidth);
+ShownDate displayShortDate(std::string_view date) {
+  static_assert(sizeof(ShownDate::characters) == kDateWidth);
+  std::string padded(kDateWidth, ' ');
+  std::copy_n(date.begin(), std::min(date.size(), kDateWidth), padded.begin());
+  return displayDate(padded);
 }
 
 bool isEndMarker(const CheckRecord& record) {

@@ -46,9 +46,23 @@ struct CheckNumber {
 };
 std::optional<CheckNumber> decodeCheckNumber(const CheckRecord& record);
 
+// A date as a report prints it: its 8 characters held in place, so that a report
+// printing one for every record makes no string for it.
+struct ShownDate {
+  std::array<char, 8> characters;
+
+  std::string_view view() const { return {characters.data(), characters.size()}; }
+  operator std::string_view() const { return view(); }  // NOLINT: it reads as its text
+};
+
 // Stored YY-MM-DD printed as MM-DD-YY (characters 4 to 8, then 3, then 1 and 2):
 // "82-12-31" prints as "12-31-82". A shorter text is padded with blanks to 8 first.
-std::string displayDate(std::string_view date);
+ShownDate displayShortDate(std::string_view date);
+inline ShownDate displayDate(std::string_view date) {
+  if (date.size() < 8) return displayShortDate(date);
+  const char* stored = date.data();
+  return ShownDate{{stored[3], stored[4], stored[5], stored[6], stored[7], stored[2], stored[0], stored[1]}};
+}
 
 // The payee name begins with "||||||||".
 bool isEndMarker(const CheckRecord& record);

@@ -12,8 +12,6 @@
 // openGroup keep their defaults and closeGroup closes the totals' one group.
 #pragma once
 
-#include <functional>
-
 #include "shared/data/check_record.h"
 #include "shared/run/report_program.h"
 
@@ -32,10 +30,22 @@ class GroupHooks {
 };
 
 // From `record` (the first sorted record, already read) to the end marker: open a
-// group, report its records, close it, and so on. Returns with `record` holding the
-// end marker or the record whose group did not open.
+// group, report its records, close it, and so on, with the next record read by
+// `readNext(record)`. Returns with `record` holding the end marker or the record whose
+// group did not open.
+template <class ReadNext>
+void reportGroups(ReadNext&& readNext, CheckRecord& record, GroupHooks& hooks) {
+  while (!isEndMarker(record)) {
+    if (!hooks.openGroup(record)) return;
+    do {
+      hooks.reportRecord(record);
+      readNext(record);
+    } while (!isEndMarker(record) && hooks.inGroup(record));
+    hooks.closeGroup();
+  }
+}
+
+// The same loop over the body's sorted records.
 void reportGroups(ReportBody& body, CheckRecord& record, GroupHooks& hooks);
-// The same loop with the next sorted record read by `readNext`.
-void reportGroups(const std::function<void(CheckRecord&)>& readNext, CheckRecord& record, GroupHooks& hooks);
 
 }  // namespace lb

@@ -32,7 +32,12 @@ class ReportLine {
   ReportLine& operator=(const ReportLine&) = delete;
 
   ReportLine& text(std::string_view text) {
-    text_ += text;
+    // Most pieces are a blank or a short separator, which need no copying call.
+    if (text.size() == 1) {
+      text_.push_back(text.front());
+    } else {
+      text_.append(text.data(), text.size());
+    }
     return *this;
   }
   ReportLine& blanks(std::size_t count) {
@@ -53,14 +58,23 @@ class ReportLine {
   }
 
   // What is built, with its line end, to the sink.
-  void end();
+  void end() {
+    sink_.line(text_);
+    text_.clear();
+  }
   // What is built goes to the sink without a line end: the line stays open in the
   // output, and the next thing written continues it (a record the report rejects
   // halfway, or a last line that is not ended).
   void leavePending();
   // A line of its own holding one blank. After leavePending() it is the blank and the
   // line end that complete the pending line.
-  void spaceLine() { text(" ").end(); }
+  void spaceLine() {
+    if (!text_.empty()) {
+      text(" ").end();
+      return;
+    }
+    sink_.line(" ");
+  }
   // A whole line of fixed text.
   void line(std::string_view text) { this->text(text).end(); }
 

@@ -7,13 +7,10 @@ namespace lb {
 
 void ReportBody::readNextSorted(CheckRecord& record) {
   atStep(step::kReadSorted, [&] { session_.sorted->readNextSorted(record); });
-  showProgress();
+  if (++recordsSinceLook_ >= kRecordsBetweenLooks) showProgress();
 }
 
 void ReportBody::showProgress() {
-  // The clock is looked at every few records only: reading it costs more than a record.
-  constexpr int kRecordsBetweenLooks = 32;
-  if (++recordsSinceLook_ < kRecordsBetweenLooks && lastShown_ != std::chrono::steady_clock::time_point{}) return;
   recordsSinceLook_ = 0;
   const auto now = std::chrono::steady_clock::now();
   if (now - lastShown_ < kProgressInterval) return;
@@ -21,9 +18,8 @@ void ReportBody::showProgress() {
   session_.console().device().present();
 }
 
-const AccountRecord& ReportBody::account(int number) {
+const AccountRecord& ReportBody::readAccount(int number) {
   const bool cached = number >= 0 && static_cast<std::size_t>(number) < accounts_.size();
-  if (cached && accounts_[static_cast<std::size_t>(number)]) return *accounts_[static_cast<std::size_t>(number)];
   AccountRecord record =
       atStep(step::kReadAccount, [&] { return AccountRecord::decode(session_.accounts->read(number)); });
   if (!cached) {

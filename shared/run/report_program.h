@@ -60,7 +60,13 @@ class ReportBody {
   // terminal is shown the screen's progress at most every kProgressInterval.
   void readNextSorted(CheckRecord& record);
   // ACCTLST record n, valid until the next call; past the end it reads as zero bytes.
-  const AccountRecord& account(int number);
+  const AccountRecord& account(int number) {
+    if (number >= 0 && static_cast<std::size_t>(number) < accounts_.size()) {
+      const std::optional<AccountRecord>& cached = accounts_[static_cast<std::size_t>(number)];
+      if (cached) return *cached;
+    }
+    return readAccount(number);
+  }
   // SPCDESC record n; past the end it reads as zero bytes, below 1 it is a bad
   // record number (63).
   SpecialDescriptionRecord description(int number);
@@ -73,10 +79,15 @@ class ReportBody {
   // The screen drawn now and then, not for every line, so that a terminal follows a
   // long report (a slow printer) at a cost that does not grow with the report.
   void showProgress();
+  // account() of a record not read yet.
+  const AccountRecord& readAccount(int number);
 
   ReportSession& session_;
+  // The clock is looked at every few records only: reading it costs more than a
+  // record. The first record looks at once.
+  static constexpr int kRecordsBetweenLooks = 32;
   std::chrono::steady_clock::time_point lastShown_{};
-  int recordsSinceLook_ = 0;
+  int recordsSinceLook_ = kRecordsBetweenLooks - 1;
   // ACCTLST does not change while a report is written; its records 1 to 9 (the
   // account digits) are read once each.
   std::array<std::optional<AccountRecord>, 10> accounts_{};

@@ -5,21 +5,16 @@
 
 namespace lb {
 
+void ReportSink::throwClosed() const {
+  throw LbError(ErrorNumber::BadFileNumber, "report output already closed", steps_.write);
+}
+
 void ReportSink::write(std::string_view text) {
-  atStep(steps_.write, [&] {
-    if (!out_) throw LbError(ErrorNumber::BadFileNumber, "report output already closed");
-    out_->write(text);
-  });
+  if (!out_) throwClosed();
+  atStep(steps_.write, [&] { out_->write(text); });
 }
 
 void ReportSink::endLine() { write("\r\n"); }
-
-void ReportSink::line(std::string_view text) {
-  atStep(steps_.write, [&] {
-    if (!out_) throw LbError(ErrorNumber::BadFileNumber, "report output already closed");
-    out_->writeLine(text);
-  });
-}
 
 void ReportSink::close() {
   if (!out_) return;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/drives.h"
+#include "platform/error.h"
 
 namespace lb {
 
@@ -24,14 +25,26 @@ class ReportSink {
   void write(std::string_view text);
   // Ends the line.
   void endLine();
-  // text, then the line end, in one write.
-  void line(std::string_view text);
+  // text, then the line end, in one write. A report writes a line for every record,
+  // so this stays in the caller.
+  void line(std::string_view text) {
+    if (!out_) throwClosed();
+    try {
+      out_->writeLine(text);
+    } catch (const LbError& e) {
+      // A failure without a step of its own gets the write step, as atStep() gives it.
+      if (e.step() != 0) throw;
+      throw e.atStep(steps_.write);
+    }
+  }
   // Flushes, syncs and closes; the output is then complete. A second close does nothing.
   void close();
   bool isOpen() const { return out_ != nullptr; }
   const OutputSteps& steps() const { return steps_; }
 
  private:
+  [[noreturn]] void throwClosed() const;
+
   std::unique_ptr<TextOutput> out_;
   OutputSteps steps_;
 };

@@ -110,7 +110,7 @@ TEST(DisplayDate, MovesTheYearFromTheFrontToTheBack) {
                         Case{"82- 2- 5", " 2- 5-82"}, Case{"82/12/31", "12/31/82"},
                         Case{"82-1", "1    -82"}, Case{"", "        "},
                         Case{"82-12-31XYZ", "12-31-82"}}) {
-    EXPECT_EQ(displayDate(c.stored), c.shown) << c.stored;
+    EXPECT_EQ(displayDate(c.stored).view(), c.shown) << c.stored;
   }
 }
 
