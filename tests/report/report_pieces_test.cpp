@@ -1,5 +1,5 @@
-// The shared report pieces on a sink held in memory: the line builder and its pending
-// half line, the star banner, the closing block with its variants, the grouped loop
+// The shared report pieces on a sink held in memory: the sink's failure steps, the line
+// builder and its pending half line, the star banner, the closing block with its variants, the grouped loop
 // and the running totals.
 #include <gtest/gtest.h>
 
@@ -33,6 +33,54 @@ struct Written {
   ReportLine line{sink};
 };
 
+// An output whose every write fails with `error`, carrying `step` (0: none of its own).
+class FailingOutput : public TextOutput {
+ public:
+  FailingOutput(ErrorNumber error, int step) : error_(error), step_(step) {}
+  void write(std::string_view) override { throw LbError(error_, "write refused", step_); }
+  void close() override {}
+
+ private:
+  ErrorNumber error_;
+  int step_;
+};
+
+TEST(ReportSink, AWriteFailureCarriesTheWriteStepUnlessItHasOne) {
+  struct Case {
+    int ownStep;
+    int expectedStep;
+  };
+  for (const Case& c : {Case{0, 2}, Case{7, 7}}) {
+    for (int way = 0; way < 3; ++way) {
+      ReportSink sink{std::make_unique<FailingOutput>(ErrorNumber::DiskFull, c.ownStep), OutputSteps{1, 2, 3}};
+      ReportLine line{sink};
+      try {
+        if (way == 0) line.text("A LINE").end();
+        if (way == 1) line.spaceLine();
+        if (way == 2) line.text("HALF").leavePending();
+        ADD_FAILURE() << "no failure, way " << way;
+      } catch (const LbError& e) {
+        EXPECT_EQ(e.errorNumber(), ErrorNumber::DiskFull) << way;
+        EXPECT_EQ(e.step(), c.expectedStep) << "way " << way << ", own step " << c.ownStep;
+      }
+    }
+  }
+  std::string bytes;
+  ReportSink closed{std::make_unique<MemoryOutput>(bytes), OutputSteps{1, 2, 3}};
+  closed.close();
+  for (int way = 0; way < 2; ++way) {
+    try {
+      if (way == 0) closed.line("LATE");
+      if (way == 1) closed.write("LATE");
+      ADD_FAILURE() << "a closed sink took a write, way " << way;
+    } catch (const LbError& e) {
+      EXPECT_EQ(e.errorNumber(), ErrorNumber::BadFileNumber);
+      EXPECT_EQ(e.step(), 2);
+    }
+  }
+  EXPECT_EQ(bytes, "");
+}
+
 TEST(ReportLine, PendingHalfLineIsCompletedByWhatComesNext) {
   Written w;
   constexpr Picture kAmountPart{"  $$#####,.## ; "};
@@ -40,7 +88,9 @@ TEST(ReportLine, PendingHalfLineIsCompletedByWhatComesNext) {
   EXPECT_EQ(w.bytes, "       $12.50 ; ") << "a pending line is in the output at once";
   w.line.spaceLine();
   w.line.text("NEXT").end();
-  EXPECT_EQ(w.bytes, "       $12.50 ;  \r\nNEXT\r\n");
+  w.line.spaceLine();
+  w.line.text("X").text(" ").text("YZ").blanks(2).end();
+  EXPECT_EQ(w.bytes, "       $12.50 ;  \r\nNEXT\r\n \r\nX YZ  \r\n");
 }
 
 TEST(ReportLine, AmountColumnTakesTheCheckOrTheDepositPicture) {
