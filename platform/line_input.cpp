@@ -28,6 +28,36 @@ class BufferedLineInput : public LineInput {
       : fd_(std::move(fd)), what_(std::move(what)), buffer_(std::move(bytes)), ended_(!fd_.valid()) {}
 
   std::string readLine() override {
+    // Most lines (every line of NEWSORT) lie whole in the buffer, the byte after their
+    // CR too, and hold no NUL: taken in one scan and one copy.
+    const char* const begin = buffer_.data() + next_;
+    const char* const end = buffer_.data() + buffer_.size();
+    const char* at = begin;
+    while (at != end && *at != '\r' && *at != '\0') ++at;
+    if (end - at >= 2 && *at == '\r' && static_cast<std::size_t>(at - begin) <= kLongestLine && !closed_) {
+      std::string line(begin, at);
+      next_ += line.size() + (at[1] == '\n' ? 2 : 1);
+      return line;
+    }
+    return readLineAcrossTheBuffer();
+  }
+
+  bool atEnd() override { return closed_ || !fillAtLeast(1); }
+
+  void close() override {
+    closed_ = true;
+    std::string().swap(buffer_);
+    next_ = 0;
+    (void)fd_.close();
+  }
+
+ private:
+  static constexpr std::size_t kLongestLine = 64 * 1024;
+  static constexpr std::size_t kChunk = 64 * 1024;
+
+  // A line that ends past the buffer, holds a NUL or ends the file, read as the
+  // buffer is refilled.
+  std::string readLineAcrossTheBuffer() {
     if (closed_) throw LbError(ErrorNumber::BadFileNumber, what_ + " read after close");
     if (!fillAtLeast(1)) throw LbError(ErrorNumber::InputPastEnd, "input past end of " + what_);
     std::string line;
@@ -59,18 +89,6 @@ class BufferedLineInput : public LineInput {
     }
     return line;
   }
-
-  bool atEnd() override { return closed_ || !fillAtLeast(1); }
-
-  void close() override {
-    closed_ = true;
-    std::string().swap(buffer_);
-    (void)fd_.close();
-  }
-
- private:
-  static constexpr std::size_t kLongestLine = 64 * 1024;
-  static constexpr std::size_t kChunk = 64 * 1024;
 
   // True when at least `n` unread bytes are in the buffer (reading more as needed).
   bool fillAtLeast(std::size_t n) {

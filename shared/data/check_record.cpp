@@ -2,6 +2,8 @@
 #include "shared/data/check_record.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -23,11 +25,7 @@ constexpr std::size_t kAmountOffset = 41;
 constexpr std::size_t kCategoryOffset = 49;
 constexpr std::size_t kSpecialDescriptionOffset = 51;
 
-long double mbfField(const std::uint8_t* record, std::size_t offset) {
-  MbfBytes bytes{};
-  std::copy_n(record + offset, bytes.size(), bytes.begin());
-  return decodeMbf(bytes);
-}
+long double mbfField(const std::uint8_t* record, std::size_t offset) { return decodeMbfAt(record + offset); }
 
 std::string textAt(const std::uint8_t* record, std::size_t offset, std::size_t width) {
   return std::string(reinterpret_cast<const char*>(record + offset), width);
@@ -59,13 +57,32 @@ struct WholeSplit {
   std::uint64_t rest = 0;  // 0: not a check
 };
 
+// 10^0 to 10^15: the place of a whole magnitude's first digit.
+constexpr std::array<std::uint64_t, 16> kPlaces = [] {
+  std::array<std::uint64_t, 16> places{};
+  std::uint64_t place = 1;
+  for (std::uint64_t& p : places) {
+    p = place;
+    place *= 10;
+  }
+  return places;
+}();
+
+// The place of the first digit of `whole` (1 to below 10^15): the bit length times
+// log10(2) (1233 / 4096) is the number of digits after the first or one more, which
+// the table decides.
+std::uint64_t firstPlaceOf(std::uint64_t whole) {
+  const auto estimate = static_cast<std::size_t>((std::bit_width(whole) * 1233) >> 12);  // 0 to 15
+  return whole >= kPlaces[estimate] ? kPlaces[estimate] : kPlaces[estimate - 1];
+}
+
 bool splitWholeNumber(long double value, WholeSplit& out) {
   std::uint64_t whole = 0;
   if (!wholeMagnitude(value, whole)) return false;
-  std::uint64_t firstPlace = 1;
-  while (whole >= firstPlace * 10) firstPlace *= 10;  // whole / firstPlace >= 10, without dividing
-  out.account = static_cast<int>(whole / firstPlace);
-  out.rest = whole % firstPlace;
+  const std::uint64_t firstPlace = firstPlaceOf(whole);  // whole / firstPlace is 1 to 9
+  const std::uint64_t account = whole / firstPlace;
+  out.account = static_cast<int>(account);
+  out.rest = whole - account * firstPlace;
   return true;
 }
 

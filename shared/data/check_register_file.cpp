@@ -15,7 +15,11 @@ constexpr int kLastRegisterCategory = 75;
 
 CheckRegisterFile::CheckRegisterFile(Drives& drives, DosPath path,
                                      std::unique_ptr<RandomFile> file, bool created)
-    : drives_(&drives), path_(std::move(path)), file_(std::move(file)), created_(created) {}
+    : drives_(&drives),
+      path_(std::move(path)),
+      file_(std::move(file)),
+      created_(created),
+      recordsOf53_(file_ && file_->recordLength() == kCheckRecordLength) {}
 
 CheckRegisterFile CheckRegisterFile::open(Drives& drives, char drive, const std::string& name) {
   DosPath path{drive, name + ".LBD"};
@@ -42,7 +46,7 @@ void CheckRegisterFile::readInto(std::int32_t recordNumber, CheckRecord& out) {
                   "check record " + std::to_string(recordNumber) + " of " + path_.name);
   }
   if (!file_) throw LbError(ErrorNumber::BadFileNumber, path_.name + " is closed");
-  if (file_->recordLength() != kCheckRecordLength) {  // a file of other records: decoded as read
+  if (!recordsOf53_) {  // a file of other records: decoded as read
     out = CheckRecord::decode(file_->read(recordNumber));
     return;
   }

@@ -12,43 +12,42 @@ namespace lb {
 
 namespace {
 
-constexpr long double kLastRecordNumber = 32767;
-// A line of at most this many digits holds a whole number that a double holds exactly.
-constexpr std::size_t kMostPlainDigits = 15;
+constexpr std::int32_t kLastRecordNumber = 32767;
+
+// A line of one to five digits alone naming a record (1 to 32,767), as the sort
+// engine writes each one: its number, read straight. Anything else takes the
+// general reading.
+bool plainRecordNumber(std::string_view line, std::int32_t& number) {
+  if (line.empty() || line.size() > 5) return false;
+  std::int32_t value = 0;
+  for (const char c : line) {
+    const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
+    if (digit > 9) return false;
+    value = value * 10 + static_cast<std::int32_t>(digit);
+  }
+  if (value < 1 || value > kLastRecordNumber) return false;
+  number = value;
+  return true;
+}
 
 }  // namespace
 
-long double listedRecordNumber(std::string_view line) {
-  // The sort engine writes each number as digits alone: read them straight, which
-  // gives what the general reading gives for them. Anything else (blanks, a sign, a
-  // point, text after the number) goes the general way.
-  if (!line.empty() && line.size() <= kMostPlainDigits) {
-    std::int64_t value = 0;
-    bool digitsOnly = true;
-    for (const char c : line) {
-      if (c < '0' || c > '9') {
-        digitsOnly = false;
-        break;
-      }
-      value = value * 10 + (c - '0');
-    }
-    if (digitsOnly) return static_cast<long double>(value);
-  }
+std::int32_t listedRecordNumber(std::string_view line) {
+  if (std::int32_t number = 0; plainRecordNumber(line, number)) return number;
   // The line's leading number (the one reading of numbers at the start of a text),
   // rounded half away from zero.
-  return std::round(leadingNumber(line));
+  const long double number = std::round(leadingNumber(line));
+  if (number < 1) {
+    throw LbError(ErrorNumber::BadRecordNumber, "NEWSORT line \"" + std::string(line) + "\" names no record");
+  }
+  if (number > kLastRecordNumber) {
+    throw LbError(ErrorNumber::Overflow, "NEWSORT line \"" + std::string(line) + "\" is past record 32767");
+  }
+  return static_cast<std::int32_t>(number);
 }
 
 void SortedRecords::readNextSorted(CheckRecord& out) {
-  const std::string line = newsort_->readLine();
-  const long double number = listedRecordNumber(line);
-  if (number < 1) {
-    throw LbError(ErrorNumber::BadRecordNumber, "NEWSORT line \"" + line + "\" names no record");
-  }
-  if (number > kLastRecordNumber) {
-    throw LbError(ErrorNumber::Overflow, "NEWSORT line \"" + line + "\" is past record 32767");
-  }
-  checks_->readInto(static_cast<std::int32_t>(number), out);
+  checks_->readInto(listedRecordNumber(newsort_->readLine()), out);
 }
 
 }  // namespace lb

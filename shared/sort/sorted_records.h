@@ -1,6 +1,7 @@
 // Reading the register's records in the order the sort engine wrote to NEWSORT.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -9,9 +10,10 @@
 
 namespace lb {
 
-// The number a NEWSORT line names: its leading number (blanks skipped), rounded to a
-// whole number half away from zero; 0 when it holds none.
-long double listedRecordNumber(std::string_view line);
+// The record a NEWSORT line names: its leading number (blanks skipped), rounded to a
+// whole number half away from zero. Below 1 (a line without a number reads as 0):
+// bad record number (63); above 32,767: overflow (6).
+std::int32_t listedRecordNumber(std::string_view line);
 
 class SortedRecords {
  public:

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,27 @@ TEST(LineInputTest, ReadsTheSameLinesFromADriveAndThenEndsWithInputPastEnd) {
     EXPECT_LB_ERROR(in->readLine(), ErrorNumber::InputPastEnd);
     EXPECT_TRUE(in->atEnd());
     in->close();
+  }
+}
+
+// Lines read whole from the buffer and lines that cross a refill (a CR as the last
+// byte read, its LF in the next piece, NUL bytes, a last line without a CR) give the
+// same lines as the rule, over files of several buffers.
+TEST(LineInputTest, LinesAcrossTheBuffersReadByTheRule) {
+  TempDrives temp;
+  std::mt19937 random(31);
+  for (const std::size_t size : {std::size_t{65535}, std::size_t{65536}, std::size_t{65537}, std::size_t{300000}}) {
+    for (const std::string& alphabet : {std::string("0123456789\r\n"), bytesOf("12\r\n\r\0x", 7)}) {
+      std::string bytes(size, ' ');
+      for (char& c : bytes) c = alphabet[random() % alphabet.size()];
+      SCOPED_TRACE(std::to_string(size) + " bytes");
+      temp.writeFile('C', "NEWSORT", bytes);
+      auto in = temp.drives().openLineInput(DosPath::parse("C:NEWSORT"));
+      Lines got;
+      while (!in->atEnd()) got.push_back(in->readLine());
+      EXPECT_EQ(got, splitDosLines(bytes));
+      EXPECT_LB_ERROR(in->readLine(), ErrorNumber::InputPastEnd);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "shared/picture/number_text.h"
@@ -99,21 +100,34 @@ TEST_F(SortedRecordsTest, AListThatEndsBeforeTheEndMarkerIsInputPastEnd) {
   EXPECT_LB_ERROR(next(empty), ErrorNumber::InputPastEnd);
 }
 
-// The lines of digits alone are read straight; every line must name the number the
-// general reading of a leading number, rounded, gives.
+// Lines of digits alone are read straight; every line must name the record that the
+// general reading of a leading number, rounded, gives, or fail as that number does.
 TEST(ListedRecordNumberTest, NamesWhatTheGeneralReadingGives) {
   const auto expectSame = [](const std::string& line) {
     const long double plain = std::round(leadingNumber(line));
-    EXPECT_EQ(listedRecordNumber(line), plain) << "line \"" << line << "\"";
+    if (plain < 1) {
+      EXPECT_LB_ERROR(listedRecordNumber(line), ErrorNumber::BadRecordNumber) << "line \"" << line << "\"";
+    } else if (plain > 32767) {
+      EXPECT_LB_ERROR(listedRecordNumber(line), ErrorNumber::Overflow) << "line \"" << line << "\"";
+    } else {
+      EXPECT_EQ(listedRecordNumber(line), plain) << "line \"" << line << "\"";
+    }
   };
   for (int n = 0; n <= 40000; ++n) {
     const std::string digits = std::to_string(n);
     expectSame(digits);
     expectSame("000" + digits);
   }
-  for (const char* line : {"", " ", "  7", "7 ", "7x", "+7", "-7", "7.5", "7.49", ".5", "1e3", "1E3",
+  for (const char* line : {"", " ", "  7", "7 ", "7x", "+7", "-7", "7.5", "7.49", ".5", "1e3", "1E3", "32767.4",
                            "12345678901234", "123456789012345", "1234567890123456", "99999999999999999999",
-                           "000000000000000000001", "7\t", "\x80", "3\xff"}) {
+                           "000000000000000000001", "7\t", "\x80", "3\xff", "\xb0" "7", "/7", ":7"}) {
+    expectSame(line);
+  }
+  // A stream of short lines of digits, signs, points, blanks and other bytes.
+  std::mt19937 random(8);
+  for (int i = 0; i < 20000; ++i) {
+    std::string line(random() % 7, ' ');
+    for (char& c : line) c = "0123456789012345 .+-e/:\xb0"[random() % 24];
     expectSame(line);
   }
 }
