@@ -2,6 +2,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <string>
+#include <vector>
 
 #include "fuzz/fuzz_check.h"
 #include "shared/data/mbf.h"
@@ -35,16 +36,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string picture = in.ConsumeRandomLengthString(80);
   const std::string text = in.ConsumeRemainingBytesAsString();
 
-  const std::string numeric = lb::formatPicture(lb::Picture(picture), value);
+  const lb::Picture parsed(picture);
+  const std::string numeric = lb::formatPicture(parsed, value);
   FUZZ_CHECK(numeric == lb::referencePicture(picture, value));
   std::string appended = "so far";
-  lb::appendPicture(appended, lb::Picture(picture), value);
+  lb::appendPicture(appended, parsed, value);
   FUZZ_CHECK(appended == "so far" + numeric);
+  // Written in a buffer of exactly the room the picture asks for (the sanitizer sees
+  // a write beyond it).
+  std::vector<char> buffer(parsed.longestText());
+  const char* end = lb::putPicture(buffer.data(), parsed, value);
+  FUZZ_CHECK(std::string(buffer.data(), static_cast<std::size_t>(end - buffer.data())) == numeric);
 
-  const std::string string = lb::formatPicture(lb::Picture(picture), text);
+  const std::string string = lb::formatPicture(parsed, text);
   FUZZ_CHECK(string == slowStringPicture(picture, text));
   appended = "so far";
-  lb::appendPicture(appended, lb::Picture(picture), text);
+  lb::appendPicture(appended, parsed, text);
   FUZZ_CHECK(appended == "so far" + string);
+  end = lb::putPicture(buffer.data(), parsed, text);
+  FUZZ_CHECK(std::string(buffer.data(), static_cast<std::size_t>(end - buffer.data())) == string);
   return 0;
 }

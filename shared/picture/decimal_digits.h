@@ -188,15 +188,19 @@ inline bool scaledWhole(const long double& value, int decimals, ScaledWhole& out
     std::memcpy(&mantissa, bytes, sizeof mantissa);
     const int signAndExponent = bytes[8] | (bytes[9] << 8);
     const int biased = signAndExponent & 0x7FFF;
+    if (decimals < 0 || decimals >= kSignificantDigits) return false;  // 15 places at most
     if (biased == 0 && mantissa == 0) {  // +0 and -0: roundDecimal shows no sign for either
       out = {};
       return true;
     }
     const int exponent = biased - kExtendedExponentBias;  // magnitude = M x 2^(exponent - 64)
     // From 0.5 (exponent 0) below 2^50; an unnormal encoding (top bit clear) is not read here.
-    if (exponent < 0 || exponent > 50 || (mantissa >> 63) == 0 || decimals < 0) return false;
+    if (exponent < 0 || exponent > 50 || (mantissa >> 63) == 0) return false;
     const std::uint64_t integer = (mantissa >> 1) >> (63 - exponent);
-    const int steps = kSignificantDigits - decimalDigitCount(integer) - decimals;  // 16 - p - d
+    // p from the bit length: the digit count or one more, which only asks the value to
+    // lie nearer (the bound holds for any p at least the count).
+    const int digitsAtMost = ((std::bit_width(integer) * 1233) >> 12) + 1;
+    const int steps = kSignificantDigits - digitsAtMost - decimals;  // 16 - p - d
     if (steps < 1) return false;
     const std::uint64_t fraction = mantissa << exponent;  // G
     const Wide places = Wide{fraction} * kPowersOfTen[decimals];

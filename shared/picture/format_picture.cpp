@@ -2,6 +2,7 @@
 #include "shared/picture/format_picture.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -46,7 +47,7 @@ void putText(char* out, const char* from, std::size_t n) {
 }
 
 // `n` copies of `c`, the same way: eight at a time, the last eight overlapping.
-void putFill(char* out, char c, std::size_t n) {
+inline void putFill(char* out, char c, std::size_t n) {
   if (n > 32) {
     std::fill_n(out, n, c);
     return;
@@ -70,80 +71,163 @@ int groupedLength(int digits) { return digits == 0 ? 0 : digits + (digits - 1) /
 
 // ---- The field filled from a whole number of its places --------------------------
 
-// The rounded value split at the point: its integer part and its `decimals` fraction
-// digits. The places of amounts and check numbers divide by a constant.
-struct SplitValue {
-  std::uint64_t integer = 0;
-  std::uint64_t fraction = 0;
-};
+// ",000" to ",999": a group of three digits with the comma in front of it, written
+// with one move.
+constexpr std::array<std::array<char, 4>, 1000> kCommaGroups = [] {
+  std::array<std::array<char, 4>, 1000> groups{};
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    groups[i] = {',', static_cast<char>('0' + i / 100), static_cast<char>('0' + i / 10 % 10),
+                 static_cast<char>('0' + i % 10)};
+  }
+  return groups;
+}();
 
-SplitValue splitAtPoint(std::uint64_t scaled, int decimals) {
-  switch (decimals) {
-    case 0:
-      return {scaled, 0};
-    case 1:
-      return {scaled / 10, scaled % 10};
-    case 2:
-      return {scaled / 100, scaled % 100};
-    default:
-      return {scaled / kPowersOfTen[decimals], scaled % kPowersOfTen[decimals]};
+// Writes the digits of a nonzero `integer` so that they end at `end`, with a ","
+// between each group of three counted from the right when the field has commas;
+// returns where they begin.
+inline char* writeIntegerBefore(char* end, std::uint64_t integer, bool commas) {
+  const auto putPair = [&end](std::uint64_t pair) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs.data() + 2 * pair, 2);
+  };
+  if (commas) {
+    while (integer >= 1000) {
+      const std::uint64_t rest = integer / 1000;
+      end -= 4;
+      std::memcpy(end, kCommaGroups[integer - rest * 1000].data(), 4);
+      integer = rest;
+    }
+    if (integer >= 100) {
+      end -= 3;
+      std::memcpy(end, kCommaGroups[integer].data() + 1, 3);
+      return end;
+    }
+  } else {
+    for (; integer >= 100; integer /= 100) putPair(integer % 100);
   }
-}
-
-// Writes the integer digits (a nonzero `integer` of `count` digits) so that they end
-// at `end`, with a "," between each group of three counted from the right when the
-// field has commas; returns where they begin.
-char* writeIntegerBefore(char* end, std::uint64_t integer, int count, bool commas) {
-  if (!commas) {
-    end -= count;
-    digits::writeDigits(end, integer, count);
-    return end;
+  if (integer >= 10) {
+    putPair(integer);
+  } else {
+    *--end = static_cast<char>('0' + integer);
   }
-  for (; integer >= 1000; integer /= 1000) {
-    const std::uint64_t group = integer % 1000;
-    end -= 3;
-    end[0] = static_cast<char>('0' + group / 100);
-    std::memcpy(end + 1, kDigitPairs.data() + 2 * (group % 100), 2);
-    *--end = ',';
-  }
-  const int lead = integer >= 100 ? 3 : integer >= 10 ? 2 : 1;
-  end -= lead;
-  digits::writeDigits(end, integer, lead);
   return end;
 }
 
+// Fills a field's `width` characters with its fill character before the value is
+// written over them: the report pictures' fields are 8 to 16 wide, two moves.
+inline void fillField(char* begin, std::size_t width, char fill) {
+  if (width < 8 || width > 16) {
+    putFill(begin, fill, width);
+    return;
+  }
+  const std::uint64_t eight = 0x0101010101010101ULL * static_cast<unsigned char>(fill);
+  std::memcpy(begin, &eight, 8);
+  std::memcpy(begin + width - 8, &eight, 8);
+}
+
+// The field's places known when the code is made: 0, 1 and 2 (whole numbers, check
+// numbers and amounts) have a function each, which divides by a constant and writes
+// a fixed count of decimals; kAnyPlaces reads them from the field.
+constexpr int kAnyPlaces = -1;
+
+template <int kPlaces>
+int placesOf(const NumericField& field) {
+  if constexpr (kPlaces == kAnyPlaces) {
+    return field.decimals;
+  } else {
+    return kPlaces;
+  }
+}
+
+// Where a picture's text goes: appended to a string (the string grows once, by the
+// picture's length), or written at a caller's buffer. `copy` puts the picture's own
+// text there and returns where it begins, for its field to be written over.
+struct AppendTo {
+  std::string& out;
+  char* copy(std::string_view picture) const {
+    const std::size_t start = out.size();
+    out += picture;
+    return out.data() + start;
+  }
+};
+
+struct WriteAt {
+  char* out;
+  char* copy(std::string_view picture) const {
+    putText(out, picture.data(), picture.size());
+    return out;
+  }
+};
+
 // The picture with its field filled from the value rounded to the field's places as
-// one whole number, appended; false with `out` untouched when the value needs more
-// places than the field has (the "%" forms, left to the general rule).
+// one whole number, put at `destination`; null with nothing put when the value is not
+// one of those (digits::scaledWhole) or needs more places than the field has (the
+// "%" forms). Returns where the picture's text begins.
 //
 // A value that fits takes exactly the field's width, so the result is as long as the
-// picture: the picture is appended once, its literal parts already in place, and the
+// picture: the picture is copied once, its literal parts already in place, and the
 // field is written over from its right end.
-bool appendFittingField(std::string& out, std::string_view picture, const NumericField& field,
-                        const digits::ScaledWhole& value) {
-  const SplitValue split = splitAtPoint(value.scaled, field.decimals);
-  const int digitCount = digits::decimalDigitCount(split.integer);
-  const int needed = (field.commas ? groupedLength(digitCount) : digitCount) + (field.dollar ? 1 : 0) +
-                     (value.negative ? 1 : 0);
-  if (needed > field.leading) return false;
-  const std::size_t start = out.size();
-  out += picture;
-  char* const begin = out.data() + start + field.begin;
-  char* at = out.data() + start + field.end;
-  if (field.decimals > 0) {
-    at -= field.decimals;
-    digits::writeDigits(at, split.fraction, field.decimals);
+template <int kPlaces, class Destination>
+char* putWholeOfPlaces(const Destination& destination, std::string_view picture, const NumericField& field,
+                       const long double& value) {
+  const int places = placesOf<kPlaces>(field);
+  digits::ScaledWhole scaled;
+  if (!digits::scaledWhole(value, places, scaled)) return nullptr;
+  const std::uint64_t unit = kPowersOfTen[places];
+  const std::uint64_t integer = scaled.scaled / unit;
+  const std::uint64_t fraction = scaled.scaled % unit;
+  const std::uint64_t fitsBelow = field.fitsBelow[scaled.negative ? 1 : 0];
+  if (integer >= fitsBelow) return nullptr;
+  char* const text = destination.copy(picture);
+  char* const begin = text + field.begin;
+  char* at = text + field.end;
+  fillField(begin, field.end - field.begin, field.asteriskFill ? '*' : ' ');
+  if (places > 0) {
+    at -= places;
+    digits::writeDigits(at, fraction, places);
   }
   if (field.point) *--at = '.';
-  if (split.integer != 0) {
-    at = writeIntegerBefore(at, split.integer, digitCount, field.commas);
-  } else if (needed < field.leading) {  // an integer part of 0 shows as "0" where a fill position is free
+  if (integer != 0) {
+    at = writeIntegerBefore(at, integer, field.commas);
+  } else if (fitsBelow > 1) {  // an integer part of 0 shows as "0" where a fill position is free
     *--at = '0';
   }
   if (field.dollar) *--at = '$';
-  if (value.negative) *--at = '-';
-  putFill(begin, field.asteriskFill ? '*' : ' ', static_cast<std::size_t>(at - begin));
-  return true;
+  if (scaled.negative) *--at = '-';
+  return text;
+}
+
+template <class Destination>
+char* putWholeNumber(const Destination& destination, std::string_view picture, const NumericField& field,
+                     const long double& value) {
+  switch (field.decimals) {
+    case 0:
+      return putWholeOfPlaces<0>(destination, picture, field, value);
+    case 1:
+      return putWholeOfPlaces<1>(destination, picture, field, value);
+    case 2:
+      return putWholeOfPlaces<2>(destination, picture, field, value);
+    default:
+      return putWholeOfPlaces<kAnyPlaces>(destination, picture, field, value);
+  }
+}
+
+// The string field: the text, cut to the field's width, written over the copy of the
+// picture; what it leaves of the field is blanks but for the backslashes, which
+// become blanks too. Report lines show a payee and a date this way.
+template <class Destination>
+char* putStringPicture(const Destination& destination, std::string_view picture, std::size_t open,
+                       std::size_t close, std::string_view text) {
+  char* const copy = destination.copy(picture);
+  char* const begin = copy + open;
+  const std::size_t width = close - open + 1;
+  const std::size_t shown = std::min(text.size(), width);
+  putText(begin, text.data(), shown);
+  if (shown < width) {
+    begin[width - 1] = ' ';
+    begin[0] = shown == 0 ? ' ' : begin[0];
+  }
+  return copy;
 }
 
 // ---- The general rule: any value, from roundDecimal's strings --------------------
@@ -207,6 +291,22 @@ void appendAnyField(std::string& out, const NumericField& field, const RoundedDe
   }
 }
 
+// The picture for any value. Kept out of the caller: the common values never come here.
+[[gnu::noinline]] void appendByRule(std::string& out, std::string_view picture, const NumericField& field,
+                                    const long double& value) {
+  out += picture.substr(0, field.begin);
+  appendAnyField(out, field, roundDecimal(value, field.decimals));
+  out += picture.substr(field.end);
+}
+
+[[gnu::noinline]] char* putByRule(char* out, std::string_view picture, const NumericField& field,
+                                   const long double& value) {
+  std::string text;
+  appendByRule(text, picture, field, value);
+  putText(out, text.data(), text.size());
+  return out + text.size();
+}
+
 }  // namespace
 
 std::string formatPicture(const Picture& picture, long double value) {
@@ -227,35 +327,38 @@ void appendPicture(std::string& out, const Picture& parsed, const long double& v
     out += picture;
     return;
   }
-  const NumericField& field = parsed.field_;
-  // Amounts and check numbers, of the sizes a register holds, are whole numbers of
-  // the field's places and fit the field: every line of a report shows some.
-  if (digits::ScaledWhole scaled; digits::scaledWhole(value, field.decimals, scaled) &&
-                                  appendFittingField(out, picture, field, scaled)) {
-    return;
-  }
-  out += picture.substr(0, field.begin);
-  appendAnyField(out, field, roundDecimal(value, field.decimals));
-  out += picture.substr(field.end);
+  // Amounts and check numbers of the sizes a register holds: every line of a report
+  // shows some.
+  if (putWholeNumber(AppendTo{out}, picture, parsed.field_, value) != nullptr) return;
+  appendByRule(out, picture, parsed.field_, value);
 }
 
 void appendPicture(std::string& out, const Picture& parsed, std::string_view text) {
-  const std::string_view picture = parsed.text_;
-  const std::size_t start = out.size();
-  out += picture;
-  if (!parsed.string_) return;
-  // The field is as wide as the text it replaces: the picture is appended once, and
-  // the text, cut to the width, is written over the field; what it leaves of the
-  // field is blanks but for the backslashes. Report lines show a payee and a date
-  // this way.
-  char* const begin = out.data() + start + parsed.stringOpen_;
-  const std::size_t width = parsed.stringClose_ - parsed.stringOpen_ + 1;
-  const std::size_t shown = std::min(text.size(), width);
-  putText(begin, text.data(), shown);
-  if (shown < width) {
-    begin[width - 1] = ' ';
-    begin[0] = shown == 0 ? ' ' : begin[0];
+  if (!parsed.string_) {
+    out += parsed.text_;
+    return;
   }
+  putStringPicture(AppendTo{out}, parsed.text_, parsed.stringOpen_, parsed.stringClose_, text);
+}
+
+char* putPicture(char* out, const Picture& parsed, const long double& value) {
+  const std::string_view picture = parsed.text_;
+  if (!parsed.numeric_) {
+    putText(out, picture.data(), picture.size());
+    return out + picture.size();
+  }
+  if (putWholeNumber(WriteAt{out}, picture, parsed.field_, value) != nullptr) return out + picture.size();
+  return putByRule(out, picture, parsed.field_, value);
+}
+
+char* putPicture(char* out, const Picture& parsed, std::string_view text) {
+  const std::string_view picture = parsed.text_;
+  if (!parsed.string_) {
+    putText(out, picture.data(), picture.size());
+  } else {
+    putStringPicture(WriteAt{out}, picture, parsed.stringOpen_, parsed.stringClose_, text);
+  }
+  return out + picture.size();
 }
 
 }  // namespace lb

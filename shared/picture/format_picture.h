@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ struct NumericField {
   bool dollar = false;
   bool asteriskFill = false;
   bool commas = false;
+  // The integer parts that fit without "%": those below fitsBelow[0] for a value of
+  // zero or more, below fitsBelow[1] for a negative one (whose sign takes a position).
+  std::uint64_t fitsBelow[2] = {0, 0};
 };
 
 // A report picture parsed once: where its one field lies and what the field asks for.
@@ -36,10 +40,18 @@ class Picture {
   Picture(const std::string& text) : Picture(std::string_view(text)) {}  // NOLINT
 
   constexpr std::string_view text() const { return text_; }
+  // The most characters a value can make of this picture: the picture's length for
+  // a string field, and for a numeric one room for the "%" forms too (at most five
+  // more positions, or the exponential form: "%-$", 16 digits and a point, "E+" and
+  // four exponent digits).
+  constexpr std::size_t longestText() const { return text_.size() + (numeric_ ? kRoomForOverflow : 0); }
+  static constexpr std::size_t kRoomForOverflow = 32;
 
  private:
   friend void appendPicture(std::string& out, const Picture& picture, const long double& value);
   friend void appendPicture(std::string& out, const Picture& picture, std::string_view text);
+  friend char* putPicture(char* out, const Picture& picture, const long double& value);
+  friend char* putPicture(char* out, const Picture& picture, std::string_view text);
 
   constexpr int startMarkerAt(std::size_t at) {
     const std::string_view rest = text_.substr(at);
@@ -75,8 +87,22 @@ class Picture {
         for (++pos; pos < text_.size() && text_[pos] == '#'; ++pos) ++field_.decimals;
       }
       field_.end = pos;
+      field_.fitsBelow[0] = integersThatFit(field_.leading - (field_.dollar ? 1 : 0));
+      field_.fitsBelow[1] = integersThatFit(field_.leading - (field_.dollar ? 1 : 0) - 1);
       return;
     }
+  }
+  // 10 to the power of the most integer digits that `positions` hold (with their
+  // commas when the field has them); 0 when not even an integer part of 0 fits.
+  constexpr std::uint64_t integersThatFit(int positions) const {
+    if (positions < 0) return 0;
+    std::uint64_t below = 1;
+    for (int digits = 1; digits <= 19; ++digits) {
+      const int length = field_.commas ? digits + (digits - 1) / 3 : digits;
+      if (length > positions) break;
+      below = digits == 19 ? UINT64_MAX : below * 10;
+    }
+    return below;
   }
   constexpr void findStringField() {
     for (std::size_t at = text_.find('\\'); at != std::string_view::npos; at = text_.find('\\', at + 1)) {
@@ -134,5 +160,11 @@ std::string formatPicture(const Picture& picture, std::string_view text);
 // `out` itself.
 void appendPicture(std::string& out, const Picture& picture, const long double& value);
 void appendPicture(std::string& out, const Picture& picture, std::string_view text);
+
+// The same texts written at `out`, which has room for picture.longestText()
+// characters; returns one past the last character written. A line built in a buffer
+// of its own needs one check of its room per piece and no string operation.
+char* putPicture(char* out, const Picture& picture, const long double& value);
+char* putPicture(char* out, const Picture& picture, std::string_view text);
 
 }  // namespace lb

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -50,9 +51,10 @@ const char* const kReportNumberPictures[] = {
 };
 
 // Pictures beyond the reports' that reach the other corners of the field: no point,
-// a point without decimals, many decimals, asterisks without a dollar sign.
+// a point without decimals, more decimals than 16 digits hold, asterisks without a
+// dollar sign.
 const char* const kOtherNumberPictures[] = {"#.#", ".##", "**#,###", "$$#", "##,##.#####", "#,#,#.",
-                                            "##.###############", "$$.##", "#"};
+                                            "##.###############", "$$.##", "#", "#.########################"};
 
 // A value as a register stores it: the nearest number of 56 significant bits.
 long double withRegisterPrecision(long double value) {
@@ -145,7 +147,7 @@ TEST(ScaledWhole, AgreesWithTheReferenceRounding) {
   const std::vector<long double> stream = streamValues(20261220, 60000);
   values.insert(values.end(), stream.begin(), stream.end());
   for (const long double value : values) {
-    for (int decimals = 0; decimals <= 17; ++decimals) {
+    for (int decimals = 0; decimals <= 24; ++decimals) {
       digits::ScaledWhole scaled;
       if (!digits::scaledWhole(value, decimals, scaled)) continue;
       const RoundedDecimal want = referenceRound(value, decimals);
@@ -198,12 +200,29 @@ TEST(ScaledWhole, TakesAmountsAndCheckNumbersAndLeavesTiesAndNonFiniteValues) {
   }
 }
 
+// putPicture's text, written in a buffer of exactly longestText() characters between
+// guards that must stay as they are.
+template <class Value>
+std::string putInBuffer(const Picture& picture, const Value& value) {
+  constexpr char kGuard = '\x7f';
+  std::vector<char> buffer(picture.longestText() + 16, kGuard);
+  char* const begin = buffer.data() + 8;
+  const char* const end = putPicture(begin, picture, value);
+  EXPECT_LE(end - begin, static_cast<std::ptrdiff_t>(picture.longestText()));
+  for (std::size_t i = 0; i < 8; ++i) {
+    EXPECT_EQ(buffer[i], kGuard);
+    EXPECT_EQ(buffer[buffer.size() - 1 - i], kGuard);
+  }
+  return std::string(begin, static_cast<std::size_t>(end - begin));
+}
+
 TEST(PictureFastPath, EveryPictureAgreesWithTheRuleOverEdgesAndAStream) {
   std::vector<long double> values = edgeValues();
   const std::vector<long double> stream = streamValues(4126, 8000);
   values.insert(values.end(), stream.begin(), stream.end());
   std::vector<std::string> pictures(std::begin(kReportNumberPictures), std::end(kReportNumberPictures));
   pictures.insert(pictures.end(), std::begin(kOtherNumberPictures), std::end(kOtherNumberPictures));
+  pictures.push_back(std::string(70, '-') + "$$#,.##" + std::string(70, '='));
   for (const std::string& text : pictures) {
     const Picture picture(text);
     std::string line;
@@ -212,6 +231,7 @@ TEST(PictureFastPath, EveryPictureAgreesWithTheRuleOverEdgesAndAStream) {
       line.assign("so far");
       appendPicture(line, picture, value);
       ASSERT_EQ(line, "so far" + want) << '"' << text << "\" with " << static_cast<double>(value);
+      ASSERT_EQ(putInBuffer(picture, value), want) << '"' << text << "\" with " << static_cast<double>(value);
     }
   }
 }
@@ -235,7 +255,7 @@ TEST(PictureFastPath, StringFieldsAgreeWithTheRule) {
   const char* const pictures[] = {"\\      \\", "\\      \\ -", "\\      \\ - ", "\\      \\ ;",
                                   "\\                       \\", " \\                       \\",
                                   " \\                        \\", " - \\                       \\",
-                                  " ; \\                       \\- ", "\\\\", "a\\b \\  \\"};
+                                  " ; \\                       \\- ", "\\\\", "a\\b \\  \\", "no field"};
   const std::string texts[] = {"", "X", "12-31-26", "12-31-261", "ACME TOOL & DIE", std::string(25, 'Q'),
                                std::string(26, 'R'), std::string(40, 'S'), "\\ \\"};
   for (const std::string picture : pictures) {
@@ -244,6 +264,7 @@ TEST(PictureFastPath, StringFieldsAgreeWithTheRule) {
       std::string line = "so far";
       appendPicture(line, picture, text);
       ASSERT_EQ(line, "so far" + want) << '"' << picture << "\" with \"" << text << '"';
+      ASSERT_EQ(putInBuffer(picture, std::string_view(text)), want) << '"' << picture << "\" with \"" << text << '"';
     }
   }
 }
