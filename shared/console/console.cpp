@@ -7,10 +7,6 @@ namespace lb {
 
 void Console::clearScreen() { device_.screen().clear(); }
 
-void Console::print(std::string_view text) { device_.screen().write(text); }
-
-void Console::endLine() { device_.screen().newLine(); }
-
 void Console::zone() {
   Screen& screen = device_.screen();
   const int here = screen.column();

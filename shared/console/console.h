@@ -28,9 +28,9 @@ class Console {
 
   void clearScreen();
   // Text at the cursor, every byte drawn as its glyph.
-  void print(std::string_view text);
+  void print(std::string_view text) { device_.screen().write(text); }
   // Ends the line: column 1 of the next row.
-  void endLine();
+  void endLine() { device_.screen().newLine(); }
   // A blank line (an empty line ended).
   void blankLine() { endLine(); }
   // To the start of the next print zone (columns 1, 15, 29, 43, 57, 71), drawing blanks
