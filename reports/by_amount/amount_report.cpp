@@ -2,6 +2,7 @@
 // line, its special description, and the totals with the net line left unended.
 #include "reports/by_amount/amount_report.h"
 
+#include "reports/by_amount/amount_pictures.h"
 #include "reports/by_amount/lbsums_texts.h"
 #include "shared/report/grouped_report_frame.h"
 #include "shared/report/special_description.h"
@@ -13,11 +14,11 @@ constexpr ReportOpening kOpening{.title = "     REPORT OF CHECKS SORTED BY CHECK
                                  .periodPrefix = "     FOR THE PERIOD OF ",
                                  .spaceLinesAfterHeading = 1};
 
-constexpr AmountPictures kAmountPart{.check = "  $$#####,.## ; ", .deposit = " (**$####,.##); "};
+using amount_report::kAmountPart;
+using amount_report::kScreenAmount;
 constexpr Picture kCheckNumber{"No:######,.# ; "};
 constexpr Picture kPayeeField{" - \\                       \\"};
 constexpr Picture kDate{"\\      \\"};
-constexpr Picture kScreenAmount{"$$#####,.##"};
 
 constexpr ClosingBlock kClosing{.checks = "   TOTAL OF ALL CHECKS =   $$######,.##",
                                 .deposits = "   TOTAL OF ALL DEPOSITS =(**$#####,.##)",
@@ -43,12 +44,17 @@ class AmountLines : public GroupHooks {
       line_.leavePending();
       return;
     }
+    // The line holds the amount part alone so far.
+    if (record.amount >= 0) {
+      screenAmount_.assign(amount_report::screenAmountOfCheck(line_.built()));
+    } else {
+      screenAmount_.clear();
+      appendPicture(screenAmount_, kScreenAmount, record.amount);
+    }
     payee_.assign(record.payeeName).append(record.groupCode);
     line_.text(body_.account(number->account).accountCode).text(" ");
     line_.picture(kCheckNumber, number->number).text(body_.category(record.categoryCode));
     line_.picture(kPayeeField, payee_).picture(kDate, displayDate(record.date)).end();
-    screenAmount_.clear();
-    appendPicture(screenAmount_, kScreenAmount, record.amount);
     body_.screen().print(screenAmount_);
     body_.screen().endLine();
     totals_.add(record.amount);

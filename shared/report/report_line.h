@@ -57,6 +57,8 @@ class ReportLine {
     return picture(pictures.deposit, -amount);
   }
 
+  // What is built so far on this line (valid until the next piece).
+  std::string_view built() const { return text_; }
   // What is built, with its line end, to the sink.
   void end() {
     sink_.line(text_);
