@@ -52,6 +52,8 @@ class DateGroups : public GroupHooks {
     date_ = first.date;
     printedDate_ = displayDate(first.date);
     if (leadingNumber(printedDate_) < 1) return false;
+    dateColumn_.clear();
+    appendPicture(dateColumn_, kDate, printedDate_);
     writeStarBanner(line_, printedDate_);
     return true;
   }
@@ -62,7 +64,7 @@ class DateGroups : public GroupHooks {
     line_.spaceLine();
     body_.screen().print(printedDate_);
     body_.screen().endLine();
-    line_.picture(kDate, printedDate_);
+    line_.text(dateColumn_);
     const std::optional<CheckNumber> number = decodeCheckNumber(record);
     if (!number) {
       line_.leavePending();
@@ -94,6 +96,7 @@ class DateGroups : public GroupHooks {
   const std::string closeLine_;
   std::string date_;         // the open group's stored date
   std::string printedDate_;  // and its printed form
+  std::string dateColumn_;   // and the detail lines' date column, the same for all of them
   std::string payee_;        // the 25-character payee field, storage kept
 };
 
