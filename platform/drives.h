@@ -107,6 +107,11 @@ class TextOutput {
     ended.append(line).append("\r\n");
     write(ended);
   }
+  // Waits until every full piece handed on so far is in the file (a long file is written
+  // by a thread of its own while more is being made): a failure to write one is a write
+  // failure, said here, and what was written before it stays in the file. The piece
+  // being gathered stays for a later write or close(), whose failure it then is.
+  virtual void awaitWrites() {}
   // Flushes and syncs, so the file is complete on the disk before anyone says so.
   virtual void close() = 0;
   // Flushes and closes without waiting for the disk: for work files that live only

@@ -265,8 +265,10 @@ std::unique_ptr<TextOutput> HostDrives::createText(const DosPath& path) {
   removeEntries(r.dir, variants, keep);
   r.exists = !keep.empty();
   r.hostName = keep.empty() ? upperAscii(path.name) : keep;
-  fdio::UniqueFd fd = createNew(root_, path, O_WRONLY | O_TRUNC, &r);
-  return makeHostTextOutput(std::move(fd), what, r.dir);
+  // No O_TRUNC: the old bytes are cut off by the output itself, before its first
+  // write, so that cutting a long old report off need not hold up the program.
+  fdio::UniqueFd fd = createNew(root_, path, O_WRONLY, &r);
+  return makeHostTextOutput(std::move(fd), what, r.dir, true);
 }
 
 bool HostDrives::exists(const DosPath& path) { return resolve(root_, path).exists; }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/background_writer.h"
 #include "platform/error.h"
 #include "platform/mapped_bytes.h"
 
@@ -229,23 +230,38 @@ class HostRandomFile : public RandomFile {
 
 class HostTextOutput : public TextOutput {
  public:
-  HostTextOutput(fdio::UniqueFd fd, std::string what, std::filesystem::path directory)
-      : fd_(std::move(fd)), what_(std::move(what)), directory_(std::move(directory)) {
+  HostTextOutput(fdio::UniqueFd fd, std::string what, std::filesystem::path directory, bool replacing)
+      : fd_(std::move(fd)),
+        what_(std::move(what)),
+        directory_(std::move(directory)) {
     buffer_.reserve(kBufferBytes);
+    if (replacing) {
+      const std::uint64_t old = oldSize(fd_.get());
+      truncatePending_ = old > 0;
+      // Cutting a long old file off takes milliseconds: it starts at once, while the
+      // first lines are being made.
+      if (old > kBufferBytes) startWriter();
+    }
   }
   // A file left open (a report broken off by an error) keeps what was written to it.
   ~HostTextOutput() override {
-    if (!closed_) (void)flush();
+    if (!closed_) {
+      if (writer_) {
+        if (!buffer_.empty()) (void)writer_->handOver(buffer_);
+        (void)writer_->finish();
+      } else {
+        (void)writePlain(buffer_.data(), buffer_.size());
+      }
+    }
+    writer_.reset();
     (void)fd_.close();
   }
 
   void write(std::string_view bytes) override {
-    if (closed_) throw LbError(ErrorNumber::BadFileNumber, what_ + " written after close");
-    if (buffer_.size() + bytes.size() > kBufferBytes) {
-      if (int err = flush()) throwErrno(err, "writing " + what_);
-    }
+    checkWritable();
+    if (buffer_.size() + bytes.size() > kBufferBytes) handOverBuffer();
     if (bytes.size() >= kBufferBytes) {
-      if (int err = writeOut(bytes.data(), bytes.size())) throwErrno(err, "writing " + what_);
+      writeWhole(bytes);
       return;
     }
     buffer_.append(bytes);
@@ -254,14 +270,12 @@ class HostTextOutput : public TextOutput {
   void writeLine(std::string_view line) override {
     // write() of the line and its end, as one piece of line.size() + 2 bytes.
     const std::size_t size = line.size() + 2;
-    if (closed_) throw LbError(ErrorNumber::BadFileNumber, what_ + " written after close");
-    if (buffer_.size() + size > kBufferBytes) {
-      if (int err = flush()) throwErrno(err, "writing " + what_);
-    }
+    checkWritable();
+    if (buffer_.size() + size > kBufferBytes) handOverBuffer();
     if (size >= kBufferBytes) {
       std::string ended(line);
       ended.append("\r\n");
-      if (int err = writeOut(ended.data(), ended.size())) throwErrno(err, "writing " + what_);
+      writeWhole(ended);
       return;
     }
     buffer_.append(line);
@@ -269,14 +283,105 @@ class HostTextOutput : public TextOutput {
     buffer_.push_back('\n');
   }
 
+  void awaitWrites() override {
+    checkWritable();
+    if (writer_) {
+      if (int err = writer_->drain()) throwErrno(err, "writing " + what_);
+    }
+  }
+
   void close() override { finish(true); }
   void closeUnsynced() override { finish(false); }
 
  private:
+  // Report lines are gathered and written in large pieces; close() writes the rest
+  // and syncs, so the file is complete on the disk before anyone says so.
+  static constexpr std::size_t kBufferBytes = 64 * 1024;
+
+  // A short output (the sort request, the swap file, a totals file, a list written in
+  // one piece) is written by this thread, with no thread of its own. Once a second
+  // full buffer must go while more is coming (a report), or a long old file is to be
+  // cut off, a writer thread takes the cut, the writes and the syncs along the way
+  // off the thread that makes the lines: cutting a long old report off and waiting
+  // for the disk are the slowest steps of a report.
+
+  // The bytes the file holds before it is written; when in doubt, many.
+  static std::uint64_t oldSize(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::numeric_limits<std::uint64_t>::max();
+    return static_cast<std::uint64_t>(st.st_size);
+  }
+
+  void checkWritable() {
+    if (closed_) throw LbError(ErrorNumber::BadFileNumber, what_ + " written after close");
+    // A failure the writer thread met is said at the next write, and at every one
+    // after it: nothing more reaches the file.
+    if (writer_) {
+      if (int err = writer_->error()) throwErrno(err, "writing " + what_);
+    }
+  }
+
+  void startWriter() {
+    if (!writer_) writer_ = std::make_unique<BackgroundWriter>(fd_.get(), std::exchange(truncatePending_, false));
+  }
+
+  // The full buffer goes out: the first one straight to the file, every later one to
+  // the writer thread, started now if need be.
+  void handOverBuffer() {
+    if (buffer_.empty()) return;
+    if (!writer_ && !wroteBuffer_) {
+      wroteBuffer_ = true;
+      const int err = writePlain(buffer_.data(), buffer_.size());
+      buffer_.clear();
+      if (err != 0) throwErrno(err, "writing " + what_);
+      return;
+    }
+    startWriter();
+    const int err = writer_->handOver(buffer_);
+    if (buffer_.capacity() < kBufferBytes) buffer_.reserve(kBufferBytes);
+    if (err != 0) throwErrno(err, "writing " + what_);
+  }
+
+  // A piece of at least a buffer's size, after what the buffer holds (empty by now):
+  // straight to the file when nothing went before it, else through the writer.
+  void writeWhole(std::string_view piece) {
+    if (!writer_) {
+      if (int err = writePlain(piece.data(), piece.size())) throwErrno(err, "writing " + what_);
+      return;
+    }
+    std::string copy(piece);
+    if (int err = writer_->handOver(copy)) throwErrno(err, "writing " + what_);
+  }
+
+  // The plain path: the old bytes go first (once), then the bytes. 0 or an errno.
+  int writePlain(const char* bytes, std::size_t size) {
+    if (truncatePending_) {
+      while (::ftruncate(fd_.get(), 0) != 0) {
+        if (errno != EINTR) return errno;
+      }
+      truncatePending_ = false;
+    }
+    return fdio::writeAll(fd_.get(), bytes, size);
+  }
+
   void finish(bool sync) {
     if (closed_) return;
     closed_ = true;
-    int err = flush();
+    int err = 0;
+    if (writer_) {
+      // The rest goes after the rest; the writer's failure, if it met one, is said
+      // (again) here, and what was written before it stays in the file.
+      if (!buffer_.empty()) err = writer_->handOver(buffer_);
+      const int writerErr = writer_->finish();
+      if (err == 0) err = writerErr;
+      writer_.reset();
+      if (err != 0) {
+        (void)fd_.close();
+        throwErrno(err, "writing " + what_);
+      }
+    } else {
+      err = writePlain(buffer_.data(), buffer_.size());
+    }
     while (sync && err == 0 && ::fsync(fd_.get()) != 0) {
       if (errno == EINTR) continue;
       err = errno;
@@ -302,38 +407,13 @@ class HostTextOutput : public TextOutput {
     return dir.close();
   }
 
-  // Report lines are gathered and written in large pieces; close() writes the rest
-  // and syncs, so the file is complete on the disk before anyone says so.
-  static constexpr std::size_t kBufferBytes = 64 * 1024;
-
-  int flush() {
-    if (buffer_.empty()) return 0;
-    const int err = writeOut(buffer_.data(), buffer_.size());
-    buffer_.clear();
-    return err;
-  }
-
-  // Hands bytes to the operating system. Each time another kWritebackBytes have gone
-  // out, the disk is asked to start writing them (without waiting): a report of
-  // megabytes then streams to the disk while it is being made, and the sync at the
-  // end waits only for the last part. The request is a hint; a failure to write
-  // shows in the sync at close().
-  int writeOut(const char* bytes, std::size_t size) {
-    if (int err = fdio::writeAll(fd_.get(), bytes, size)) return err;
-    unstarted_ += size;
-    if (unstarted_ >= kWritebackBytes) {
-      (void)::sync_file_range(fd_.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
-      unstarted_ = 0;
-    }
-    return 0;
-  }
-  static constexpr std::size_t kWritebackBytes = 1024 * 1024;
-
   fdio::UniqueFd fd_;
   std::string what_;
   std::filesystem::path directory_;
+  bool truncatePending_ = false;  // the old bytes of the replaced file are still there
   std::string buffer_;
-  std::size_t unstarted_ = 0;  // bytes written since the disk was last asked to write
+  std::unique_ptr<BackgroundWriter> writer_;  // once the output holds more than a buffer
+  bool wroteBuffer_ = false;                  // a full buffer went straight to the file
   bool closed_ = false;
 };
 
@@ -345,8 +425,8 @@ std::unique_ptr<RandomFile> makeHostRandomFile(fdio::UniqueFd fd, std::size_t re
 }
 
 std::unique_ptr<TextOutput> makeHostTextOutput(fdio::UniqueFd fd, std::string what,
-                                               std::filesystem::path directory) {
-  return std::make_unique<HostTextOutput>(std::move(fd), std::move(what), std::move(directory));
+                                               std::filesystem::path directory, bool replacing) {
+  return std::make_unique<HostTextOutput>(std::move(fd), std::move(what), std::move(directory), replacing);
 }
 
 }  // namespace lb

@@ -38,6 +38,8 @@ class ReportSink {
     }
   }
   // Flushes, syncs and closes; the output is then complete. A second close does nothing.
+  // A write of the lines before the last piece that failed is a failure of the write
+  // step, as it would have been had it failed while the lines were being written.
   void close();
   bool isOpen() const { return out_ != nullptr; }
   const OutputSteps& steps() const { return steps_; }

@@ -1,7 +1,9 @@
 // Text files written on the host drives: replaced, complete after close, never half lost.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/drives.h"
@@ -38,8 +40,10 @@ TEST(TextOutputTest, ANewFileGetsTheUpperCaseName) {
   EXPECT_EQ(temp.readFile('C', "CHART.CRT"), "");
 }
 
-// Lines are gathered in memory and reach the file in large pieces: a long report
-// never holds more than the last piece back, and close() writes the rest.
+// Lines are gathered in memory and reach the file in large pieces: a long report never
+// holds more than the piece it is filling back from the file for long (the pieces before
+// it are on their way, written by a thread of the output's own), and close() writes the
+// rest.
 TEST(TextOutputTest, LongReportsReachTheFileInPiecesBeforeClose) {
   TempDrives temp;
   auto out = temp.drives().createText(DosPath::parse("B:HOUSE.DTE"));
@@ -49,7 +53,12 @@ TEST(TextOutputTest, LongReportsReachTheFileInPiecesBeforeClose) {
     out->write(line);
     expected += line;
   }
-  const std::string before = temp.readFile('B', "HOUSE.DTE");
+  std::string before = temp.readFile('B', "HOUSE.DTE");
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (before.size() <= expected.size() - 64 * 1024 && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    before = temp.readFile('B', "HOUSE.DTE");
+  }
   EXPECT_GT(before.size(), expected.size() - 64 * 1024);
   EXPECT_EQ(before, expected.substr(0, before.size()));
   out->close();
