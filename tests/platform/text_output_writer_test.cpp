@@ -167,7 +167,8 @@ TEST(TextOutputWriterFailures, AFailureOfTheLastPieceIsSaidAtClose) {
 }
 
 // A piece handed on before the last one fails: waiting for the writes says so, before
-// close() would, whatever the timing of the writer thread.
+// close() would, whatever the timing of the writer thread (a write after the failure
+// may say it first).
 TEST(TextOutputWriterFailures, AFailureOfAnEarlierPieceIsSaidWhenTheWritesAreAwaited) {
   TempDrives temp;
   const std::string all(2 * kBuffer + 20 * 1024, 'y');
@@ -175,7 +176,14 @@ TEST(TextOutputWriterFailures, AFailureOfAnEarlierPieceIsSaidWhenTheWritesAreAwa
   {
     const FileSizeLimit limit(kLimit);
     auto out = temp.drives().createText(DosPath::parse("C:HOUSE.NBR"));
-    for (std::size_t at = 0; at < all.size(); at += 1024) out->write(std::string_view(all).substr(at, 1024));
+    for (std::size_t at = 0; at < all.size(); at += 1024) {
+      try {
+        out->write(std::string_view(all).substr(at, 1024));
+      } catch (const LbError& e) {
+        ASSERT_GE(at, 2 * kBuffer) << "a failure before the failing piece was handed on";
+        ASSERT_EQ(e.errorNumber(), ErrorNumber::DiskFull);
+      }
+    }
     EXPECT_LB_ERROR(out->awaitWrites(), ErrorNumber::DiskFull);
     EXPECT_LB_ERROR(out->close(), ErrorNumber::DiskFull);
   }
