@@ -51,10 +51,9 @@ class AmountLines : public GroupHooks {
       screenAmount_.clear();
       appendPicture(screenAmount_, kScreenAmount, record.amount);
     }
-    payee_.assign(record.payeeName).append(record.groupCode);
     line_.text(body_.account(number->account).accountCode).text(" ");
     line_.picture(kCheckNumber, number->number).text(body_.category(record.categoryCode));
-    line_.picture(kPayeeField, payee_).picture(kDate, displayDate(record.date)).end();
+    line_.picture(kPayeeField, record.payeeName, record.groupCode).picture(kDate, displayDate(record.date)).end();
     body_.screen().print(screenAmount_);
     body_.screen().endLine();
     totals_.add(record.amount);
@@ -67,7 +66,6 @@ class AmountLines : public GroupHooks {
   ReportLine& line_;
   RunningTotals& totals_;
   bool first_ = true;
-  std::string payee_;         // the 25-character payee field, storage kept
   std::string screenAmount_;  // the amount as the screen shows it
 };
 

@@ -70,10 +70,9 @@ class DateGroups : public GroupHooks {
       line_.leavePending();
       return;
     }
-    payee_.assign(record.payeeName).append(record.groupCode);
     line_.text(body_.account(number->account).accountCode).text(" ");
     line_.picture(kCheckNumber, number->number).text(" ").text(body_.category(record.categoryCode)).text(" ; ");
-    line_.picture(kPayeeField, payee_).amount(record.amount, kAmount).end();
+    line_.picture(kPayeeField, record.payeeName, record.groupCode).amount(record.amount, kAmount).end();
     totals_.add(record.amount);
     writeSpecialDescription(body_, line_, record.specialDescriptionNumber);
   }
@@ -97,7 +96,6 @@ class DateGroups : public GroupHooks {
   std::string date_;         // the open group's stored date
   std::string printedDate_;  // and its printed form
   std::string dateColumn_;   // and the detail lines' date column, the same for all of them
-  std::string payee_;        // the 25-character payee field, storage kept
 };
 
 // The beginning balance line, below the opening.

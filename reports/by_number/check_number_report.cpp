@@ -33,10 +33,9 @@ class CheckLines : public GroupHooks {
     line_.spaceLine();
     const std::optional<CheckNumber> number = decodeCheckNumber(record);
     if (!number) return;
-    payee_.assign(record.payeeName).append(record.groupCode);
     line_.text(" ").text(body_.account(number->account).accountCode).text(" ");
     line_.picture(kCheckNumber, number->number).text(body_.category(record.categoryCode));
-    line_.picture(kPayeeField, payee_).picture(kDate, displayDate(record.date));
+    line_.picture(kPayeeField, record.payeeName, record.groupCode).picture(kDate, displayDate(record.date));
     line_.amount(record.amount, kAmount).end();
     screenItem_.clear();
     appendNumberItem(screenItem_, number->number);
@@ -51,7 +50,6 @@ class CheckLines : public GroupHooks {
   ReportBody& body_;
   ReportLine& line_;
   RunningTotals& totals_;
-  std::string payee_;       // the 25-character payee field, storage kept
   std::string screenItem_;  // the check number as the screen shows it
 };
 

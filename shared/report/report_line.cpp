@@ -1,11 +1,17 @@
-// Handing a half-built report line to the sink, left pending.
+// A report line's buffer growing, and a half-built line handed to the sink.
 #include "shared/report/report_line.h"
+
+#include <algorithm>
 
 namespace lb {
 
+void ReportLine::grow(std::size_t count) {
+  buffer_.resize(std::max(2 * buffer_.size(), length_ + count), ' ');
+}
+
 void ReportLine::leavePending() {
-  if (!text_.empty()) sink_.write(text_);
-  text_.clear();
+  if (length_ != 0) sink_.write(built());
+  length_ = 0;
 }
 
 }  // namespace lb

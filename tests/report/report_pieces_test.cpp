@@ -93,6 +93,35 @@ TEST(ReportLine, PendingHalfLineIsCompletedByWhatComesNext) {
   EXPECT_EQ(w.bytes, "       $12.50 ;  \r\nNEXT\r\n \r\nX YZ  \r\n");
 }
 
+TEST(ReportLine, AFieldOfTwoTextsIsTheFieldOfTheTextTheyMakeTogether) {
+  constexpr Picture kPayeeField{" ; \\                       \\- "};
+  struct Case {
+    std::string first;
+    std::string second;
+  };
+  const std::vector<Case> cases = {{"RENT               ", "HOME  "}, {"RENT", "HOME"},  {"", ""},
+                                   {"", "GROUP"},                      {"NAME", ""},      {std::string(19, 'N'), std::string(9, 'G')},
+                                   {std::string(30, 'N'), "G"},         {"N", std::string(40, 'G')}};
+  for (const Case& c : cases) {
+    Written w;
+    w.line.text("<").picture(kPayeeField, c.first, c.second).text(">").end();
+    EXPECT_EQ(w.bytes, "<" + formatPicture(kPayeeField, c.first + c.second) + ">\r\n") << c.first << "|" << c.second;
+  }
+}
+
+TEST(ReportLine, ALineLongerThanItsFirstRoomKeepsEveryPiece) {
+  constexpr Picture kAmount{" $$#####,.##"};
+  Written w;
+  std::string expected;
+  for (int i = 0; i < 300; ++i) {
+    w.line.text("AB").blanks(3).picture(kAmount, 1e30L * i);
+    expected += "AB   " + formatPicture(kAmount, 1e30L * i);
+  }
+  w.line.picture(kAmount, std::string(2000, 'T'), "U").end();
+  expected += kAmount.text();  // a numeric picture shows a text unchanged
+  EXPECT_EQ(w.bytes, expected + "\r\n");
+}
+
 TEST(ReportLine, AmountColumnTakesTheCheckOrTheDepositPicture) {
   const AmountPictures pictures{.check = " $$#####,.##", .deposit = "(**$####,.##)"};
   struct Case {
