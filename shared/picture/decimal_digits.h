@@ -1,6 +1,6 @@
 // The digit machinery behind number_text.h, shared by its three parts: the decimal
-// rounding rule, its exact fast paths on the long double's bits, and number reading.
-// Not for use outside shared/picture.
+// rounding rule, its exact fast paths on the long double's bits, and number reading;
+// the inline picture writers use it too. Not for direct use outside shared/picture.
 #pragma once
 
 #include <array>
@@ -137,6 +137,22 @@ inline char* writeWhole(char* out, std::uint64_t value) {
   const int count = decimalDigitCount(value);
   writeDigits(out, value, count);
   return out + count;
+}
+
+// Writes the decimal digits of `value` (1 or more) so that they end at `end`, two at
+// a time from the right; returns where they begin. No count of the digits is needed.
+inline char* writeWholeBefore(char* end, std::uint64_t value) {
+  for (; value >= 100; value /= 100) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs.data() + 2 * (value % 100), 2);
+  }
+  if (value >= 10) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs.data() + 2 * value, 2);
+  } else {
+    *--end = static_cast<char>('0' + value);
+  }
+  return end;
 }
 
 // 16 significant digits as one whole number from 10^15 to 10^16 - 1: the value is

@@ -218,15 +218,19 @@ std::string numberItem(long double value) {
 }
 
 void appendNumberItem(std::string& out, const long double& value) {
-  // A whole number, as check numbers are, is written in one buffer and copied once.
-  char item[kSignificantDigits + 2] = {value < 0 ? '-' : ' '};
+  const char sign = value < 0 ? '-' : ' ';
+  // A whole number, as check numbers are, is written from its end in one buffer and
+  // copied once.
   if (std::uint64_t magnitude = 0; wholeMagnitudeOf(value, magnitude)) {
-    char* end = writeWhole(item + 1, magnitude);
-    *end++ = ' ';
-    out.append(item, end);
+    char item[kSignificantDigits + 2];
+    char* const end = item + sizeof item;
+    end[-1] = ' ';
+    char* const begin = writeWholeBefore(end - 1, magnitude) - 1;
+    *begin = sign;
+    out.append(begin, end);
     return;
   }
-  out += item[0];
+  out += sign;
   appendPlainText(out, std::fabs(value));
   out += ' ';
 }

@@ -6,23 +6,10 @@
 #include <string>
 #include <string_view>
 
-namespace lb {
+#include "shared/picture/numeric_field.h"
+#include "shared/picture/picture_writing.h"
 
-// Where a picture's numeric field lies and what it asks for: L (leading) and D
-// (decimals) as described below.
-struct NumericField {
-  std::size_t begin = 0;  // the field's first character in the picture
-  std::size_t end = 0;    // one past its last: the field is L + (point ? 1 + D : 0) wide
-  int leading = 0;
-  int decimals = 0;
-  bool point = false;
-  bool dollar = false;
-  bool asteriskFill = false;
-  bool commas = false;
-  // The integer parts that fit without "%": those below fitsBelow[0] for a value of
-  // zero or more, below fitsBelow[1] for a negative one (whose sign takes a position).
-  std::uint64_t fitsBelow[2] = {0, 0};
-};
+namespace lb {
 
 // A report picture parsed once: where its one field lies and what the field asks for.
 // Each report names its pictures as constants (constexpr Picture kAmount{" $$#####,.##"};),
@@ -47,11 +34,14 @@ class Picture {
   constexpr std::size_t longestText() const { return text_.size() + (numeric_ ? kRoomForOverflow : 0); }
   static constexpr std::size_t kRoomForOverflow = 32;
 
+  // The field, for the writers below.
+  constexpr bool hasNumericField() const { return numeric_; }
+  constexpr const NumericField& numericField() const { return field_; }
+  constexpr bool hasStringField() const { return string_; }
+  constexpr std::size_t stringOpen() const { return stringOpen_; }    // its opening backslash
+  constexpr std::size_t stringClose() const { return stringClose_; }  // its closing backslash
+
  private:
-  friend void appendPicture(std::string& out, const Picture& picture, const long double& value);
-  friend void appendPicture(std::string& out, const Picture& picture, std::string_view text);
-  friend char* putPicture(char* out, const Picture& picture, const long double& value);
-  friend char* putPicture(char* out, const Picture& picture, std::string_view text);
 
   constexpr int startMarkerAt(std::size_t at) {
     const std::string_view rest = text_.substr(at);
@@ -158,13 +148,52 @@ std::string formatPicture(const Picture& picture, std::string_view text);
 // string kept from line to line, with no string made for each piece.
 // The value is read where it lies, not copied for the call; the text must not lie in
 // `out` itself.
-void appendPicture(std::string& out, const Picture& picture, const long double& value);
-void appendPicture(std::string& out, const Picture& picture, std::string_view text);
+//
+// Inline, as putPicture: amounts and check numbers of the sizes a register holds,
+// which every report line shows, are filled in by code folded with the picture's
+// constants; any other value takes the general rule, out of line.
+inline void appendPicture(std::string& out, const Picture& picture, const long double& value) {
+  using namespace picture_writing;
+  if (!picture.hasNumericField()) {
+    out += picture.text();
+    return;
+  }
+  if (putWholeNumber(AppendTo{out}, picture.text(), picture.numericField(), value) != nullptr) return;
+  appendByRule(out, picture.text(), picture.numericField(), value);
+}
+
+inline void appendPicture(std::string& out, const Picture& picture, std::string_view text) {
+  using namespace picture_writing;
+  if (!picture.hasStringField()) {
+    out += picture.text();
+    return;
+  }
+  putStringPicture(AppendTo{out}, picture.text(), picture.stringOpen(), picture.stringClose(), text);
+}
 
 // The same texts written at `out`, which has room for picture.longestText()
 // characters; returns one past the last character written. A line built in a buffer
 // of its own needs one check of its room per piece and no string operation.
-char* putPicture(char* out, const Picture& picture, const long double& value);
-char* putPicture(char* out, const Picture& picture, std::string_view text);
+inline char* putPicture(char* out, const Picture& picture, const long double& value) {
+  using namespace picture_writing;
+  const std::string_view text = picture.text();
+  if (!picture.hasNumericField()) {
+    putText(out, text.data(), text.size());
+    return out + text.size();
+  }
+  if (putWholeNumber(WriteAt{out}, text, picture.numericField(), value) != nullptr) return out + text.size();
+  return putByRule(out, text, picture.numericField(), value);
+}
+
+inline char* putPicture(char* out, const Picture& picture, std::string_view text) {
+  using namespace picture_writing;
+  const std::string_view own = picture.text();
+  if (!picture.hasStringField()) {
+    putText(out, own.data(), own.size());
+  } else {
+    putStringPicture(WriteAt{out}, own, picture.stringOpen(), picture.stringClose(), text);
+  }
+  return out + own.size();
+}
 
 }  // namespace lb
