@@ -115,7 +115,8 @@ class TextOutput {
   // Flushes and syncs, so the file is complete on the disk before anyone says so.
   virtual void close() = 0;
   // Flushes and closes without waiting for the disk: for work files that live only
-  // until the next step reads them (the sort request, the swap file, NEWSORT).
+  // until the next step reads them (the sort request, the swap file, NEWSORT). A short
+  // one that replaces a file is written over the old bytes and then cut to its length.
   virtual void closeUnsynced() { close(); }
 };
 

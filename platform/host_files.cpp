@@ -236,11 +236,11 @@ class HostTextOutput : public TextOutput {
         directory_(std::move(directory)) {
     buffer_.reserve(kBufferBytes);
     if (replacing) {
-      const std::uint64_t old = oldSize(fd_.get());
-      truncatePending_ = old > 0;
+      oldSize_ = oldSize(fd_.get());
+      truncatePending_ = oldSize_ > 0;
       // Cutting a long old file off takes milliseconds: it starts at once, while the
       // first lines are being made.
-      if (old > kBufferBytes) startWriter();
+      if (oldSize_ > kBufferBytes) startWriter();
     }
   }
   // A file left open (a report broken off by an error) keeps what was written to it.
@@ -364,6 +364,20 @@ class HostTextOutput : public TextOutput {
     return fdio::writeAll(fd_.get(), bytes, size);
   }
 
+  // A work file (the sort request) is written whole over its old bytes and then cut
+  // to its length: freeing the old blocks and taking new ones costs far more than the
+  // write (the request is mostly the same as the last one, byte for byte). No one
+  // reads a work file before it is closed; its reader comes after.
+  int writeOver(const char* bytes, std::size_t size) {
+    if (int err = fdio::writeAll(fd_.get(), bytes, size)) return err;
+    truncatePending_ = false;
+    if (oldSize_ <= size) return 0;
+    while (::ftruncate(fd_.get(), static_cast<off_t>(size)) != 0) {
+      if (errno != EINTR) return errno;
+    }
+    return 0;
+  }
+
   void finish(bool sync) {
     if (closed_) return;
     closed_ = true;
@@ -379,6 +393,8 @@ class HostTextOutput : public TextOutput {
         (void)fd_.close();
         throwErrno(err, "writing " + what_);
       }
+    } else if (!sync && truncatePending_ && !wroteBuffer_) {
+      err = writeOver(buffer_.data(), buffer_.size());
     } else {
       err = writePlain(buffer_.data(), buffer_.size());
     }
@@ -410,6 +426,7 @@ class HostTextOutput : public TextOutput {
   fdio::UniqueFd fd_;
   std::string what_;
   std::filesystem::path directory_;
+  std::uint64_t oldSize_ = 0;     // bytes in the replaced file when it was opened
   bool truncatePending_ = false;  // the old bytes of the replaced file are still there
   std::string buffer_;
   std::unique_ptr<BackgroundWriter> writer_;  // once the output holds more than a buffer

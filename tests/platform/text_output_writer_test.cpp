@@ -66,18 +66,20 @@ void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.name; }
 class TextOutputReplacing : public testing::TestWithParam<ReplaceCase> {};
 
 // The file holds exactly the new bytes, never a tail of the old file, whether it is
-// closed or only dropped (a report broken off), and whatever the two sizes are.
+// closed, closed as a work file or only dropped (a report broken off), and whatever the
+// two sizes are.
 TEST_P(TextOutputReplacing, HoldsExactlyTheNewBytes) {
   const ReplaceCase c = GetParam();
   const std::string expected = joined(linesOf(c.newSize, 11));
-  for (const bool closed : {true, false}) {
-    SCOPED_TRACE(closed ? "closed" : "dropped");
+  for (const char* ending : {"closed", "closed unsynced", "dropped"}) {
+    SCOPED_TRACE(ending);
     TempDrives temp;
     if (c.oldSize > 0) temp.writeFile('C', "HOUSE.NBR", std::string(c.oldSize, 'o'));
     {
       auto out = temp.drives().createText(DosPath::parse("C:HOUSE.NBR"));
       writeAll(*out, linesOf(c.newSize, 11));
-      if (closed) out->close();
+      if (std::string_view(ending) == "closed") out->close();
+      if (std::string_view(ending) == "closed unsynced") out->closeUnsynced();
     }
     const std::string written = temp.readFile('C', "HOUSE.NBR");
     ASSERT_EQ(written.size(), expected.size());
@@ -89,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, TextOutputReplacing,
     testing::Values(ReplaceCase{"NewFileLong", 0, 3 * 1024 * 1024},
                     ReplaceCase{"SmallOverLong", 3 * 1024 * 1024, 100},
+                    ReplaceCase{"SmallOverSmall", 300, 100}, ReplaceCase{"SameSize", 100, 100},
+                    ReplaceCase{"SmallOverShorter", 40, 100},
                     ReplaceCase{"NothingOverLong", 3 * 1024 * 1024, 0},
                     ReplaceCase{"OneBufferOverLong", 2 * 1024 * 1024, kBuffer},
                     ReplaceCase{"TwoBuffersAndOneByte", 10, 2 * kBuffer + 1},
