@@ -77,9 +77,19 @@ class LineInput {
   virtual ~LineInput() = default;
   // The next line; past the last line: input past end (62).
   virtual std::string readLine() = 0;
+  // The same line seen where it lies, valid until the next call on this input: a
+  // reader of many short lines (NEWSORT) copies none of them. This default holds a
+  // copy of what readLine() gives.
+  virtual std::string_view readLineView() {
+    viewed_ = readLine();
+    return viewed_;
+  }
   // True when no line remains.
   virtual bool atEnd() = 0;
   virtual void close() = 0;
+
+ private:
+  std::string viewed_;
 };
 
 // The lines of a line file's bytes. Any byte after the last CR (LF) starts one more

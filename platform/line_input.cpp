@@ -2,6 +2,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <cerrno>
 #include <string>
 #include <utility>
@@ -27,19 +30,20 @@ class BufferedLineInput : public LineInput {
   BufferedLineInput(fdio::UniqueFd fd, std::string what, std::string bytes)
       : fd_(std::move(fd)), what_(std::move(what)), buffer_(std::move(bytes)), ended_(!fd_.valid()) {}
 
-  std::string readLine() override {
+  std::string readLine() override { return std::string(readLineView()); }
+
+  std::string_view readLineView() override {
     // Most lines (every line of NEWSORT) lie whole in the buffer, the byte after their
-    // CR too, and hold no NUL: taken in one scan and one copy.
+    // CR too, and hold no NUL: seen where they lie.
     const char* const begin = buffer_.data() + next_;
     const char* const end = buffer_.data() + buffer_.size();
-    const char* at = begin;
-    while (at != end && *at != '\r' && *at != '\0') ++at;
-    if (end - at >= 2 && *at == '\r' && static_cast<std::size_t>(at - begin) <= kLongestLine && !closed_) {
-      std::string line(begin, at);
-      next_ += line.size() + (at[1] == '\n' ? 2 : 1);
-      return line;
+    const char* const at = crOrNul(begin, end);
+    if (end - at >= 2 && *at == '\r' && static_cast<std::size_t>(at - begin) <= kLongestLine) {
+      next_ += static_cast<std::size_t>(at - begin) + (at[1] == '\n' ? 2 : 1);
+      return {begin, at};
     }
-    return readLineAcrossTheBuffer();
+    readLineAcrossTheBuffer();
+    return line_;
   }
 
   bool atEnd() override { return closed_ || !fillAtLeast(1); }
@@ -47,6 +51,7 @@ class BufferedLineInput : public LineInput {
   void close() override {
     closed_ = true;
     std::string().swap(buffer_);
+    std::string().swap(line_);
     next_ = 0;
     (void)fd_.close();
   }
@@ -55,12 +60,32 @@ class BufferedLineInput : public LineInput {
   static constexpr std::size_t kLongestLine = 64 * 1024;
   static constexpr std::size_t kChunk = 64 * 1024;
 
-  // A line that ends past the buffer, holds a NUL or ends the file, read as the
-  // buffer is refilled.
-  std::string readLineAcrossTheBuffer() {
+  // The first CR or NUL from `at` on, or `end`: eight bytes at a time where the
+  // machine is little-endian (a byte is CR or NUL where it, or it XOR CR, is zero).
+  static const char* crOrNul(const char* at, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+      constexpr std::uint64_t kOnes = 0x0101010101010101u;
+      constexpr std::uint64_t kHighs = 0x8080808080808080u;
+      for (; end - at >= 8; at += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, at, sizeof bytes);
+        const std::uint64_t crs = bytes ^ (kOnes * '\r');
+        // The lowest flagged byte is the first zero byte (higher flags may be false).
+        const std::uint64_t zero = ((bytes - kOnes) & ~bytes) | ((crs - kOnes) & ~crs);
+        if (const std::uint64_t found = zero & kHighs; found != 0) return at + std::countr_zero(found) / 8;
+      }
+    }
+    while (at != end && *at != '\r' && *at != '\0') ++at;
+    return at;
+  }
+
+  // A line that ends past the buffer, holds a NUL or ends the file, read into line_
+  // as the buffer is refilled.
+  void readLineAcrossTheBuffer() {
     if (closed_) throw LbError(ErrorNumber::BadFileNumber, what_ + " read after close");
     if (!fillAtLeast(1)) throw LbError(ErrorNumber::InputPastEnd, "input past end of " + what_);
-    std::string line;
+    std::string& line = line_;
+    line.clear();
     scanned_ = 0;
     for (;;) {
       // The line's end and whether it holds a NUL, in one pass: lines are short (a
@@ -87,7 +112,6 @@ class BufferedLineInput : public LineInput {
       }
       if (!fillAtLeast(1)) break;  // the last line, without a CR
     }
-    return line;
   }
 
   // True when at least `n` unread bytes are in the buffer (reading more as needed).
@@ -115,6 +139,7 @@ class BufferedLineInput : public LineInput {
   fdio::UniqueFd fd_;
   std::string what_;
   std::string buffer_;
+  std::string line_;         // the last line read across the buffer
   std::size_t next_ = 0;     // the first unread byte of buffer_
   std::size_t scanned_ = 0;  // bytes of the line being read, so far
   bool ended_;               // the file has no bytes beyond buffer_
