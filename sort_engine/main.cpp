@@ -2,6 +2,10 @@
 #include <exception>
 #include <iostream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/drive_root.h"
 #include "platform/drives.h"
 #include "shared/console/program_info.h"
@@ -45,6 +49,13 @@ constexpr lb::ProgramDescription kDescription{
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // The engine's arrays (a few hundred KiB each, one after the other) are taken from
+  // and given back to the heap rather than mapped afresh each time, so that a freed
+  // one's pages, already touched, serve the next: each fresh page costs a fault.
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
   if (const auto answered = lb::answerCommandLine(argc, argv, kDescription, std::cout, std::cerr)) {
     return *answered;
   }
