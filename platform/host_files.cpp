@@ -39,7 +39,15 @@ class HostRandomFile : public RandomFile {
 
   void readInto(std::int32_t recordNumber, std::uint8_t* out) override {
     checkOpen();
-    readAt(offsetOf(recordNumber), out);
+    const off_t offset = offsetOf(recordNumber);
+    // A report reads every record of its register: a whole record in the mapping is
+    // copied straight out.
+    const auto at = static_cast<std::uint64_t>(offset);
+    if (cacheLoaded_ && at + recordLength_ <= mapped_.size()) {
+      if (!mapped_.copyOut(static_cast<std::size_t>(at), recordLength_, out)) failShrunk();
+      return;
+    }
+    readAt(offset, out);
   }
 
   void write(std::int32_t recordNumber, const std::vector<std::uint8_t>& bytes) override {
@@ -96,6 +104,12 @@ class HostRandomFile : public RandomFile {
   }
 
  private:
+  // The file shrank under the mapping (another program cut it): the bytes are gone,
+  // as a failed read's would be.
+  [[noreturn]] void failShrunk() const {
+    throwErrno(EIO, "reading " + what_ + " (the file shrank while it was open)");
+  }
+
   void checkOpen() const {
     if (closed_) throw LbError(ErrorNumber::BadFileNumber, what_ + " used after close");
   }
@@ -143,11 +157,7 @@ class HostRandomFile : public RandomFile {
       if (!mapped_.empty()) {
         if (at < mapped_.size()) {
           n = std::min<std::size_t>(recordLength_, mapped_.size() - static_cast<std::size_t>(at));
-          // The file shrank under the mapping (another program cut it): the bytes
-          // are gone, as a failed read's would be.
-          if (!mapped_.copyOut(static_cast<std::size_t>(at), n, out)) {
-            throwErrno(EIO, "reading " + what_ + " (the file shrank while it was open)");
-          }
+          if (!mapped_.copyOut(static_cast<std::size_t>(at), n, out)) failShrunk();
         }
       } else if (at < cacheSize_) {
         n = std::min<std::size_t>(recordLength_, cacheSize_ - static_cast<std::size_t>(at));
@@ -312,13 +322,11 @@ class HostTextOutput : public TextOutput {
     return static_cast<std::uint64_t>(st.st_size);
   }
 
+  // A failure the writer thread met is said when the next buffer is handed over, and
+  // at every later one, at the wait for the writes and at close: nothing more
+  // reaches the file.
   void checkWritable() {
     if (closed_) throw LbError(ErrorNumber::BadFileNumber, what_ + " written after close");
-    // A failure the writer thread met is said at the next write, and at every one
-    // after it: nothing more reaches the file.
-    if (writer_) {
-      if (int err = writer_->error()) throwErrno(err, "writing " + what_);
-    }
   }
 
   void startWriter() {

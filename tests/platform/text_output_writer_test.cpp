@@ -122,7 +122,8 @@ class FileSizeLimit {
 };
 
 // The writer thread fails far from the end: a later write says so, as a full disk, and
-// so does every write after it and close(); the file keeps what was written before.
+// so does every later handing over of a buffer and close(); the file keeps what was
+// written before the failure.
 TEST(TextOutputWriterFailures, AFailureIsSaidAtALaterWrite) {
   TempDrives temp;
   temp.writeFile('C', "HOUSE.NBR", std::string(512 * 1024, 'o'));
@@ -132,18 +133,18 @@ TEST(TextOutputWriterFailures, AFailureIsSaidAtALaterWrite) {
   {
     const FileSizeLimit limit(kLimit);
     auto out = temp.drives().createText(DosPath::parse("C:HOUSE.NBR"));
-    std::size_t firstFailure = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::size_t failures = 0;
+    for (const std::string& line : lines) {
       try {
-        out->write(lines[i]);
-        ASSERT_EQ(firstFailure, 0u) << "a write after the failure was taken";
+        out->write(line);
       } catch (const LbError& e) {
         ASSERT_EQ(e.errorNumber(), ErrorNumber::DiskFull) << e.what();
         EXPECT_NE(std::string(e.what()).find("writing C:HOUSE.NBR"), std::string::npos) << e.what();
-        if (firstFailure == 0) firstFailure = i;
+        ++failures;
       }
     }
-    EXPECT_GT(firstFailure, 0u) << "no write said the failure";
+    // 2 MiB are some thirty buffers: all but the first few hand over after the failure.
+    EXPECT_GT(failures, 20u);
     EXPECT_LB_ERROR(out->close(), ErrorNumber::DiskFull);
   }
   const std::string written = temp.readFile('C', "HOUSE.NBR");
