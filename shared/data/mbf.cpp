@@ -47,10 +47,6 @@ MbfBytes encodeMbf(long double value) {
   return packMbf(negative, exponent, mantissa & kFractionMask);
 }
 
-std::int16_t decodeInt16(const std::uint8_t* bytes) {
-  return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
-}
-
 void encodeInt16(std::int16_t value, std::uint8_t* bytes) {
   const auto bits = static_cast<std::uint16_t>(value);
   bytes[0] = static_cast<std::uint8_t>(bits & 0xFF);

@@ -26,7 +26,9 @@ inline long double decodeMbf(const MbfBytes& bytes) { return decodeMbfAt(bytes.d
 MbfBytes encodeMbf(long double value);
 
 // 16-bit little-endian two's complement.
-std::int16_t decodeInt16(const std::uint8_t* bytes);
+inline std::int16_t decodeInt16(const std::uint8_t* bytes) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
+}
 void encodeInt16(std::int16_t value, std::uint8_t* bytes);
 
 namespace mbf_detail {
