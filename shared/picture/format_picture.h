@@ -37,6 +37,7 @@ class Picture {
   // The field, for the writers below.
   constexpr bool hasNumericField() const { return numeric_; }
   constexpr const NumericField& numericField() const { return field_; }
+  constexpr picture_writing::NumberFiller numberFiller() const { return numberFiller_; }
   constexpr bool hasStringField() const { return string_; }
   constexpr std::size_t stringOpen() const { return stringOpen_; }    // its opening backslash
   constexpr std::size_t stringClose() const { return stringClose_; }  // its closing backslash
@@ -79,6 +80,7 @@ class Picture {
       field_.end = pos;
       field_.fitsBelow[0] = integersThatFit(field_.leading - (field_.dollar ? 1 : 0));
       field_.fitsBelow[1] = integersThatFit(field_.leading - (field_.dollar ? 1 : 0) - 1);
+      numberFiller_ = picture_writing::chooseNumberFiller(field_);
       return;
     }
   }
@@ -109,6 +111,7 @@ class Picture {
   std::string_view text_;
   bool numeric_ = false;
   NumericField field_;
+  picture_writing::NumberFiller numberFiller_ = nullptr;  // the writer of the field's kind
   // The string field: its opening and closing backslash.
   bool string_ = false;
   std::size_t stringOpen_ = 0;
@@ -149,50 +152,44 @@ std::string formatPicture(const Picture& picture, std::string_view text);
 // The value is read where it lies, not copied for the call; the text must not lie in
 // `out` itself.
 //
-// Inline, as putPicture: amounts and check numbers of the sizes a register holds,
-// which every report line shows, are filled in by code folded with the picture's
-// constants; any other value takes the general rule, out of line.
+// Inline, as putPicture: the picture is copied and its field filled by the writer of
+// its kind, chosen when it was parsed, for amounts and check numbers of the sizes a
+// register holds, which every report line shows; any other value takes the general
+// rule, out of line.
 inline void appendPicture(std::string& out, const Picture& picture, const long double& value) {
-  using namespace picture_writing;
-  if (!picture.hasNumericField()) {
-    out += picture.text();
+  const std::size_t start = out.size();
+  out += picture.text();
+  if (!picture.hasNumericField() || picture.numberFiller()(out.data() + start, picture.numericField(), value)) {
     return;
   }
-  if (putWholeNumber(AppendTo{out}, picture.text(), picture.numericField(), value) != nullptr) return;
-  appendByRule(out, picture.text(), picture.numericField(), value);
+  out.resize(start);
+  picture_writing::appendByRule(out, picture.text(), picture.numericField(), value);
 }
 
 inline void appendPicture(std::string& out, const Picture& picture, std::string_view text) {
-  using namespace picture_writing;
-  if (!picture.hasStringField()) {
-    out += picture.text();
-    return;
+  const std::size_t start = out.size();
+  out += picture.text();
+  if (picture.hasStringField()) {
+    picture_writing::fillString(out.data() + start, picture.stringOpen(), picture.stringClose(), text);
   }
-  putStringPicture(AppendTo{out}, picture.text(), picture.stringOpen(), picture.stringClose(), text);
 }
 
 // The same texts written at `out`, which has room for picture.longestText()
 // characters; returns one past the last character written. A line built in a buffer
 // of its own needs one check of its room per piece and no string operation.
 inline char* putPicture(char* out, const Picture& picture, const long double& value) {
-  using namespace picture_writing;
   const std::string_view text = picture.text();
-  if (!picture.hasNumericField()) {
-    putText(out, text.data(), text.size());
+  picture_writing::putText(out, text.data(), text.size());
+  if (!picture.hasNumericField() || picture.numberFiller()(out, picture.numericField(), value)) {
     return out + text.size();
   }
-  if (putWholeNumber(WriteAt{out}, text, picture.numericField(), value) != nullptr) return out + text.size();
-  return putByRule(out, text, picture.numericField(), value);
+  return picture_writing::putByRule(out, text, picture.numericField(), value);
 }
 
 inline char* putPicture(char* out, const Picture& picture, std::string_view text) {
-  using namespace picture_writing;
   const std::string_view own = picture.text();
-  if (!picture.hasStringField()) {
-    putText(out, own.data(), own.size());
-  } else {
-    putStringPicture(WriteAt{out}, own, picture.stringOpen(), picture.stringClose(), text);
-  }
+  picture_writing::putText(out, own.data(), own.size());
+  if (picture.hasStringField()) picture_writing::fillString(out, picture.stringOpen(), picture.stringClose(), text);
   return out + own.size();
 }
 

@@ -111,109 +111,94 @@ inline void fillField(char* begin, std::size_t width, char fill) {
   std::memcpy(begin + width - 8, &eight, 8);
 }
 
-// The field's places known when the code is made: 0, 1 and 2 (whole numbers, check
-// numbers and amounts) have a function each, which divides by a constant and writes
-// a fixed count of decimals; kAnyPlaces reads them from the field.
+// How a field's places are known: 0, 1 and 2 (whole numbers, check numbers and
+// amounts) when its writer is made, which then divides by a constant and writes a
+// fixed count of decimals; kAnyPlaces reads them from the field.
 constexpr int kAnyPlaces = -1;
 
-template <int kPlaces>
-inline int placesOf(const NumericField& field) {
-  if constexpr (kPlaces == kAnyPlaces) {
-    return field.decimals;
-  } else {
-    return kPlaces;
-  }
-}
+// Writes a numeric field over the copy of its picture at `text`, from the value
+// rounded to the field's places as one whole number; false with nothing written when
+// the value is not one of those (digits::scaledWhole) or needs more places than the
+// field has (the "%" forms), which the general rule takes.
+using NumberFiller = bool (*)(char* text, const NumericField& field, const long double& value);
 
-// Where a picture's text goes: appended to a string (the string grows once, by the
-// picture's length), or written at a caller's buffer. `copy` puts the picture's own
-// text there and returns where it begins, for its field to be written over.
-struct AppendTo {
-  std::string& out;
-  char* copy(std::string_view picture) const {
-    const std::size_t start = out.size();
-    out += picture;
-    return out.data() + start;
-  }
-};
-
-struct WriteAt {
-  char* out;
-  char* copy(std::string_view picture) const {
-    putText(out, picture.data(), picture.size());
-    return out;
-  }
-};
-
-// The picture with its field filled from the value rounded to the field's places as
-// one whole number, put at `destination`; null with nothing put when the value is not
-// one of those (digits::scaledWhole) or needs more places than the field has (the
-// "%" forms). Returns where the picture's text begins.
+// A NumberFiller made for one kind of field: its places, commas, dollar sign and fill
+// are known where the code is made, so each report picture's field is filled by code
+// of its own kind, chosen once when the picture is parsed (chooseNumberFiller).
 //
 // A value that fits takes exactly the field's width, so the result is as long as the
-// picture: the picture is copied once, its literal parts already in place, and the
-// field is written over from its right end.
-template <int kPlaces, class Destination>
-inline char* putWholeOfPlaces(const Destination& destination, std::string_view picture, const NumericField& field,
-                       const long double& value) {
-  const int places = placesOf<kPlaces>(field);
+// picture: the field's fill is put first, then the value is written over it from the
+// field's right end.
+template <int kPlaces, bool kCommas, bool kDollar, bool kAsterisks>
+bool fillWholeNumber(char* text, const NumericField& field, const long double& value) {
+  const int places = kPlaces == kAnyPlaces ? field.decimals : kPlaces;
   digits::ScaledWhole scaled;
-  if (!digits::scaledWhole(value, places, scaled)) return nullptr;
+  if (!digits::scaledWhole(value, places, scaled)) return false;
   const std::uint64_t unit = kPowersOfTen[places];
   const std::uint64_t integer = scaled.scaled / unit;
   const std::uint64_t fraction = scaled.scaled % unit;
   const std::uint64_t fitsBelow = field.fitsBelow[scaled.negative ? 1 : 0];
-  if (integer >= fitsBelow) return nullptr;
-  char* const text = destination.copy(picture);
+  if (integer >= fitsBelow) return false;
   char* const begin = text + field.begin;
   char* at = text + field.end;
-  fillField(begin, field.end - field.begin, field.asteriskFill ? '*' : ' ');
+  fillField(begin, field.end - field.begin, kAsterisks ? '*' : ' ');
   if (places > 0) {
     at -= places;
     digits::writeDigits(at, fraction, places);
   }
-  if (field.point) *--at = '.';
+  if (kPlaces > 0 || field.point) *--at = '.';  // a field with places has its point
   if (integer != 0) {
-    at = writeIntegerBefore(at, integer, field.commas);
+    at = writeIntegerBefore(at, integer, kCommas);
   } else if (fitsBelow > 1) {  // an integer part of 0 shows as "0" where a fill position is free
     *--at = '0';
   }
-  if (field.dollar) *--at = '$';
+  if (kDollar) *--at = '$';
   if (scaled.negative) *--at = '-';
-  return text;
+  return true;
 }
 
-template <class Destination>
-inline char* putWholeNumber(const Destination& destination, std::string_view picture, const NumericField& field,
-                     const long double& value) {
+template <int kPlaces, bool kCommas, bool kDollar>
+constexpr NumberFiller fillerWithFill(bool asterisks) {
+  return asterisks ? &fillWholeNumber<kPlaces, kCommas, kDollar, true> : &fillWholeNumber<kPlaces, kCommas, kDollar, false>;
+}
+
+template <int kPlaces, bool kCommas>
+constexpr NumberFiller fillerWithDollar(bool dollar, bool asterisks) {
+  return dollar ? fillerWithFill<kPlaces, kCommas, true>(asterisks) : fillerWithFill<kPlaces, kCommas, false>(asterisks);
+}
+
+template <int kPlaces>
+constexpr NumberFiller fillerWithPlaces(const NumericField& field) {
+  return field.commas ? fillerWithDollar<kPlaces, true>(field.dollar, field.asteriskFill)
+                      : fillerWithDollar<kPlaces, false>(field.dollar, field.asteriskFill);
+}
+
+// The NumberFiller of the field's kind.
+constexpr NumberFiller chooseNumberFiller(const NumericField& field) {
   switch (field.decimals) {
     case 0:
-      return putWholeOfPlaces<0>(destination, picture, field, value);
+      return fillerWithPlaces<0>(field);
     case 1:
-      return putWholeOfPlaces<1>(destination, picture, field, value);
+      return fillerWithPlaces<1>(field);
     case 2:
-      return putWholeOfPlaces<2>(destination, picture, field, value);
+      return fillerWithPlaces<2>(field);
     default:
-      return putWholeOfPlaces<kAnyPlaces>(destination, picture, field, value);
+      return fillerWithPlaces<kAnyPlaces>(field);
   }
 }
 
-// The string field: the text, cut to the field's width, written over the copy of the
-// picture; what it leaves of the field is blanks but for the backslashes, which
+// Writes a string field over the copy of its picture at `text`: the text, cut to the
+// field's width; what it leaves of the field is blanks but for the backslashes, which
 // become blanks too. Report lines show a payee and a date this way.
-template <class Destination>
-inline char* putStringPicture(const Destination& destination, std::string_view picture, std::size_t open,
-                       std::size_t close, std::string_view text) {
-  char* const copy = destination.copy(picture);
-  char* const begin = copy + open;
+inline void fillString(char* text, std::size_t open, std::size_t close, std::string_view shownText) {
+  char* const begin = text + open;
   const std::size_t width = close - open + 1;
-  const std::size_t shown = std::min(text.size(), width);
-  putText(begin, text.data(), shown);
+  const std::size_t shown = std::min(shownText.size(), width);
+  putText(begin, shownText.data(), shown);
   if (shown < width) {
     begin[width - 1] = ' ';
     begin[0] = shown == 0 ? ' ' : begin[0];
   }
-  return copy;
 }
 
 // The picture for any value by the general rule (format_picture.cpp): the common
