@@ -18,14 +18,16 @@ namespace lb {
 namespace {
 
 // How the records are ordered. Each key of a record becomes a number that orders as
-// the key's values do, equal values giving equal numbers:
-// - a text key of up to 8 bytes, an MBF double and a 16-bit integer: a 64-bit order
-//   number, of which only the bits that differ somewhere in the register are kept;
-// - a longer text key: the rank of its bytes among the distinct texts of the register.
-// The keys' numbers, least significant key first, are packed into as few words as
-// they fit and the record places are sorted by each word in turn, the least
-// significant first, with a stable radix sort. Records with equal keys thus keep
-// their register order: the order a stable sort comparing the keys gives.
+// the key's values do, equal values giving equal numbers: a text key of up to 8
+// bytes, an MBF double or a 16-bit integer gives a 64-bit order number, of which only
+// the bits that differ somewhere in the register are kept; a longer text key, or one
+// with more than 32 such bits, gives the rank of its value among the register's
+// distinct values. The first key and the keys after it that fit make one word, and
+// the record places are sorted by it with a stable radix sort. Runs of equal words
+// are then ordered by the remaining keys: by comparing the records where the runs
+// are few and short, otherwise by radix sorts on the remaining keys' words and then
+// on the run's rank. Records with equal keys keep their register order: the order a
+// stable sort comparing the keys gives.
 
 constexpr std::size_t kPayeeOffset = 16;
 constexpr char kEndMarker[] = "||||||||";
