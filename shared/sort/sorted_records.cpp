@@ -1,6 +1,7 @@
 // Reading the register's records in the order the sort engine wrote to NEWSORT.
 #include "shared/sort/sorted_records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -33,14 +34,20 @@ std::int32_t listedRecordNumber(std::string_view line) {
   // A line of one to five digits alone naming a record (1 to 32,767), as the sort
   // engine writes each one, is read straight; anything else the general way.
   if (line.size() - 1 < 5) {
-    std::int32_t value = 0;
-    bool digits = true;
-    for (const char c : line) {
-      const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
-      digits = digits && digit <= 9;
-      value = value * 10 + static_cast<std::int32_t>(digit);
+    // Each byte's distance from '0'; any above 9 (a byte below '0' wraps) is no digit.
+    const auto digit = [&](std::size_t i) {
+      return static_cast<std::uint32_t>(static_cast<unsigned char>(line[i])) - std::uint32_t{'0'};
+    };
+    std::uint32_t value = digit(0);
+    std::uint32_t widest = value;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+      const std::uint32_t d = digit(i);
+      widest = std::max(widest, d);
+      value = value * 10 + d;
     }
-    if (digits && value >= 1 && value <= kLastRecordNumber) return value;
+    if (widest <= 9 && value >= 1 && value <= static_cast<std::uint32_t>(kLastRecordNumber)) {
+      return static_cast<std::int32_t>(value);
+    }
   }
   return leadingRecordNumber(line);
 }
