@@ -38,10 +38,16 @@ std::string exponentialDigits(const RoundedDecimal& rounded) {
   digits = digits.substr(first);
   digits.erase(digits.find_last_not_of('0') + 1);
   std::string text(1, digits[0]);
-  if (digits.size() > 1) text += "." + digits.substr(1);
-  std::string exponentDigits = std::to_string(std::labs(exponent));
-  if (exponentDigits.size() < 2) exponentDigits.insert(0, "0");
-  return text + "E" + (exponent < 0 ? "-" : "+") + exponentDigits;
+  if (digits.size() > 1) {
+    text += '.';
+    text.append(digits, 1);
+  }
+  text += 'E';
+  text += exponent < 0 ? '-' : '+';
+  const std::string exponentDigits = std::to_string(std::labs(exponent));
+  if (exponentDigits.size() < 2) text += '0';
+  text += exponentDigits;
+  return text;
 }
 
 // The field for any value: fill and the digits, the "%" of a value that needs more
