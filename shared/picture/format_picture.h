@@ -43,7 +43,6 @@ class Picture {
   constexpr std::size_t stringClose() const { return stringClose_; }  // its closing backslash
 
  private:
-
   constexpr int startMarkerAt(std::size_t at) {
     const std::string_view rest = text_.substr(at);
     if (rest.starts_with("**$")) {
@@ -175,8 +174,9 @@ inline void appendPicture(std::string& out, const Picture& picture, std::string_
 }
 
 // The same texts written at `out`, which has room for picture.longestText()
-// characters; returns one past the last character written. A line built in a buffer
-// of its own needs one check of its room per piece and no string operation.
+// characters (the text must lie outside that room); returns one past the last
+// character written. A line built in a buffer of its own needs one check of its room
+// per piece and no string operation.
 inline char* putPicture(char* out, const Picture& picture, const long double& value) {
   const std::string_view text = picture.text();
   picture_writing::putText(out, text.data(), text.size());
