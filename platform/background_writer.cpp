@@ -10,15 +10,18 @@
 
 namespace lb {
 
-BackgroundWriter::BackgroundWriter(int fd, bool truncateFirst) : fd_(fd), truncateFirst_(truncateFirst) {
+BackgroundWriter::BackgroundWriter(int fd, bool truncateFirst)
+    : fd_(fd), truncateFirst_(truncateFirst), cutting_(truncateFirst) {
   // The thread allocates nothing: a thread's first allocation sets up a heap of its own.
-  spare_.reserve(kBuffersInFlight + 1);
+  spare_.reserve(kBuffersWhileCutting + 1);
   thread_ = std::thread([this] { run(); });
 }
 
 int BackgroundWriter::handOver(std::string& buffer) {
   std::unique_lock<std::mutex> lock(mutex_);
-  returned_.wait(lock, [this] { return inFlight_ < kBuffersInFlight || error() != 0; });
+  returned_.wait(lock, [this] {
+    return inFlight_ < (cutting_ ? kBuffersWhileCutting : kBuffersInFlight) || error() != 0;
+  });
   if (int err = error()) {
     buffer.clear();
     return err;
@@ -40,7 +43,7 @@ int BackgroundWriter::drain() {
   return error();
 }
 
-int BackgroundWriter::finish() {
+int BackgroundWriter::finishWrites() {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     finishing_ = true;
@@ -52,6 +55,11 @@ int BackgroundWriter::finish() {
     stopSyncing_ = true;
     syncDue_.notify_one();
   }
+  return error();
+}
+
+int BackgroundWriter::finish() {
+  (void)finishWrites();
   if (syncer_.joinable()) syncer_.join();
   return error();
 }
@@ -71,6 +79,7 @@ void BackgroundWriter::run() {
     }
   }
   std::unique_lock<std::mutex> lock(mutex_);
+  cutting_ = false;
   for (;;) {
     work_.wait(lock, [this] { return !queue_.empty() || finishing_; });
     if (queue_.empty()) return;

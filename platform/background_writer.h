@@ -32,20 +32,26 @@ class BackgroundWriter {
   ~BackgroundWriter() { (void)finish(); }
 
   // Hands the bytes of `buffer` over and leaves an empty buffer there to fill next (one
-  // that came back, when there is one). Waits while kBuffersInFlight are on their way.
+  // that came back, when there is one). Waits while kBuffersInFlight are on their way,
+  // or kBuffersWhileCutting while the old bytes are still being cut off (that takes
+  // milliseconds, and the program goes on making lines meanwhile).
   // 0, or the errno of the first failure: then `buffer` is only emptied.
   int handOver(std::string& buffer);
   // Waits until everything handed over is written, or a failure stopped the writing.
   // 0 or the errno of the first failure.
   int drain();
   // Waits until everything handed over is written (or a failure stopped the writing)
-  // and a sync under way is done, and ends the threads. 0 or the errno of the first
-  // failure.
+  // and ends the writing thread; a sync under way goes on beside the owner's own sync
+  // of the file, and finish() waits for it. 0 or the errno of the first failure so far.
+  int finishWrites();
+  // finishWrites(), then waits for a sync under way and ends the syncing thread. 0 or
+  // the errno of the first failure, the syncing thread's included.
   int finish();
   // The errno of the first failure so far, or 0.
   int error() const { return error_.load(std::memory_order_acquire); }
 
   static constexpr std::size_t kBuffersInFlight = 6;
+  static constexpr std::size_t kBuffersWhileCutting = 24;
   static constexpr std::size_t kSyncBytes = 256 * 1024;
 
  private:
@@ -65,6 +71,7 @@ class BackgroundWriter {
   std::uint64_t written_ = 0;  // bytes written so far
   bool finishing_ = false;
   bool stopSyncing_ = false;
+  bool cutting_ = false;  // the old bytes are still being cut off
   std::atomic<int> error_{0};
   std::thread syncer_;  // started by the writing thread, joined after it
   std::thread thread_;

@@ -390,23 +390,34 @@ class HostTextOutput : public TextOutput {
     if (closed_) return;
     closed_ = true;
     int err = 0;
+    bool synced = false;
     if (writer_) {
       // The rest goes after the rest; the writer's failure, if it met one, is said
       // (again) here, and what was written before it stays in the file.
       if (!buffer_.empty()) err = writer_->handOver(buffer_);
-      const int writerErr = writer_->finish();
+      const int writerErr = writer_->finishWrites();
       if (err == 0) err = writerErr;
-      writer_.reset();
       if (err != 0) {
+        writer_.reset();
         (void)fd_.close();
         throwErrno(err, "writing " + what_);
       }
+      // The file's own sync goes beside a sync the writer may still have under way;
+      // a failure that one met is the file's too (the kernel tells it only once).
+      while (sync && err == 0 && ::fsync(fd_.get()) != 0) {
+        if (errno == EINTR) continue;
+        err = errno;
+      }
+      const int syncerErr = writer_->finish();
+      writer_.reset();
+      if (err == 0) err = syncerErr;
+      synced = true;
     } else if (!sync && truncatePending_ && !wroteBuffer_) {
       err = writeOver(buffer_.data(), buffer_.size());
     } else {
       err = writePlain(buffer_.data(), buffer_.size());
     }
-    while (sync && err == 0 && ::fsync(fd_.get()) != 0) {
+    while (sync && !synced && err == 0 && ::fsync(fd_.get()) != 0) {
       if (errno == EINTR) continue;
       err = errno;
     }
