@@ -63,9 +63,11 @@ expect_eq "redirected output" "$(wc -c < "$WORK/out")" 0
 case_end
 
 case_begin "keys from a pipe, output on the terminal: scripted, nothing drawn"
-tmux_type "clear; printf X | LBDRIVES='$DRIVES' LBSCREEN='$SCREEN' '$BIN/LBMENU'; echo STATUS=\$?"
-tmux_wait_line "STATUS=[0-9]+" 5 || case_err "LBMENU did not end"
-tmux_screen | grep -qx "STATUS=0" || case_err "status: $(tmux_screen | grep STATUS=)"
+# A status line of its own: the last case's "STATUS=0" may still be on the screen
+# until the clear has run.
+tmux_type "clear; printf X | LBDRIVES='$DRIVES' LBSCREEN='$SCREEN' '$BIN/LBMENU'; echo PIPED_STATUS=\$?"
+tmux_wait_line "PIPED_STATUS=[0-9]+" 5 || case_err "LBMENU did not end"
+tmux_screen | grep -qx "PIPED_STATUS=0" || case_err "status: $(tmux_screen | grep PIPED_STATUS=)"
 tmux_screen | grep -qF "To EXIT" && case_err "the menu was drawn on the terminal"
 expect_screens_line "the menu was there all the same" "$SCREEN" "$(at 15 "X  To EXIT To The Operating System")"
 case_end
