@@ -9,25 +9,6 @@
 #include "shared/picture/format_picture.h"
 #include "support/reference_picture.h"
 
-namespace {
-
-// The string field by the rule: a backslash, blanks, a backslash; the first W characters
-// of the text, padded with blanks to W.
-std::string slowStringPicture(const std::string& picture, const std::string& text) {
-  for (std::size_t open = picture.find('\\'); open != std::string::npos; open = picture.find('\\', open + 1)) {
-    std::size_t close = open + 1;
-    while (close < picture.size() && picture[close] == ' ') ++close;
-    if (close < picture.size() && picture[close] == '\\') {
-      std::string field = text.substr(0, close - open + 1);
-      field.resize(close - open + 1, ' ');
-      return picture.substr(0, open) + field + picture.substr(close + 1);
-    }
-  }
-  return picture;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
   lb::MbfBytes mbf{};
@@ -49,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(std::string(buffer.data(), static_cast<std::size_t>(end - buffer.data())) == numeric);
 
   const std::string string = lb::formatPicture(parsed, text);
-  FUZZ_CHECK(string == slowStringPicture(picture, text));
+  FUZZ_CHECK(string == lb::referenceStringPicture(picture, text));
   appended = "so far";
   lb::appendPicture(appended, parsed, text);
   FUZZ_CHECK(appended == "so far" + string);

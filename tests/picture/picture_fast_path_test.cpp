@@ -236,21 +236,6 @@ TEST(PictureFastPath, EveryPictureAgreesWithTheRuleOverEdgesAndAStream) {
   }
 }
 
-// The string field by the rule: the first backslash that blanks and a backslash
-// close; the first W characters of the text there, a shorter one padded with blanks.
-std::string slowStringPicture(const std::string& picture, const std::string& text) {
-  for (std::size_t open = picture.find('\\'); open != std::string::npos; open = picture.find('\\', open + 1)) {
-    std::size_t close = open + 1;
-    while (close < picture.size() && picture[close] == ' ') ++close;
-    if (close < picture.size() && picture[close] == '\\') {
-      std::string field = text.substr(0, close - open + 1);
-      field.resize(close - open + 1, ' ');
-      return picture.substr(0, open) + field + picture.substr(close + 1);
-    }
-  }
-  return picture;
-}
-
 TEST(PictureFastPath, StringFieldsAgreeWithTheRule) {
   const char* const pictures[] = {"\\      \\", "\\      \\ -", "\\      \\ - ", "\\      \\ ;",
                                   "\\                       \\", " \\                       \\",
@@ -260,7 +245,7 @@ TEST(PictureFastPath, StringFieldsAgreeWithTheRule) {
                                std::string(26, 'R'), std::string(40, 'S'), "\\ \\"};
   for (const std::string picture : pictures) {
     for (const std::string& text : texts) {
-      const std::string want = slowStringPicture(picture, text);
+      const std::string want = referenceStringPicture(picture, text);
       std::string line = "so far";
       appendPicture(line, picture, text);
       ASSERT_EQ(line, "so far" + want) << '"' << picture << "\" with \"" << text << '"';

@@ -1,4 +1,4 @@
-// Test support: numeric pictures filled by the rules of format_picture.h, the slow way.
+// Test support: numeric and string pictures filled by the rules of format_picture.h, the slow way.
 //
 //   EXPECT_EQ(formatPicture(" $$#####,.##", v), lb::referencePicture(" $$#####,.##", v));
 //
@@ -81,6 +81,21 @@ inline std::string referencePicture(const std::string& picture, long double valu
     if (point) field += "." + rounded.fraction;
   }
   return picture.substr(0, begin) + field + picture.substr(end);
+}
+
+// The string field by the rule: the first backslash that blanks and a backslash close;
+// the first W characters of the text there, a shorter one padded with blanks to W.
+inline std::string referenceStringPicture(const std::string& picture, const std::string& text) {
+  for (std::size_t open = picture.find('\\'); open != std::string::npos; open = picture.find('\\', open + 1)) {
+    std::size_t close = open + 1;
+    while (close < picture.size() && picture[close] == ' ') ++close;
+    if (close < picture.size() && picture[close] == '\\') {
+      std::string field = text.substr(0, close - open + 1);
+      field.resize(close - open + 1, ' ');
+      return picture.substr(0, open) + field + picture.substr(close + 1);
+    }
+  }
+  return picture;
 }
 
 }  // namespace lb
