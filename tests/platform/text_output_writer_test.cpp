@@ -127,7 +127,7 @@ class FileSizeLimit {
 TEST(TextOutputWriterFailures, AFailureIsSaidAtALaterWrite) {
   TempDrives temp;
   temp.writeFile('C', "HOUSE.NBR", std::string(512 * 1024, 'o'));
-  const std::vector<std::string> lines = linesOf(2 * 1024 * 1024, 5);
+  const std::vector<std::string> lines = linesOf(4 * 1024 * 1024, 5);
   const std::string all = joined(lines);
   constexpr std::size_t kLimit = 100 * 1024;
   {
@@ -143,8 +143,9 @@ TEST(TextOutputWriterFailures, AFailureIsSaidAtALaterWrite) {
         ++failures;
       }
     }
-    // 2 MiB are some thirty buffers: all but the first few hand over after the failure.
-    EXPECT_GT(failures, 20u);
+    // 4 MiB are some sixty buffers: all but those handed over before the writer met the
+    // failure (at most 24 while the old bytes are still being cut) hand over after it.
+    EXPECT_GT(failures, 30u);
     EXPECT_LB_ERROR(out->close(), ErrorNumber::DiskFull);
   }
   const std::string written = temp.readFile('C', "HOUSE.NBR");
