@@ -1,7 +1,6 @@
 // Fuzz target: MBF doubles and number text, held to slow exact references.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -9,57 +8,9 @@
 #include "fuzz/fuzz_check.h"
 #include "shared/data/mbf.h"
 #include "shared/picture/number_text.h"
+#include "support/reference_rounding.h"
 
 namespace {
-
-// The value's 16 significant digits (correctly rounded) as one decimal string with its
-// point, then rounded half away from zero to `decimals` places, by hand.
-lb::RoundedDecimal slowRoundDecimal(long double value, int decimals) {
-  lb::RoundedDecimal out;
-  if (!std::isfinite(value)) value = 0;
-  out.negative = value < 0;
-  if (value == 0) {
-    out.fraction.assign(static_cast<std::size_t>(decimals), '0');
-    return out;
-  }
-  char buffer[128];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                 std::chars_format::scientific, 15).ptr;
-  const std::string text(buffer, end);
-  std::string digits;
-  for (char c : text.substr(0, text.find('e'))) {
-    if (c != '.') digits += c;
-  }
-  const long point = std::stol(text.substr(text.find('e') + 1)) + 1;  // digits before the point
-  std::string integer;
-  std::string fraction;
-  if (point <= 0) {
-    fraction = std::string(static_cast<std::size_t>(-point), '0') + digits;
-  } else if (point >= static_cast<long>(digits.size())) {
-    integer = digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
-  } else {
-    integer = digits.substr(0, static_cast<std::size_t>(point));
-    fraction = digits.substr(static_cast<std::size_t>(point));
-  }
-  fraction.resize(std::max(fraction.size(), static_cast<std::size_t>(decimals) + 1), '0');
-  const bool up = fraction[static_cast<std::size_t>(decimals)] >= '5';
-  fraction.resize(static_cast<std::size_t>(decimals));
-  std::string all = integer + fraction;
-  if (up) {
-    std::size_t i = all.size();
-    while (i > 0 && all[i - 1] == '9') all[--i] = '0';
-    if (i == 0) {
-      all.insert(all.begin(), '1');
-    } else {
-      ++all[i - 1];
-    }
-  }
-  out.integer = all.substr(0, all.size() - static_cast<std::size_t>(decimals));
-  out.fraction = all.substr(all.size() - static_cast<std::size_t>(decimals));
-  out.integer.erase(0, out.integer.find_first_not_of('0') == std::string::npos ? out.integer.size()
-                                                                              : out.integer.find_first_not_of('0'));
-  return out;
-}
 
 // The leading number by the rule, read by strtold: blanks, a sign, digits, a point, digits.
 long double slowLeadingNumber(const std::string& text) {
@@ -97,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int decimals = in.ConsumeIntegralInRange<int>(0, 20);
   for (const long double value : {fromMbf, static_cast<long double>(wide)}) {
     const lb::RoundedDecimal rounded = lb::roundDecimal(value, decimals);
-    const lb::RoundedDecimal expected = slowRoundDecimal(value, decimals);
+    // The rule takes what is not finite as zero.
+    const lb::RoundedDecimal expected = lb::referenceRound(std::isfinite(value) ? value : 0, decimals);
     FUZZ_CHECK(rounded.negative == expected.negative);
     FUZZ_CHECK(rounded.integer == expected.integer);
     FUZZ_CHECK(rounded.fraction == expected.fraction);

@@ -1,27 +1,19 @@
 // The integer fast path of the 16-digit decimal form agrees with the general conversion.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <random>
 #include <string>
 
 #include "shared/picture/number_text.h"
+#include "support/reference_rounding.h"
 
 namespace lb {
 namespace {
 
 // The plain number text built from the standard library's correctly rounded conversion.
 std::string referencePlainText(long double value) {
-  char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                 std::chars_format::scientific, 15).ptr;
-  const std::string text(buffer, end);
-  std::string digits;
-  for (char c : text.substr(0, text.find('e'))) {
-    if (c != '.') digits += c;
-  }
-  const int point = std::stoi(text.substr(text.find('e') + 1)) + 1;
+  const auto [digits, point] = referenceDigits(std::fabs(value));
   std::string integer = point > 0 ? digits.substr(0, static_cast<std::size_t>(std::min(point, 16))) : "";
   if (point > 16) integer += std::string(static_cast<std::size_t>(point - 16), '0');
   std::string fraction = point >= 16 ? "" : point >= 0 ? digits.substr(static_cast<std::size_t>(point))

@@ -15,20 +15,34 @@
 
 namespace lb {
 
+// A finite magnitude's 16 significant digits, correctly rounded by the standard
+// library, and how many of them stand before the point (zero or less: the point stands
+// that many places before the first digit).
+struct ReferenceDigits {
+  std::string digits;
+  int point = 0;
+};
+
+inline ReferenceDigits referenceDigits(long double magnitude) {
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 15).ptr;
+  const std::string text(buffer, end);
+  ReferenceDigits out;
+  for (char c : text.substr(0, text.find('e'))) {
+    if (c != '.') out.digits += c;
+  }
+  out.point = std::stoi(text.substr(text.find('e') + 1)) + 1;
+  return out;
+}
+
 inline RoundedDecimal referenceRound(long double value, int decimals) {
   RoundedDecimal out;
   out.negative = value < 0;
   std::string scaled = "0";
   const long double magnitude = std::fabs(value);
   if (std::isfinite(magnitude) && magnitude != 0) {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 15).ptr;
-    const std::string text(buffer, end);
-    std::string digits;
-    for (char c : text.substr(0, text.find('e'))) {
-      if (c != '.') digits += c;
-    }
-    const int keep = std::stoi(text.substr(text.find('e') + 1)) + 1 + decimals;
+    const auto [digits, point] = referenceDigits(magnitude);
+    const int keep = point + decimals;
     if (keep <= 0) {
       scaled = keep == 0 && digits[0] >= '5' ? "1" : "0";
     } else if (keep >= 16) {
