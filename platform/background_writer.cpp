@@ -72,11 +72,7 @@ void BackgroundWriter::fail(int err) {
 void BackgroundWriter::run() {
   // Nothing handed over reaches the file before its old bytes are gone.
   if (truncateFirst_) {
-    while (::ftruncate(fd_, 0) != 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
-      break;
-    }
+    if (int err = fdio::truncateTo(fd_, 0)) fail(err);
   }
   std::unique_lock<std::mutex> lock(mutex_);
   cutting_ = false;
@@ -120,12 +116,10 @@ void BackgroundWriter::syncAlongTheWay() {
     if (stopSyncing_) return;
     const std::uint64_t target = written_;
     lock.unlock();
-    int r;
-    while ((r = ::fdatasync(fd_)) != 0 && errno == EINTR) {
-    }
     // A file system that cannot sync (EINVAL) keeps the data as well as it can; any
     // other failure is the file's: the sync at close would not see it again.
-    if (r != 0 && errno != EINVAL) fail(errno);
+    const int err = fdio::sync(fd_, true);
+    if (err != 0 && err != EINVAL) fail(err);
     lock.lock();
     synced = target;
   }

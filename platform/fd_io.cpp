@@ -96,4 +96,18 @@ int readAll(int fd, std::string* out) {
   }
 }
 
+int truncateTo(int fd, off_t size) {
+  while (::ftruncate(fd, size) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+int sync(int fd, bool dataOnly) {
+  while ((dataOnly ? ::fdatasync(fd) : ::fsync(fd)) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
+
 }  // namespace lb::fdio

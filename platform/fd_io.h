@@ -37,5 +37,9 @@ int pwriteAll(int fd, const void* data, std::size_t size, off_t offset);
 int preadFull(int fd, void* data, std::size_t size, off_t offset, std::size_t* got);
 // Reads from the current position to the end of the file.
 int readAll(int fd, std::string* out);
+// ftruncate(2) to `size` bytes, retried when interrupted.
+int truncateTo(int fd, off_t size);
+// fsync(2), or fdatasync(2) with `dataOnly`, retried when interrupted.
+int sync(int fd, bool dataOnly = false);
 
 }  // namespace lb::fdio

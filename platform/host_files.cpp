@@ -364,9 +364,7 @@ class HostTextOutput : public TextOutput {
   // The plain path: the old bytes go first (once), then the bytes. 0 or an errno.
   int writePlain(const char* bytes, std::size_t size) {
     if (truncatePending_) {
-      while (::ftruncate(fd_.get(), 0) != 0) {
-        if (errno != EINTR) return errno;
-      }
+      if (int err = fdio::truncateTo(fd_.get(), 0)) return err;
       truncatePending_ = false;
     }
     return fdio::writeAll(fd_.get(), bytes, size);
@@ -380,10 +378,7 @@ class HostTextOutput : public TextOutput {
     if (int err = fdio::writeAll(fd_.get(), bytes, size)) return err;
     truncatePending_ = false;
     if (oldSize_ <= size) return 0;
-    while (::ftruncate(fd_.get(), static_cast<off_t>(size)) != 0) {
-      if (errno != EINTR) return errno;
-    }
-    return 0;
+    return fdio::truncateTo(fd_.get(), static_cast<off_t>(size));
   }
 
   void finish(bool sync) {
@@ -404,10 +399,7 @@ class HostTextOutput : public TextOutput {
       }
       // The file's own sync goes beside a sync the writer may still have under way;
       // a failure that one met is the file's too (the kernel tells it only once).
-      while (sync && err == 0 && ::fsync(fd_.get()) != 0) {
-        if (errno == EINTR) continue;
-        err = errno;
-      }
+      if (sync) err = fdio::sync(fd_.get());
       const int syncerErr = writer_->finish();
       writer_.reset();
       if (err == 0) err = syncerErr;
@@ -417,10 +409,7 @@ class HostTextOutput : public TextOutput {
     } else {
       err = writePlain(buffer_.data(), buffer_.size());
     }
-    while (sync && !synced && err == 0 && ::fsync(fd_.get()) != 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-    }
+    if (sync && !synced && err == 0) err = fdio::sync(fd_.get());
     int closeErr = fd_.close();
     if (err == 0) err = closeErr;
     if (err == 0 && sync) err = syncDirectory();
@@ -435,10 +424,7 @@ class HostTextOutput : public TextOutput {
     const int fd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
     fdio::UniqueFd dir(fd);
-    while (::fsync(dir.get()) != 0) {
-      if (errno == EINTR) continue;
-      return errno == EINVAL ? 0 : errno;
-    }
+    if (int err = fdio::sync(dir.get())) return err == EINVAL ? 0 : err;
     return dir.close();
   }
 

@@ -104,11 +104,7 @@ class FilePrinter : public TextOutput {
     int err = 0;
     struct stat st {};
     if (::fstat(fd_.get(), &st) == 0 && S_ISREG(st.st_mode)) {
-      while (::fsync(fd_.get()) != 0) {
-        if (errno == EINTR) continue;
-        err = errno;
-        break;
-      }
+      err = fdio::sync(fd_.get());
     }
     int closeErr = fd_.close();
     if (err == 0) err = closeErr;
