@@ -12,8 +12,10 @@ namespace {
 
 std::vector<std::string> readChartLabels(ChartSession& s) {
   const ChartRun& run = s.run;
-  return atStep(chart_step::kReadLabels, [&] {
-    std::unique_ptr<LineInput> input = s.drives().openLineInput(DosPath::parse(categoryFilePath(run)));
+  DosPath path;
+  return atStep(chart_step::kReadLabels, [&] { return fileSubject(path); }, [&] {
+    path = DosPath::parse(categoryFilePath(run));
+    std::unique_ptr<LineInput> input = s.drives().openLineInput(path);
     return readLabels(*input, run.categoryCount);
   });
 }
@@ -31,12 +33,13 @@ void writeChart(ChartSession& s) {
   const std::vector<std::string> labels = readChartLabels(s);
   const std::vector<ChartLine> lines = drawChart(s.run, labels);
   TextOutput& file = *s.chartFile;
+  const ErrorSubject chartFile = fileSubject(chartFilePath(s.run));
   for (const ChartLine& line : lines) {
-    if (line.inFile) atStep(chart_step::kWriteChart, [&] { file.writeLine(line.file); });
+    if (line.inFile) atStep(chart_step::kWriteChart, chartFile, [&] { file.writeLine(line.file); });
     if (line.onScreen) showLine(s.console(), line.screen);
   }
   std::unique_ptr<TextOutput> done = std::move(s.chartFile);
-  atStep(chart_step::kCloseChart, [&] { done->close(); });
+  atStep(chart_step::kCloseChart, chartFile, [&] { done->close(); });
   // The chart stays on the screen until a key; that key is the chart menu's first.
   s.heldKey = s.console().readKey();
 }

@@ -34,7 +34,7 @@ void messageThenMenu(ChartSession& s, std::function<void()> message) {
       showChartMenu(s);
       return;
     } catch (const LbError& e) {
-      message = [&s, e] { showErrorLine(s.console(), e, kChartTexts.notOnDisk); };
+      message = [&s, e] { showErrorLine(s.context, e, kChartTexts.notOnDisk); };
     }
   }
 }
@@ -85,7 +85,7 @@ void startChartProgram(ProgramContext& context) {
       messageThenMenu(s, [&] { showNoFiles(console, kChartTexts.noFiles, false); });
     } catch (const LbError& e) {
       s.chartFile.reset();  // a chart broken off keeps the lines written so far
-      messageThenMenu(s, [&] { showErrorLine(console, e, kChartTexts.notOnDisk); });
+      messageThenMenu(s, [&] { showErrorLine(s.context, e, kChartTexts.notOnDisk); });
     }
   }
 }

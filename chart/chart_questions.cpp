@@ -60,14 +60,17 @@ void chooseCategoryFile(ChartSession& s) {
     if (!name) continue;
     s.run.categoryFileName = *name;
     std::unique_ptr<LineInput> input;
+    DosPath path;
     try {
-      input = atStep(chart_step::kOpenCategoryFile,
-                     [&] { return s.drives().openLineInput(DosPath::parse(categoryFilePath(s.run))); });
+      input = atStep(chart_step::kOpenCategoryFile, [&] {
+        path = DosPath::parse(categoryFilePath(s.run));
+        return s.drives().openLineInput(path);
+      });
     } catch (const LbError&) {
       showCategoryNotFound(s);
       continue;
     }
-    atStep(chart_step::kCountCategories, [&] { setCategoryCount(s.run, countCategories(*input)); });
+    atStep(chart_step::kCountCategories, fileSubject(path), [&] { setCategoryCount(s.run, countCategories(*input)); });
     console.clearScreen();
     return;
   }
@@ -179,14 +182,13 @@ void collectTotalsFiles(ChartSession& s) {
 }
 
 void createChartFile(ChartSession& s) {
-  const std::string name = s.run.totalsFileName + ".CRT";
+  const DosPath path = chartFilePath(s.run);
   s.chartFile.reset();
-  s.chartFile = atStep(chart_step::kCreateChartFile,
-                       [&] { return s.drives().createText(DosPath{s.run.chartDrive, name}); });
+  s.chartFile = atStep(chart_step::kCreateChartFile, fileSubject(path), [&] { return s.drives().createText(path); });
   Console& console = s.console();
   console.clearScreen();
   console.blankLine();
-  console.lineAt(15, std::string(kChartTexts.chartSavedAs) + s.run.chartDrive + ":" + name);
+  console.lineAt(15, std::string(kChartTexts.chartSavedAs) + path.text());
 }
 
 // A field of light shades where the answer is typed, the cursor back on its first cell.
@@ -242,12 +244,13 @@ void askTexts(ChartSession& s) {
 
 std::size_t readTotalsFile(ChartSession& s) {
   ChartRun& run = s.run;
-  CategoryTotalsReader reader = atStep(chart_step::kOpenTotalsFile, [&] {
+  const ErrorSubject totalsFile = fileSubject(categoryTotalsPath(run.totalsDrive, run.totalsFileName));
+  CategoryTotalsReader reader = atStep(chart_step::kOpenTotalsFile, totalsFile, [&] {
     return CategoryTotalsReader(s.drives(), run.totalsDrive, run.totalsFileName);
   });
   ++run.filesRead;
   std::size_t firstEntry = 0;
-  const TotalsRead read = atStep(chart_step::kReadTotalsFile, [&] {
+  const TotalsRead read = atStep(chart_step::kReadTotalsFile, totalsFile, [&] {
     return collectTotals(run, [&] { return reader.nextItem(); }, firstEntry);
   });
   if (read == TotalsRead::TooManyEntries) throw TooManyEntries{};

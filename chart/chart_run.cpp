@@ -23,6 +23,8 @@ std::string categoryFilePath(const ChartRun& run) {
   return run.supportDrive.empty() ? file : run.supportDrive + ":" + file;
 }
 
+DosPath chartFilePath(const ChartRun& run) { return DosPath{run.chartDrive, run.totalsFileName + ".CRT"}; }
+
 int chartColumn(const ChartRun& run, long double categoryNumber) {
   if (!(categoryNumber >= 1 && categoryNumber <= run.categoryCount)) return 0;  // NaN too
   if (std::floor(categoryNumber) != categoryNumber) return 0;

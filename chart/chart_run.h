@@ -47,6 +47,9 @@ void setCategoryCount(ChartRun& run, int count);
 // could not be read.
 std::string categoryFilePath(const ChartRun& run);
 
+// The chart file: chart drive:NAME.CRT, named after the first totals file.
+DosPath chartFilePath(const ChartRun& run);
+
 // The chart column (1 to chartWidth) of a category number, or 0 when the number is
 // not a whole number from 1 to categoryCount: such an entry has no column.
 int chartColumn(const ChartRun& run, long double categoryNumber);

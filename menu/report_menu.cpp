@@ -3,6 +3,7 @@
 
 #include "menu/menu_texts.h"
 #include "platform/error.h"
+#include "shared/console/error_line.h"
 #include "shared/picture/number_text.h"
 
 namespace lb {
@@ -38,7 +39,8 @@ const MenuEntry& waitForEntry(Console& console) {
   }
 }
 
-void showError(Console& console, const LbError& error) {
+void showError(ProgramContext& context, const LbError& error) {
+  Console& console = context.console;
   console.clearScreen();
   if (error.errorNumber() == ErrorNumber::FileNotFound) {
     console.lineAt(15, kProgramNotOnDisk);
@@ -46,6 +48,7 @@ void showError(Console& console, const LbError& error) {
     console.lineAt(15, "*** ERROR # " + numberItem(number(error.errorNumber())) + " AT LINE NUMBER " +
                            numberItem(error.step()) + " ***");
   }
+  sayError(context, error);
 }
 
 }  // namespace
@@ -64,7 +67,7 @@ void runReportMenu(ProgramContext& context) {
     try {
       atStep(kStartStep, [&] { context.programs.start(entry.program); });
     } catch (const LbError& e) {
-      showError(console, e);
+      showError(context, e);
     }
   }
 }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/error.h"
+
 namespace lb {
 
 // A file named the way the programs name it: a drive letter and one DOS name
@@ -25,6 +27,9 @@ struct DosPath {
   std::string text() const;  // "B:HOUSE.LBD"
   bool operator==(const DosPath&) const = default;
 };
+
+// The file as an error names it to the user.
+inline ErrorSubject fileSubject(const DosPath& path) { return ErrorSubject::file(path.drive, path.text()); }
 
 // Refuses, as a bad file name (64), a name that could leave the drive's directory:
 // empty, "." or "..", or holding "/", "\\", ":", NUL or another control character.
@@ -181,6 +186,13 @@ class Drives {
     (void)letters;
     return std::make_unique<DriveLock>();
   }
+  // The host directory that is, or would be, drive `drive` (A to L), whether it is
+  // there or not, for telling the user where a file was looked for; empty when the
+  // drives lie nowhere a user can look (test doubles).
+  virtual std::string directoryOf(char drive) const {
+    (void)drive;
+    return {};
+  }
 };
 
 // The drives under LBDRIVES (or the current directory): drive X is the directory X.
@@ -207,6 +219,9 @@ class HostDrives : public Drives {
 
   // The host path the file has or would get (an existing name matched case-insensitively).
   std::filesystem::path hostPath(const DosPath& path);
+  std::string directoryOf(char drive) const override {
+    return (root_ / std::string(1, drive)).string();
+  }
 
  private:
   std::filesystem::path root_;

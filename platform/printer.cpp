@@ -20,10 +20,11 @@
 namespace lb {
 namespace {
 
-[[noreturn]] void fail(ErrorNumber number, const std::string& what, int err = 0) {
+// Every failure names the printer as LBPRINTER set it: the command or the file.
+[[noreturn]] void fail(ErrorNumber number, ErrorSubject printer, const std::string& what, int err = 0) {
   std::string detail = "printer " + what;
   if (err != 0) detail += std::string(": ") + std::strerror(err);
-  throw LbError(number, detail);
+  throw LbError(number, detail).about(printer);
 }
 
 // A printer command that stops reading must show as a failed write, not end the program.
@@ -48,7 +49,7 @@ class CommandPrinter : public TextOutput {
   }
 
   void write(std::string_view bytes) override {
-    if (closed_) fail(ErrorNumber::BadFileNumber, "written after close");
+    if (closed_) fail(ErrorNumber::BadFileNumber, ErrorSubject::printerCommand(command_), "written after close");
     if (int err = fdio::writeAll(pipe_.get(), bytes.data(), bytes.size())) {
       // The command stopped reading. Why shows in how it ended, which is waited for:
       // whether the bytes met a full pipe or an ended shell is only a matter of timing.
@@ -69,17 +70,19 @@ class CommandPrinter : public TextOutput {
     int closeErr = pipe_.close();
     int status = child::waitFor(pid_);
     if (status == 0 && closeErr == 0 && writeErr == 0) return;
+    ErrorSubject printer = ErrorSubject::printerCommand(command_, status);
     if (shellCouldNotStart(status)) {
-      fail(ErrorNumber::DeviceUnavailable, "command \"" + command_ + "\" cannot be run");
+      fail(ErrorNumber::DeviceUnavailable, printer, "command \"" + command_ + "\" cannot be run");
     }
     if (status != 0) {
-      fail(ErrorNumber::DeviceFault, "command \"" + command_ + "\" ended with status " +
-                                         std::to_string(status) + " (-1: a signal)");
+      fail(ErrorNumber::DeviceFault, printer,
+           "command \"" + command_ + "\" ended with status " + std::to_string(status) + " (-1: a signal)");
     }
     if (writeErr != 0) {
-      fail(ErrorNumber::DeviceFault, "command \"" + command_ + "\" does not take its input", writeErr);
+      fail(ErrorNumber::DeviceFault, printer, "command \"" + command_ + "\" does not take its input",
+           writeErr);
     }
-    fail(ErrorNumber::DeviceFault, "command \"" + command_ + "\"", closeErr);
+    fail(ErrorNumber::DeviceFault, printer, "command \"" + command_ + "\"", closeErr);
   }
 
  private:
@@ -94,7 +97,7 @@ class FilePrinter : public TextOutput {
   FilePrinter(fdio::UniqueFd fd, std::string path) : fd_(std::move(fd)), path_(std::move(path)) {}
 
   void write(std::string_view bytes) override {
-    if (closed_) fail(ErrorNumber::BadFileNumber, "written after close");
+    if (closed_) fail(ErrorNumber::BadFileNumber, ErrorSubject::printerFile(path_), "written after close");
     if (int err = fdio::writeAll(fd_.get(), bytes.data(), bytes.size())) failed("writing", err);
   }
 
@@ -113,7 +116,7 @@ class FilePrinter : public TextOutput {
 
  private:
   [[noreturn]] void failed(const char* doing, int err) {
-    fail(err == ENOSPC ? ErrorNumber::OutOfPaper : ErrorNumber::DeviceFault,
+    fail(err == ENOSPC ? ErrorNumber::OutOfPaper : ErrorNumber::DeviceFault, ErrorSubject::printerFile(path_),
          std::string(doing) + " " + path_, err);
   }
 
@@ -126,13 +129,15 @@ std::unique_ptr<TextOutput> openCommand(const std::string& command) {
   ignoreBrokenPipes();
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) {
-    fail(ErrorNumber::DeviceUnavailable, "pipe for \"" + command + "\"", errno);
+    fail(ErrorNumber::DeviceUnavailable, ErrorSubject::printerCommand(command), "pipe for \"" + command + "\"",
+         errno);
   }
   fdio::UniqueFd readEnd(fds[0]);
   fdio::UniqueFd writeEnd(fds[1]);
   pid_t pid = 0;
   if (int err = child::spawn("/bin/sh", {"sh", "-c", command}, readEnd.get(), &pid)) {
-    fail(ErrorNumber::DeviceUnavailable, "command \"" + command + "\" cannot be started", err);
+    fail(ErrorNumber::DeviceUnavailable, ErrorSubject::printerCommand(command),
+         "command \"" + command + "\" cannot be started", err);
   }
   readEnd.reset();
   return std::make_unique<CommandPrinter>(std::move(writeEnd), pid, command);
@@ -141,11 +146,14 @@ std::unique_ptr<TextOutput> openCommand(const std::string& command) {
 std::unique_ptr<TextOutput> openPath(const std::string& path) {
   // O_NONBLOCK: a FIFO that nobody reads is unavailable rather than a hang.
   int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd < 0) fail(ErrorNumber::DeviceUnavailable, "\"" + path + "\" cannot be opened", errno);
+  if (fd < 0) {
+    fail(ErrorNumber::DeviceUnavailable, ErrorSubject::printerFile(path), "\"" + path + "\" cannot be opened", errno);
+  }
   fdio::UniqueFd owned(fd);
   int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    fail(ErrorNumber::DeviceUnavailable, "\"" + path + "\" cannot be set up", errno);
+    fail(ErrorNumber::DeviceUnavailable, ErrorSubject::printerFile(path), "\"" + path + "\" cannot be set up",
+         errno);
   }
   return std::make_unique<FilePrinter>(std::move(owned), path);
 }

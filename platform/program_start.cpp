@@ -23,8 +23,10 @@ bool isRunnable(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-[[noreturn]] void notFound(const std::string& name, const std::string& why) {
-  throw LbError(ErrorNumber::FileNotFound, "cannot start " + name + ": " + why);
+// A program that cannot be started, named with the directory it was looked for in.
+[[noreturn]] void notFound(const std::string& name, const std::string& directory, const std::string& why) {
+  throw LbError(ErrorNumber::FileNotFound, "cannot start " + name + ": " + why)
+      .about(ErrorSubject::program(name, directory));
 }
 
 }  // namespace
@@ -42,13 +44,16 @@ HostProgramStarter::HostProgramStarter(ConsoleDevice& device)
 HostProgramStarter::HostProgramStarter(std::function<void()> beforeExec, std::string directory)
     : beforeExec_(std::move(beforeExec)), directory_(std::move(directory)) {}
 
+std::string HostProgramStarter::programDirectory() const {
+  return directory_.empty() ? executableDirectory() : directory_;
+}
+
 std::string HostProgramStarter::programPath(const std::string& name) const {
   if (name.empty() || name == "." || name == ".." ||
       name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
-    notFound(name, "not a plain program name");
+    notFound(name, {}, "not a plain program name");
   }
-  std::string dir = directory_.empty() ? executableDirectory() : directory_;
-  return dir + "/" + name;
+  return programDirectory() + "/" + name;
 }
 
 bool HostProgramStarter::isInstalled(const std::string& name) {
@@ -61,7 +66,7 @@ bool HostProgramStarter::isInstalled(const std::string& name) {
 
 void HostProgramStarter::start(const std::string& name) {
   std::string path = programPath(name);
-  if (!isRunnable(path)) notFound(name, path + " is missing or not executable");
+  if (!isRunnable(path)) notFound(name, programDirectory(), path + " is missing or not executable");
   if (beforeExec_) beforeExec_();
   std::fflush(nullptr);
   // The printer ignores a broken pipe; the next program starts with the default.
@@ -70,16 +75,16 @@ void HostProgramStarter::start(const std::string& name) {
   ::execv(path.c_str(), argv.data());
   int err = errno;
   if (previous != SIG_ERR) std::signal(SIGPIPE, previous);
-  notFound(name, path + ": " + std::error_code(err, std::generic_category()).message());
+  notFound(name, programDirectory(), path + ": " + std::error_code(err, std::generic_category()).message());
 }
 
 int HostProgramStarter::runAndWait(const std::string& name) {
   std::string path = programPath(name);
-  if (!isRunnable(path)) notFound(name, path + " is missing or not executable");
+  if (!isRunnable(path)) notFound(name, programDirectory(), path + " is missing or not executable");
   std::fflush(nullptr);
   pid_t pid = 0;
   if (int err = child::spawn(path, {name}, -1, &pid)) {
-    notFound(name, path + ": " + std::error_code(err, std::generic_category()).message());
+    notFound(name, programDirectory(), path + ": " + std::error_code(err, std::generic_category()).message());
   }
   return child::waitFor(pid);
 }

@@ -22,7 +22,8 @@ class ProgramStarter {
 };
 
 // The real starter: execv / spawn of <directory of /proc/self/exe>/<name>. A name
-// must be a plain file name (no "/"); anything else is not found (53).
+// must be a plain file name (no "/"); anything else is not found (53), and each 53
+// names the program and the directory it was looked for in.
 // `device` is finished (snapshot, terminal restored) just before an exec, and only
 // once the program is known to be there and executable.
 // runAndWait: the child gets /dev/null as standard input and output, and as standard
@@ -30,7 +31,8 @@ class ProgramStarter {
 class HostProgramStarter : public ProgramStarter {
  public:
   explicit HostProgramStarter(ConsoleDevice& device);
-  // For tests: programs in `directory`, `beforeExec` in the place of finishing a device.
+  // Programs in `directory` (empty: the running executable's), `beforeExec` in the
+  // place of finishing a device (a program's main also writes its held error lines).
   HostProgramStarter(std::function<void()> beforeExec, std::string directory);
 
   [[noreturn]] void start(const std::string& name) override;
@@ -38,6 +40,7 @@ class HostProgramStarter : public ProgramStarter {
   bool isInstalled(const std::string& name) override;
 
  private:
+  std::string programDirectory() const;
   std::string programPath(const std::string& name) const;
 
   std::function<void()> beforeExec_;

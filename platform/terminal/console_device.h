@@ -33,6 +33,9 @@ class ConsoleDevice {
   // stays readable where the program ran, as text stays on a text screen when a
   // program ends. Call after finish(); devices that draw nowhere do nothing.
   virtual void keepLastScreen() {}
+  // True when the device shows the screen on a terminal, which then covers what is
+  // written to standard error until finish().
+  virtual bool showsScreen() const { return false; }
 
  protected:
   Screen screen_;

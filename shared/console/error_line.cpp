@@ -1,6 +1,7 @@
 // The error line: the not-on-disk message or the error and step numbers.
 #include "shared/console/error_line.h"
 
+#include "shared/console/plain_error.h"
 #include "shared/picture/number_text.h"
 
 namespace lb {
@@ -10,13 +11,19 @@ std::string errorNumberLine(const LbError& error) {
          numberItem(error.step()) + " ***";
 }
 
-void showErrorLine(Console& console, const LbError& error, std::string_view notOnDiskMessage) {
+void sayError(ProgramContext& context, const LbError& error) {
+  context.notes.say(plainErrorLine(error, context.drives));
+}
+
+void showErrorLine(ProgramContext& context, const LbError& error, std::string_view notOnDiskMessage) {
+  Console& console = context.console;
   console.clearScreen();
   if (error.errorNumber() == ErrorNumber::FileNotFound) {
     console.lineAt(15, notOnDiskMessage);
   } else {
     console.lineAt(15, errorNumberLine(error));
   }
+  sayError(context, error);
 }
 
 }  // namespace lb

@@ -8,29 +8,12 @@
 
 #include "platform/drive_root.h"
 #include "platform/error.h"
+#include "shared/console/plain_error.h"
 #include "shared/console/program_info.h"
 
 namespace lb {
-namespace {
 
-// One line on standard error, after the terminal has been given back, so that it
-// stands below the program's last screen. Control characters (a line break in a
-// detail, an escape sequence in a typed name) are shown as "?", so the line stays one
-// line and cannot drive the terminal.
-void writeFailureLine(std::string_view programName, std::string_view message) {
-  std::string line;
-  if (!programName.empty()) line.append(programName).append(": ");
-  for (const char c : message) {
-    const auto byte = static_cast<unsigned char>(c);
-    line += (byte < 32 || byte == 127) ? '?' : c;
-  }
-  std::cerr << line << std::endl;
-}
-
-}  // namespace
-
-int runProgramBody(ProgramContext& context, const std::function<void(ProgramContext&)>& body,
-                   std::string_view programName) {
+int runProgramBody(ProgramContext& context, const std::function<void(ProgramContext&)>& body) {
   int status = 0;
   std::string failure;
   try {
@@ -41,14 +24,14 @@ int runProgramBody(ProgramContext& context, const std::function<void(ProgramCont
     if (status == 1 && failure.empty()) failure = "ended by a failure";
   } catch (const InputEnded&) {
     context.device.finish();
+    context.notes.release();
     return 2;  // nothing more is written once the keys have run out
   } catch (const LbError& e) {
     status = 1;
-    failure = "error " + std::to_string(number(e.errorNumber())) + " at step " +
-              std::to_string(e.step()) + ": " + e.what();
+    failure = plainErrorLine(e, context.drives);
   } catch (const std::bad_alloc&) {
     status = 1;
-    failure = "error " + std::to_string(number(ErrorNumber::OutOfMemory)) + ": out of memory";
+    failure = plainErrorLine(LbError(ErrorNumber::OutOfMemory, "out of memory"), context.drives);
   } catch (const std::exception& e) {
     // Nothing unexpected ends a program as an abort: the terminal is restored, the
     // last screen kept and the failure written as one line, status 1.
@@ -57,7 +40,8 @@ int runProgramBody(ProgramContext& context, const std::function<void(ProgramCont
   }
   context.device.finish();
   context.device.keepLastScreen();
-  if (status != 0 && !failure.empty()) writeFailureLine(programName, failure);
+  context.notes.release();
+  if (status != 0 && !failure.empty()) context.notes.say(failure);
   return status;
 }
 
@@ -66,20 +50,27 @@ int runProgramMain(int argc, const char* const* argv, const ProgramDescription& 
   if (const std::optional<int> answered = answerCommandLine(argc, argv, program, std::cout, std::cerr)) {
     return *answered;
   }
+  ErrorNotes notes(std::cerr, program.name);
   if (const std::optional<std::string> problem = driveTreeProblemFromEnvironment()) {
-    writeFailureLine(program.name, *problem);
+    notes.say(*problem);
     return 1;
   }
   try {
     std::unique_ptr<ConsoleDevice> device = openConsoleDevice();
+    notes.holdUntilFlush(device->showsScreen());
     Console console(*device);
     HostDrives drives(HostDrives::rootFromEnvironment());
-    HostProgramStarter programs(*device);
+    HostProgramStarter programs(
+        [&device, &notes] {
+          device->finish();
+          notes.flush();
+        },
+        {});
     HostPrinter printer;
-    ProgramContext context{*device, console, drives, programs, printer};
-    return runProgramBody(context, body, program.name);
+    ProgramContext context{*device, console, drives, programs, printer, notes};
+    return runProgramBody(context, body);
   } catch (const std::exception& e) {
-    writeFailureLine(program.name, std::string("cannot start: ") + e.what());  // no screen yet to restore
+    notes.say(std::string("cannot start: ") + e.what());  // no screen yet to restore
   }
   return 1;
 }

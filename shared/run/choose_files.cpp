@@ -63,10 +63,11 @@ bool askRegisterDrive(ReportSession& s) {
 // Opens the register and applies the register test; a failure shows the files there.
 bool checkRegister(ReportSession& s) {
   s.checks.reset();
-  CheckRegisterFile checks = atStep(step::kOpenRegister, [&] {
+  const auto registerFile = [&] { return fileSubject(s.run.registerPath()); };
+  CheckRegisterFile checks = atStep(step::kOpenRegister, registerFile, [&] {
     return CheckRegisterFile::open(s.drives(), s.run.registerDrive, s.run.registerName);
   });
-  if (atStep(step::kOpenRegister, [&] { return checks.isRegister(); })) {
+  if (atStep(step::kOpenRegister, registerFile, [&] { return checks.isRegister(); })) {
     s.checks.emplace(std::move(checks));
     s.console().clearScreen();
     return true;
@@ -134,17 +135,18 @@ void chooseCategoryFile(ReportSession& s) {
     if (!name) continue;
     s.run.categoryFileName = *name;
     std::unique_ptr<LineInput> input;
+    DosPath path;
     try {
       input = atStep(step::kOpenCategoryFile, [&] {
-        return s.drives().openLineInput(
-            DosPath::parse(s.run.supportDrive + ":" + s.run.categoryFileName + ".CDE"));
+        path = DosPath::parse(s.run.supportDrive + ":" + s.run.categoryFileName + ".CDE");
+        return s.drives().openLineInput(path);
       });
     } catch (const LbError&) {
       showCategoryNotFound(s);
       continue;
     }
     const auto field = s.texts.keepCategoryNames ? CategoryTable::Field::Name : CategoryTable::Field::Label;
-    atStep(step::kReadCategories, [&] { s.run.categoryTable.load(*input, field); });
+    atStep(step::kReadCategories, fileSubject(path), [&] { s.run.categoryTable.load(*input, field); });
     if (s.texts.clearAfterCategory) console.clearScreen();
     return;
   }

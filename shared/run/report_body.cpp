@@ -2,11 +2,14 @@
 #include "platform/error.h"
 #include "shared/run/report_program.h"
 #include "shared/run/steps.h"
+#include "shared/sort/sort_request.h"
 
 namespace lb {
 
 void ReportBody::readNextSorted(CheckRecord& record) {
-  atStep(step::kReadSorted, [&] { session_.sorted->readNextSorted(record); });
+  atStep(
+      step::kReadSorted, [&] { return fileSubject(DosPath{session_.run.reportDrive, kSortedListName}); },
+      [&] { session_.sorted->readNextSorted(record); });
   if (++recordsSinceLook_ >= kRecordsBetweenLooks) showProgress();
 }
 
@@ -18,10 +21,15 @@ void ReportBody::showProgress() {
   session_.console().device().present();
 }
 
+ErrorSubject ReportBody::supportFile(const char* name) const {
+  return fileSubject(DosPath::parse(session_.run.supportDrive + ":" + name));
+}
+
 const AccountRecord& ReportBody::readAccount(int number) {
   const bool cached = number >= 0 && static_cast<std::size_t>(number) < accounts_.size();
   AccountRecord record =
-      atStep(step::kReadAccount, [&] { return AccountRecord::decode(session_.accounts->read(number)); });
+      atStep(step::kReadAccount, [&] { return supportFile("ACCTLST"); },
+             [&] { return AccountRecord::decode(session_.accounts->read(number)); });
   if (!cached) {
     uncachedAccount_ = std::move(record);
     return uncachedAccount_;
@@ -30,7 +38,7 @@ const AccountRecord& ReportBody::readAccount(int number) {
 }
 
 SpecialDescriptionRecord ReportBody::description(int number) {
-  return atStep(step::kReadDescription,
+  return atStep(step::kReadDescription, [&] { return supportFile("SPCDESC"); },
                 [&] { return SpecialDescriptionRecord::decode(session_.descriptions->read(number)); });
 }
 

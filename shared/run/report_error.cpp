@@ -9,7 +9,7 @@ void reportError(ReportSession& s, const LbError& error) {
   // What the broken report wrote reaches the disk first: a start of another program
   // from the return menu replaces this process, and no destructor would run.
   s.outputs.closeAfterError();
-  showErrorLine(s.console(), error, s.texts.notOnDiskMessage);
+  showErrorLine(s.context, error, s.texts.notOnDiskMessage);
 }
 
 }  // namespace lb

@@ -5,9 +5,10 @@
 
 namespace lb {
 
-ReportSink& ReportOutputs::open(OutputSteps steps, const std::function<std::unique_ptr<TextOutput>()>& create) {
-  std::unique_ptr<TextOutput> out = atStep(steps.open, create);
-  sinks_.push_back(std::make_unique<ReportSink>(std::move(out), steps));
+ReportSink& ReportOutputs::open(OutputSteps steps, const ErrorSubject& subject,
+                                const std::function<std::unique_ptr<TextOutput>()>& create) {
+  std::unique_ptr<TextOutput> out = atStep(steps.open, subject, create);
+  sinks_.push_back(std::make_unique<ReportSink>(std::move(out), steps, subject));
   return *sinks_.back();
 }
 

@@ -16,9 +16,11 @@ namespace lb {
 
 class ReportOutputs {
  public:
-  // Opens one more output; an error of `create` carries steps.open. The sink stays
-  // where it is until clear(), so a reference to it stays valid.
-  ReportSink& open(OutputSteps steps, const std::function<std::unique_ptr<TextOutput>()>& create);
+  // Opens one more output; an error of `create` carries steps.open, and every error of
+  // the output names `subject` (a report file; empty for the printer, which names
+  // itself). The sink stays where it is until clear(), so a reference to it stays valid.
+  ReportSink& open(OutputSteps steps, const ErrorSubject& subject,
+                   const std::function<std::unique_ptr<TextOutput>()>& create);
   // The n-th output opened (0: the report sink).
   ReportSink& at(std::size_t n) { return *sinks_.at(n); }
   std::size_t size() const { return sinks_.size(); }

@@ -72,12 +72,13 @@ void findOrAskPeriod(ReportSession& s) {
   // disk, still answers for the registers it holds. It is opened for writing only
   // when an entry must be added.
   s.fileDates.reset();
-  s.fileDates = atStep(step::kOpenFileDate, [&] {
+  const ErrorSubject fileDate = fileSubject(fileDatePath(s));
+  s.fileDates = atStep(step::kOpenFileDate, fileDate, [&] {
     return s.drives().openRandom(fileDatePath(s), kFileDateRecordLength, RandomAccess::ReadCreating);
   });
   RandomFile& file = *s.fileDates;
   const std::string registerKey = s.run.registerKey();
-  const std::int32_t last = atStep(step::kSearchFileDate, [&] {
+  const std::int32_t last = atStep(step::kSearchFileDate, fileDate, [&] {
     const std::int32_t n = lastRecordInUse(file);
     for (std::int32_t i = 1; i <= n; ++i) {
       const FileDateRecord record = FileDateRecord::decode(file.read(i));
@@ -97,10 +98,10 @@ void findOrAskPeriod(ReportSession& s) {
   const DosPath path = fileDatePath(s);
   const std::unique_ptr<DriveLock> lock = s.drives().lockDrives(std::string(1, path.drive));
   s.fileDates.reset();
-  s.fileDates = atStep(step::kOpenFileDate, [&] {
+  s.fileDates = atStep(step::kOpenFileDate, fileDate, [&] {
     return s.drives().openRandom(path, kFileDateRecordLength, RandomAccess::ReadWrite);
   });
-  atStep(step::kWriteFileDate, [&] { appendEntry(s, *s.fileDates, std::max(last, lastRecordInUse(*s.fileDates))); });
+  atStep(step::kWriteFileDate, fileDate, [&] { appendEntry(s, *s.fileDates, std::max(last, lastRecordInUse(*s.fileDates))); });
 }
 
 }  // namespace lb

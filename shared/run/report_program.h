@@ -81,6 +81,8 @@ class ReportBody {
   void showProgress();
   // account() of a record not read yet.
   const AccountRecord& readAccount(int number);
+  // A file of the support drive as an error names it ("A:ACCTLST").
+  ErrorSubject supportFile(const char* name) const;
 
   ReportSession& session_;
   // The clock is looked at every few records only: reading it costs more than a

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/drives.h"
 #include "shared/data/category_table.h"
 
 namespace lb {
@@ -25,6 +26,8 @@ struct ReportRun {
   bool toPrinter() const { return destination == 'P'; }
   // "B:HOUSE", the key of the register's FILEDATE entry.
   std::string registerKey() const { return std::string(1, registerDrive) + ":" + registerName; }
+  // "B:HOUSE.LBD".
+  DosPath registerPath() const { return {registerDrive, registerName + ".LBD"}; }
 };
 
 }  // namespace lb

@@ -6,12 +6,12 @@
 namespace lb {
 
 void ReportSink::throwClosed() const {
-  throw LbError(ErrorNumber::BadFileNumber, "report output already closed", steps_.write);
+  throw LbError(ErrorNumber::BadFileNumber, "report output already closed", steps_.write).about(subject_);
 }
 
 void ReportSink::write(std::string_view text) {
   if (!out_) throwClosed();
-  atStep(steps_.write, [&] { out_->write(text); });
+  atStep(steps_.write, subject_, [&] { out_->write(text); });
 }
 
 void ReportSink::endLine() { write("\r\n"); }
@@ -21,8 +21,8 @@ void ReportSink::close() {
   std::unique_ptr<TextOutput> out = std::move(out_);
   // The lines handed on before the last piece are the writes' (a long report is
   // written while it is being made); the last piece is the close's.
-  atStep(steps_.write, [&] { out->awaitWrites(); });
-  atStep(steps_.close, [&] { out->close(); });
+  atStep(steps_.write, subject_, [&] { out->awaitWrites(); });
+  atStep(steps_.close, subject_, [&] { out->close(); });
 }
 
 }  // namespace lb

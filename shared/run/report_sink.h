@@ -1,5 +1,6 @@
 // Where report lines go: the report file, the printer, or another file a report writes.
-// Lines end with CR LF; every failure carries the step numbers of the sink's owner.
+// Lines end with CR LF; every failure carries the step numbers of the sink's owner and
+// names the output (the printer names itself).
 #pragma once
 
 #include <memory>
@@ -19,7 +20,8 @@ struct OutputSteps {
 
 class ReportSink {
  public:
-  ReportSink(std::unique_ptr<TextOutput> out, OutputSteps steps) : out_(std::move(out)), steps_(steps) {}
+  ReportSink(std::unique_ptr<TextOutput> out, OutputSteps steps, ErrorSubject subject = {})
+      : out_(std::move(out)), steps_(steps), subject_(std::move(subject)) {}
 
   // Text on the current line.
   void write(std::string_view text);
@@ -32,9 +34,10 @@ class ReportSink {
     try {
       out_->writeLine(text);
     } catch (const LbError& e) {
-      // A failure without a step of its own gets the write step, as atStep() gives it.
-      if (e.step() != 0) throw;
-      throw e.atStep(steps_.write);
+      // A failure without a step or a subject of its own gets the sink's, as atStep() gives them.
+      if (e.step() != 0 && !e.subject().empty()) throw;
+      const LbError stepped = e.step() != 0 ? e : e.atStep(steps_.write);
+      throw e.subject().empty() ? stepped.about(subject_) : stepped;
     }
   }
   // Flushes, syncs and closes; the output is then complete. A second close does nothing.
@@ -49,6 +52,7 @@ class ReportSink {
 
   std::unique_ptr<TextOutput> out_;
   OutputSteps steps_;
+  ErrorSubject subject_;
 };
 
 }  // namespace lb

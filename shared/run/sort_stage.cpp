@@ -12,8 +12,9 @@ namespace {
 void writeParameterFile(ReportSession& s) {
   const std::string request = buildSortRequest(s.run.reportDrive, s.run.registerDrive,
                                                s.run.registerName, s.texts.orderFor(s.run.reportKind).keyText);
-  atStep(step::kWriteParameterFile, [&] {
-    std::unique_ptr<TextOutput> out = s.drives().createText(DosPath{'A', kParameterFileName});
+  const DosPath path{'A', kParameterFileName};
+  atStep(step::kWriteParameterFile, fileSubject(path), [&] {
+    std::unique_ptr<TextOutput> out = s.drives().createText(path);
     out->write(request + "\r\n");
     out->closeUnsynced();
   });
@@ -31,9 +32,10 @@ void showSortNotice(ReportSession& s) {
 // read-only media, a write-protected support disk); a missing one is created empty.
 std::unique_ptr<RandomFile> openSupportRecords(ReportSession& s, const char* name, std::size_t length,
                                                int step) {
-  return atStep(step, [&] {
-    return s.drives().openRandom(DosPath::parse(s.run.supportDrive + ":" + name), length,
-                                 RandomAccess::ReadCreating);
+  DosPath path;
+  return atStep(step, [&] { return fileSubject(path); }, [&] {
+    path = DosPath::parse(s.run.supportDrive + ":" + name);
+    return s.drives().openRandom(path, length, RandomAccess::ReadCreating);
   });
 }
 
@@ -47,29 +49,32 @@ void openDescriptions(ReportSession& s) {
 
 void reopenRegister(ReportSession& s) {
   s.checks.reset();
-  s.checks.emplace(atStep(step::kReopenRegister, [&] {
+  s.checks.emplace(atStep(step::kReopenRegister, fileSubject(s.run.registerPath()), [&] {
     return CheckRegisterFile::open(s.drives(), s.run.registerDrive, s.run.registerName);
   }));
 }
 
 void openSortedList(ReportSession& s) {
+  const DosPath path{s.run.reportDrive, kSortedListName};
   s.sorted = std::make_unique<SortedRecords>(
-      atStep(step::kOpenSortedList,
-             [&] { return s.drives().openLineInput(DosPath{s.run.reportDrive, kSortedListName}); }),
-      *s.checks);
+      atStep(step::kOpenSortedList, fileSubject(path), [&] { return s.drives().openLineInput(path); }), *s.checks);
 }
 
 void openReport(ReportSession& s) {
-  s.outputs.open(kReportFileSteps, [&] {
-    if (s.run.toPrinter() && s.texts.asksDestination) return s.context.printer.open();
-    return s.drives().createText(DosPath::parse(reportFilePath(s)));
+  // The printer names itself in its errors; a report file is named here.
+  const bool toPrinter = s.run.toPrinter() && s.texts.asksDestination;
+  const DosPath path = DosPath::parse(reportFilePath(s));  // the drive is a letter A to L
+  s.outputs.open(kReportFileSteps, toPrinter ? ErrorSubject{} : fileSubject(path), [&] {
+    if (toPrinter) return s.context.printer.open();
+    return s.drives().createText(path);
   });
 }
 
 // The program's own outputs, after every file the sort stage opens.
 void openOwnOutputs(ReportSession& s) {
   for (const OwnOutput& own : s.program.ownOutputs) {
-    s.outputs.open(own.steps, [&] { return s.drives().createText(own.path(s.run)); });
+    const DosPath path = own.path(s.run);
+    s.outputs.open(own.steps, fileSubject(path), [&] { return s.drives().createText(path); });
   }
 }
 

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "shared/console/error_line.h"
 #include "shared/console/exit_menu.h"
 #include "shared/console/name_answer.h"
 #include "shared/console/no_files.h"
+#include "shared/console/plain_error.h"
 #include "support/expect_error.h"
 #include "support/fake_console_device.h"
 #include "support/fake_programs.h"
+#include "support/program_world.h"
 #include "support/temp_drives.h"
 
 namespace lb {
@@ -126,14 +129,97 @@ TEST(NoFiles, AListingThatFindsNothingTakesTheNoFilesPath) {
   EXPECT_EQ(console.column(), 1);
 }
 
-TEST(ErrorLine, NotOnDiskForFileNotFoundNumbersForTheRest) {
-  FakeConsoleDevice device;
-  Console console(device);
-  showErrorLine(console, LbError(ErrorNumber::DiskFull, "full", 700), "*** NOT HERE ***");
-  EXPECT_EQ(device.row(1), at(15, "*** ERROR NUMBER  61  AT LINE NUMBER:  700  ***"));
-  showErrorLine(console, LbError(ErrorNumber::FileNotFound, "gone", 20), "*** NOT HERE ***");
-  EXPECT_EQ(device.row(1), at(15, "*** NOT HERE ***"));
-  EXPECT_EQ(device.row(2), "");
+TEST(ErrorLine, NotOnDiskForFileNotFoundNumbersForTheRestAndEachInPlainWords) {
+  ProgramWorld world{};
+  const std::string dirC = world.temp.dir('C').string();
+  showErrorLine(world.context,
+                LbError(ErrorNumber::DiskFull, "full", 700).about(ErrorSubject::file('C', "C:HOUSE.NBR")),
+                "*** NOT HERE ***");
+  EXPECT_EQ(world.device.row(1), at(15, "*** ERROR NUMBER  61  AT LINE NUMBER:  700  ***"));
+  showErrorLine(world.context, LbError(ErrorNumber::FileNotFound, "gone", 20), "*** NOT HERE ***");
+  EXPECT_EQ(world.device.row(1), at(15, "*** NOT HERE ***"));
+  EXPECT_EQ(world.device.row(2), "");
+  // Scripted use: each line as its error is shown, behind the program's name.
+  EXPECT_EQ(world.errors.str(), "TEST: error 61 at step 700: the disk is full: C:HOUSE.NBR in " + dirC +
+                                    "\nTEST: error 53 at step 20: a file or program is not there\n");
+}
+
+TEST(ErrorLine, PlainWordsNameTheFileDriveCommandOrProgram) {
+  TempDrives temp;
+  const std::string dirB = temp.dir('B').string();
+  const std::string dirC = temp.dir('C').string();
+  const std::string setPrinter = "; set LBPRINTER to a file or a command";
+  struct Case {
+    ErrorNumber number;
+    ErrorSubject subject;
+    std::string said;
+  };
+  const Case cases[] = {
+      {ErrorNumber::DiskNotReady, ErrorSubject::driveLetter('C'),
+       "drive C is not ready: its directory " + dirC + " is missing"},
+      {ErrorNumber::DiskNotReady, ErrorSubject::file('B', "B:HOUSE.LBD"),
+       "drive B is not ready: its directory " + dirB + " is missing (for B:HOUSE.LBD)"},
+      {ErrorNumber::FileNotFound, ErrorSubject::file('B', "B:HOUSE.LBD"), "B:HOUSE.LBD was not found in " + dirB},
+      {ErrorNumber::InputPastEnd, ErrorSubject::file('B', "B:HOUSE.CDE"),
+       "a file ends before everything in it was read: B:HOUSE.CDE in " + dirB},
+      {ErrorNumber::DeviceUnavailable, ErrorSubject::printerCommand("lp", 127),
+       "the printer command `lp` was not found" + setPrinter},
+      {ErrorNumber::DeviceUnavailable, ErrorSubject::printerCommand("./lp", 126),
+       "the printer command `./lp` could not be run" + setPrinter},
+      {ErrorNumber::DeviceUnavailable, ErrorSubject::printerCommand("lp"),
+       "the printer command `lp` could not be started" + setPrinter},
+      {ErrorNumber::DeviceFault, ErrorSubject::printerCommand("lp -d x", 3),
+       "the printer command `lp -d x` failed with exit status 3"},
+      {ErrorNumber::DeviceFault, ErrorSubject::printerCommand("lp", -1), "the printer command `lp` was ended by a signal"},
+      {ErrorNumber::DeviceFault, ErrorSubject::printerCommand("lp", 0), "the printer command `lp` stopped taking the report"},
+      {ErrorNumber::DeviceUnavailable, ErrorSubject::printerFile("/dev/lp9"),
+       "the printer file /dev/lp9 cannot be opened" + setPrinter},
+      {ErrorNumber::OutOfPaper, ErrorSubject::printerFile("/mnt/p"), "the printer file /mnt/p has no room left (its disk is full)"},
+      {ErrorNumber::FileNotFound, ErrorSubject::program("LBMENU", "/opt/bin"),
+       "the program LBMENU was not found in /opt/bin, or cannot be run"},
+      {ErrorNumber::OutOfMemory, {}, "memory ran out, or a line of a file is longer than 64 KiB"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(plainErrorLine(LbError(c.number, "detail", 430).about(c.subject), temp.drives()),
+              "error " + std::to_string(number(c.number)) + " at step 430: " + c.said);
+  }
+}
+
+TEST(ErrorLine, AStepNamesWhatItWorksOnUnlessADeeperOneDid) {
+  const ErrorSubject register_ = ErrorSubject::file('B', "B:HOUSE.LBD");
+  try {
+    atStep(200, register_, [] { throw LbError(ErrorNumber::DiskFull, "x"); });
+  } catch (const LbError& e) {
+    EXPECT_EQ(e.step(), 200);
+    EXPECT_EQ(e.subject().name, "B:HOUSE.LBD");
+  }
+  try {
+    atStep(200, register_, [] {
+      atStep(7, ErrorSubject::printerCommand("lp"), [] { throw LbError(ErrorNumber::DeviceFault, "x"); });
+    });
+  } catch (const LbError& e) {
+    EXPECT_EQ(e.step(), 7);
+    EXPECT_EQ(e.subject().name, "lp");
+  }
+  try {  // a step without a subject, then one with
+    atStep(200, register_, [] { atStep(9, [] { throw LbError(ErrorNumber::DiskFull, "x"); }); });
+  } catch (const LbError& e) {
+    EXPECT_EQ(e.step(), 9);
+    EXPECT_EQ(e.subject().name, "B:HOUSE.LBD");
+  }
+}
+
+TEST(ErrorNotes, OnATerminalTheLinesWaitAndComeInOrder) {
+  std::ostringstream err;
+  ErrorNotes notes(err, "LBSERIAL");
+  notes.holdUntilFlush(true);
+  notes.say("error 71 at step 430: one");
+  notes.say("error 68 at step 550: two\x1b[2J");
+  EXPECT_EQ(err.str(), "");
+  notes.release();
+  EXPECT_EQ(err.str(), "LBSERIAL: error 71 at step 430: one\nLBSERIAL: error 68 at step 550: two?[2J\n");
+  notes.say("three");  // released: at once
+  EXPECT_TRUE(err.str().ends_with("LBSERIAL: three\n"));
 }
 
 }  // namespace

@@ -354,7 +354,7 @@ S=(1 "$(at 15 "*** ERROR NUMBER  71  AT LINE NUMBER:  430  ***")")
 introduction_at 2
 expect_built "after D" "$(snapshot "$SCREEN" -2)"
 expect_status 0
-expect_stderr ""
+expect_stderr "LBSERIAL: error 71 at step 430: drive D is not ready: its directory $DRIVES/D is missing"
 expect_absent "drive D" "$DRIVES/D"
 case_end
 

@@ -127,7 +127,7 @@ TEST(ReportFaults, AWriteProtectedSupportDiskServesStoredPeriods) {
   f.temp.writeFile('B', "ACCTLST", "CKCHECKING" + blanks(12));
   f.temp.writeFile('B', "SPCDESC", blanks(64));
   WriteProtectedB drives(f.temp.drives());
-  ProgramContext context{f.device, f.console, drives, f.programs, f.printer};
+  ProgramContext context{f.device, f.console, drives, f.programs, f.printer, f.notes};
   const ReportProgram program = stubProgram(lbserialTexts());
   f.device.addKeys(kToReportDrive + "C");
   runProgramBody(context, [&](ProgramContext& c) { runReportProgram(c, program); });
@@ -137,7 +137,7 @@ TEST(ReportFaults, AWriteProtectedSupportDiskServesStoredPeriods) {
   // A period that must be stored still needs the disk: error 70 as before.
   RunFixture g;
   WriteProtectedB protectedG(g.temp.drives());
-  ProgramContext contextG{g.device, g.console, protectedG, g.programs, g.printer};
+  ProgramContext contextG{g.device, g.console, protectedG, g.programs, g.printer, g.notes};
   g.device.addKeys(kToReportDrive + "2-15-82\r12-31-82\r");
   runProgramBody(contextG, [&](ProgramContext& c) { runReportProgram(c, program); });
   EXPECT_TRUE(anyScreenHasLine(g, at(15, "*** ERROR NUMBER  70  AT LINE NUMBER:  400  ***")));

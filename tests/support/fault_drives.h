@@ -7,7 +7,7 @@
 //   Write   RandomFile::write, TextOutput::write
 //   Close   close() of any file it opened
 //   Remove, Rename, List
-// exists(), lockDrives(), size(), recordLength() and atEnd() pass through uncounted.
+// exists(), lockDrives(), directoryOf(), size(), recordLength() and atEnd() pass through uncounted.
 //
 //   lb::TempDrives temp;
 //   lb::FaultyDrives drives(temp.drives());
@@ -78,6 +78,7 @@ class FaultyDrives : public Drives {
   std::unique_ptr<DriveLock> lockDrives(std::string_view letters) override {
     return inner_.lockDrives(letters);
   }
+  std::string directoryOf(char drive) const override { return inner_.directoryOf(drive); }
 
  private:
   class File : public RandomFile {

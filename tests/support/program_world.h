@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <sstream>
 #include <string>
 
 #include "shared/console/console.h"
@@ -25,7 +26,9 @@ struct ProgramWorld {
   Console console{device};
   FakePrograms programs;
   FakePrinter printer;
-  ProgramContext context{device, console, drives, programs, printer};
+  std::ostringstream errors;  // standard error: the plain-words error lines
+  ErrorNotes notes{errors, "TEST"};
+  ProgramContext context{device, console, drives, programs, printer, notes};
 };
 
 }  // namespace lb

@@ -1,0 +1,16 @@
+// The plain-words line of a failure: its numbers and what happened, naming what it met.
+#pragma once
+
+#include <string>
+
+#include "platform/drives.h"
+#include "platform/error.h"
+
+namespace lb {
+
+// "error 71 at step 430: drive C is not ready: its directory /home/ann/checks/C is
+// missing": the error and step numbers, then the meaning of the number said about the
+// file, drive, printer or program the error names (its directory from `drives`).
+std::string plainErrorLine(const LbError& error, const Drives& drives);
+
+}  // namespace lb
