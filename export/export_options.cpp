@@ -27,7 +27,7 @@ const char* const kExportUsage =
     "\n"
     "Records that are not checks (account digit or check number 0) and checks without a\n"
     "readable date are written in csv only; the other forms count them on standard error.\n"
-    "Exit status: 0 written, 1 failed (nothing written), 2 bad usage.\n";
+    "Exit status: 0 written, 1 failed or bad usage (nothing written).\n";
 
 namespace {
 

@@ -7,7 +7,8 @@
 
 namespace lb::exporting {
 
-// "disk not ready (error 71): <detail>": the error in words, its number and what failed.
+// "disk not ready (error 71): <detail>": the error's name from the table of error
+// numbers, its number and what failed.
 std::string failureText(const LbError& error);
 
 }  // namespace lb::exporting

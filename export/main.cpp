@@ -24,8 +24,9 @@ using namespace lb::exporting;
 
 namespace {
 
+// A usage error is a failure too: one line on standard error, status 1, as in every
+// program of the suite.
 constexpr int kFailed = 1;
-constexpr int kBadUsage = 2;
 constexpr std::size_t kNumbersShown = 10;
 
 // Ctrl+C or a termination while the file is written: its temporary file goes too.
@@ -113,8 +114,8 @@ int runExport(const ExportOptions& options) {
 int main(int argc, char** argv) {
   const ParsedOptions parsed = parseExportOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
-    std::cerr << "lbexport: " << parsed.error << "\n" << kExportUsage;
-    return kBadUsage;
+    std::cerr << "lbexport: " << parsed.error << " (try lbexport --help)\n";
+    return kFailed;
   }
   if (parsed.options.help) {
     std::cout << kExportUsage;

@@ -73,6 +73,18 @@ void loadDescriptions(Drives& drives, char drive, SupportTexts& texts) {
   file->close();
 }
 
+// "B:NONE.LBD not found on drive B (/home/ann/checks/B); the registers there: HOUSE, WORK".
+std::string registerNotFound(Drives& drives, const DosPath& path) {
+  const std::string dir = drives.directoryOf(path.drive);
+  std::string text = path.text() + " not found on drive " + std::string(1, path.drive);
+  if (!dir.empty()) text += " (" + dir + ")";
+  std::string names;
+  for (const std::string& name : drives.list(path.drive, "*.LBD")) {
+    names += (names.empty() ? "" : ", ") + name.substr(0, name.find('.'));
+  }
+  return text + (names.empty() ? "; there is no register there" : "; the registers there: " + names);
+}
+
 std::string recordsText(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " record" : " records"); }
 
 }  // namespace
@@ -82,7 +94,7 @@ RegisterContents readRegisterForExport(Drives& drives, const ExportSource& sourc
   const DosPath registerPath{source.registerDrive, source.registerName + ".LBD"};
   const std::string registerText = registerPath.text();
   checkFileName(registerPath.name);
-  if (!drives.exists(registerPath)) throw ExportFailure(registerText + " not found");
+  if (!drives.exists(registerPath)) throw ExportFailure(registerNotFound(drives, registerPath));
   CheckRegisterFile file = CheckRegisterFile::open(drives, source.registerDrive, source.registerName);
   if (!file.isRegister()) {
     throw ExportFailure(registerText +

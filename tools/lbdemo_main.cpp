@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "export/export_entry.h"
 #include "export/export_format.h"
+#include "shared/console/program_info.h"
 #include "shared/data/category_table.h"
 #include "tools/demo_disks.h"
 #include "tools/host_output.h"
@@ -22,12 +23,30 @@ using namespace lb::demo;
 
 namespace {
 
-constexpr int kUsageStatus = 2;
+// A usage error is a failure like any other: one line on standard error, status 1, as
+// in every program of the suite.
+constexpr int kFailed = 1;
 
-const char* const kUsage =
+const char* const kHelp =
     "usage: lbdemo disks DIR [--force]\n"
     "       lbdemo register FILE.LBD [COUNT] [--force]\n"
-    "       lbdemo journal REGISTER.LBD OUT.journal [CATEGORY.CDE] [--force]\n";
+    "       lbdemo journal REGISTER.LBD OUT.journal [CATEGORY.CDE] [--force]\n"
+    "       lbdemo --help | --version\n"
+    "\n"
+    "  disks     writes a demo drive tree in DIR: the program disk A, drive B with the\n"
+    "            register HOUSE, its category file and support files, an empty drive C\n"
+    "  register  writes a register of COUNT checks and deposits (default 32766, the most\n"
+    "            a register holds) and its end marker\n"
+    "  journal   writes the register's checks and deposits as lbexport's journal, with\n"
+    "            the category names of CATEGORY.CDE when it is given\n"
+    "  --force   writes into a directory that is not empty, or over a file that is there\n"
+    "\n"
+    "Exit status: 0 written, 1 failed or bad usage.\n";
+
+// A command line that is refused: said in one line, pointing to --help.
+struct UsageError {
+  std::string problem;
+};
 
 struct Arguments {
   std::string command;
@@ -36,20 +55,26 @@ struct Arguments {
 };
 
 // The command, its operands and --force (anywhere after the command); nothing else.
-std::optional<Arguments> parseArguments(int argc, char** argv) {
-  if (argc < 2) return std::nullopt;
+Arguments parseArguments(int argc, char** argv) {
+  if (argc < 2) throw UsageError{"name a command: disks, register or journal"};
   Arguments args{argv[1], {}, false};
   for (int i = 2; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--force") {
       args.force = true;
-    } else if (arg.starts_with("--")) {
-      return std::nullopt;
+    } else if (arg.starts_with("-")) {
+      throw UsageError{"unknown option '" + arg + "'"};
     } else {
       args.operands.push_back(arg);
     }
   }
   return args;
+}
+
+void expectOperands(const Arguments& args, std::size_t least, std::size_t most, const char* what) {
+  if (args.operands.size() < least || args.operands.size() > most) {
+    throw UsageError{args.command + " takes " + what};
+  }
 }
 
 // A count of checks and deposits: digits only, at most kLargestRegister.
@@ -65,20 +90,17 @@ std::optional<std::size_t> parseCount(const std::string& text) {
 }
 
 int runDisks(const Arguments& args) {
-  if (args.operands.size() != 1) return kUsageStatus;
+  expectOperands(args, 1, 1, "one directory");
   writeDemoDisks(args.operands[0], args.force);
   std::cout << "demo disks written to " << args.operands[0] << "\n";
   return 0;
 }
 
 int runRegister(const Arguments& args) {
-  if (args.operands.empty() || args.operands.size() > 2) return kUsageStatus;
+  expectOperands(args, 1, 2, "a register file and at most a count");
   std::optional<std::size_t> count = kLargestRegister;
   if (args.operands.size() == 2) count = parseCount(args.operands[1]);
-  if (!count) {
-    std::cerr << "lbdemo: COUNT must be a whole number from 0 to " << kLargestRegister << "\n";
-    return kUsageStatus;
-  }
+  if (!count) throw UsageError{"COUNT must be a whole number from 0 to " + std::to_string(kLargestRegister)};
   const fs::path file = args.operands[0];
   prepareNewFile(file, args.force);
   writeFile(file, registerBytes(benchmarkRegister(*count)));
@@ -103,7 +125,7 @@ std::optional<CategoryTable> loadLabels(const Arguments& args) {
 // The same journal lbexport writes, for a register and category file named by host
 // paths and without ACCTLST or SPCDESC: the bank account is "Account N".
 int runJournal(const Arguments& args) {
-  if (args.operands.size() < 2 || args.operands.size() > 3) return kUsageStatus;
+  expectOperands(args, 2, 3, "a register, a journal file and at most a category file");
   const std::vector<CheckRecord> records = readRegisterEntries(args.operands[0]);
   exporting::SupportTexts texts;
   if (const std::optional<CategoryTable> table = loadLabels(args)) texts.setCategories(*table);
@@ -129,20 +151,35 @@ int runCommand(const Arguments& args) {
   if (args.command == "disks") return runDisks(args);
   if (args.command == "register") return runRegister(args);
   if (args.command == "journal") return runJournal(args);
-  return kUsageStatus;
+  throw UsageError{"unknown command '" + args.command + "'"};
+}
+
+// --help and --version alone on the command line: on standard output, status 0.
+std::optional<int> answerHelpOrVersion(int argc, char** argv) {
+  if (argc != 2) return std::nullopt;
+  const std::string arg = argv[1];
+  if (arg == "--help") {
+    std::cout << kHelp;
+  } else if (arg == "--version") {
+    std::cout << "lbdemo (checkbook reports) " << suiteVersion() << "\n";
+  } else {
+    return std::nullopt;
+  }
+  if (std::cout.flush()) return 0;
+  std::cerr << "lbdemo: cannot write to standard output\n";
+  return kFailed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Arguments> args = parseArguments(argc, argv);
-  int status = kUsageStatus;
+  if (const std::optional<int> answered = answerHelpOrVersion(argc, argv)) return *answered;
   try {
-    if (args) status = runCommand(*args);
+    return runCommand(parseArguments(argc, argv));
+  } catch (const UsageError& e) {
+    std::cerr << "lbdemo: " << e.problem << " (try lbdemo --help)\n";
   } catch (const std::exception& e) {
     std::cerr << "lbdemo: " << e.what() << "\n";
-    return 1;
   }
-  if (status == kUsageStatus) std::cerr << kUsage;
-  return status;
+  return kFailed;
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/error_meanings.h"
+
 #ifndef LB_VERSION
 #define LB_VERSION "0"
 #endif
@@ -102,6 +104,21 @@ void keyboardSection(std::ostream& out) {
        "ends with exit status 2.");
 }
 
+// The table of error numbers, as the error report shows them and says them.
+void errorSection(std::ostream& out) {
+  out << "\nError numbers:\n";
+  wrap(out, "  ", "  ",
+       "The error report shows the error's number and the step that failed; the same is said "
+       "on standard error in plain words, naming the file, drive directory, printer command "
+       "or program (in a terminal, once the program has given the terminal back).");
+  const std::string indent(6, ' ');
+  for (const ErrorMeaning& e : kErrorMeanings) {
+    std::string first = "  " + std::to_string(number(e.number));
+    first.resize(indent.size(), ' ');
+    wrap(out, first, indent, std::string(e.name) + ": " + std::string(e.meaning));
+  }
+}
+
 void exitSection(std::ostream& out, const ProgramDescription& program) {
   out << "\nExit status:\n";
   if (!program.exitStatuses.empty()) {
@@ -139,7 +156,10 @@ std::string helpText(const ProgramDescription& program) {
   }
   drivesSection(out);
   environmentSection(out);
-  if (program.dialogue) keyboardSection(out);
+  if (program.dialogue) {
+    keyboardSection(out);
+    errorSection(out);
+  }
   exitSection(out, program);
   out << "\nSee checkbook-reports(1) and checkbook-files(5).\n";
   return out.str();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# cmake --install: every program in bin/, stripped, and the manual pages, one for the
-# programs in section 1 (reached by each program's name) and one for the files in section 5.
+# cmake --install: every program and lbdemo in bin/, stripped, and every manual page of man/
+# in its section: the programs' page in section 1 (reached by each program's name), lbdemo's
+# own, and the files' page in section 5.
 source "$(dirname "$0")/lib.sh"
 lb_init install "${1:-}"
 
@@ -10,6 +11,8 @@ programs=()
 for name in LBMENU LBSERIAL LBSUMS LBCHRON LBPAYEE LBKINDS LBGRAPH LB LBPREP SORT.EXE lbexport; do
   [ -x "$BIN/$name" ] && programs+=("$name")
 done
+pages=()
+for page in "$LB_E2E_DIR"/../../man/*.[1-9]; do pages+=("$(basename "$page")"); done
 
 case_begin "cmake --install puts the programs and the manual pages under the prefix"
 if cmake --install "$build" --prefix "$prefix" > "$WORK/install.log" 2>&1; then
@@ -18,16 +21,20 @@ if cmake --install "$build" --prefix "$prefix" > "$WORK/install.log" 2>&1; then
     expect_eq "$name.1 points at the suite's page" "$(cat "$prefix/share/man/man1/$name.1" 2>&1)" \
       ".so man1/checkbook-reports.1"
   done
-  expect_exists "section 1" "$prefix/share/man/man1/checkbook-reports.1"
-  expect_exists "section 5" "$prefix/share/man/man5/checkbook-files.5"
-  expect_absent "the demo tool is not installed" "$prefix/bin/lbdemo"
+  expect_exists "the demo tool" "$prefix/bin/lbdemo"
+  for page in "${pages[@]}"; do
+    expect_exists "manual page $page" "$prefix/share/man/man${page##*.}/$page"
+  done
+  grep -q '^\.TH LBDEMO 1 ' "$prefix/share/man/man1/lbdemo.1" 2> /dev/null ||
+    case_err "lbdemo.1 is not lbdemo's own page"
+  [ "${#pages[@]}" -ge 3 ] || case_err "man/ holds ${#pages[@]} pages"
 else
   case_err "cmake --install failed: $(tail -5 "$WORK/install.log")"
 fi
 case_end
 
 case_begin "installed programs are stripped and still run"
-for name in "${programs[@]}"; do
+for name in "${programs[@]}" lbdemo; do
   if readelf -S "$prefix/bin/$name" 2> /dev/null | grep -q '\.symtab'; then
     case_err "$name keeps its symbol table"
   fi
@@ -38,7 +45,8 @@ case_end
 
 if command -v groff > /dev/null; then
   case_begin "the manual pages format without warnings"
-  for page in "$prefix/share/man/man1/checkbook-reports.1" "$prefix/share/man/man5/checkbook-files.5"; do
+  for page in "${pages[@]}"; do
+    page=$prefix/share/man/man${page##*.}/$page
     warnings=$(groff -man -ww -z "$page" 2>&1)
     expect_eq "groff warnings for $(basename "$page")" "$warnings" ""
   done

@@ -86,8 +86,32 @@ JOURNAL
 "$bin" journal "$work/HAND.LBD" "$work/hand.journal" > /dev/null || fail "journal of HAND.LBD exited $?"
 cmp -s "$work/hand.expected" "$work/hand.journal" || fail "journal of HAND.LBD differs"
 
-"$bin" frobnicate > /dev/null 2>&1
-[ $? -eq 2 ] || fail "an unknown command does not exit 2"
+# --help and --version on standard output with status 0; a usage error is one line on
+# standard error pointing to --help, status 1, as in every program of the suite.
+"$bin" --help > "$work/out" 2> "$work/err" || fail "--help exited $?"
+[ "$(head -n 1 "$work/out")" = "usage: lbdemo disks DIR [--force]" ] || fail "--help: $(head -n 1 "$work/out")"
+[ -s "$work/err" ] && fail "--help wrote on standard error"
+"$bin" --version > "$work/out" 2> "$work/err" || fail "--version exited $?"
+grep -Eqx 'lbdemo \(checkbook reports\) [0-9]+\.[0-9]+\.[0-9]+' "$work/out" || fail "--version: $(cat "$work/out")"
+while IFS='|' read -r args expected; do
+  # shellcheck disable=SC2086 # the arguments are split on purpose
+  "$bin" $args > "$work/out" 2> "$work/err"
+  status=$?
+  [ "$status" -eq 1 ] || fail "[$args] exited $status, not 1"
+  [ "$(cat "$work/err")" = "lbdemo: $expected (try lbdemo --help)" ] || fail "[$args] said [$(cat "$work/err")]"
+  [ -s "$work/out" ] && fail "[$args] wrote on standard output"
+done <<EOF
+|name a command: disks, register or journal
+frobnicate|unknown command 'frobnicate'
+disks|disks takes one directory
+disks $work/new --quiet|unknown option '--quiet'
+register $work/X.LBD 99999|COUNT must be a whole number from 0 to 32766
+journal $work/TEN.LBD|journal takes a register, a journal file and at most a category file
+EOF
+[ -e "$work/new" ] && fail "a refused command wrote $work/new"
+"$bin" disks "$tree" > /dev/null 2> "$work/err"
+[ $? -eq 1 ] || fail "disks over a tree that is there does not exit 1"
 
 if [ "$failures" -eq 0 ]; then echo "test_lbdemo: all checks passed"; fi
+[ "$failures" -eq 0 ]
 exit $((failures > 0))

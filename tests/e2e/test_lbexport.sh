@@ -240,7 +240,9 @@ head -c 52 "$DRIVES/B/HOUSE.LBD" > "$DRIVES/B/SHORT.LBD"
 lb_run '' "$BIN/lbexport" B:SHORT -o "$WORK/keep.journal"
 expect_refused "lbexport: B:SHORT.LBD is not a check register (its first record is missing or has no category 1 to 75)"
 lb_run '' "$BIN/lbexport" B:NONE -o "$WORK/keep.journal"
-expect_refused "lbexport: B:NONE.LBD not found"
+expect_refused "lbexport: B:NONE.LBD not found on drive B ($DRIVES/B); the registers there: HOUSE, NOTREG, SHORT"
+lb_run '' "$BIN/lbexport" C:HOUSE -o "$WORK/keep.journal"
+expect_refused "lbexport: C:HOUSE.LBD not found on drive C ($DRIVES/C); there is no register there"
 case_end
 
 case_begin "a truncated register: no end marker, a cut record"
@@ -321,7 +323,7 @@ expect_status 0
 expect_bytes "the same file" "$WORK/stdout" "$WORK/house.qif.expected"
 mv "$WORK/DISKDRVE" "$DRIVES/A/DISKDRVE"
 lb_run '' "$BIN/lbexport" M:HOUSE
-expect_status 2
+expect_status 1
 lb_run '' "$BIN/lbexport" --drive-dir "$WORK/nowhere" B:HOUSE
 expect_status 1
 expect_eq "a drive tree that is not there" "$(cut -d: -f1-2 "$WORK/stderr")" "lbexport: disk not ready (error 71)"
@@ -334,10 +336,22 @@ expect_eq "usage first" "$(head -n 1 "$WORK/stdout")" \
   "usage: lbexport [--format ledger|qif|csv] [--drive-dir DIR] [--support-drive X]"
 lb_run '' "$BIN/lbexport" --version
 expect_status 0
-for args in "--format xml B:HOUSE" "" "B:HOUSE HOUSE EXTRA" "B:TOOLONGNAME" "B:../X" "--first-year 82 B:HOUSE"; do
+# A usage error: one line on standard error pointing to --help, status 1, as in every program.
+while IFS='|' read -r args expected; do
+  # shellcheck disable=SC2086 # the arguments are split on purpose
   lb_run '' "$BIN/lbexport" $args
-  [ "$RUN_STATUS" = 2 ] || case_err "lbexport $args: status $RUN_STATUS, not 2"
-done
+  expect_status 1
+  expect_stderr "lbexport: $expected (try lbexport --help)"
+  expect_eq "nothing on standard output for [$args]" "$(cat "$WORK/stdout")" ""
+done <<EOF2
+--format xml B:HOUSE|--format takes ledger, qif or csv
+|name one register and at most one category file
+B:HOUSE HOUSE EXTRA|name one register and at most one category file
+B:TOOLONGNAME|"B:TOOLONGNAME" is not a register name B:NAME (a drive A to L, 1 to 8 characters)
+B:../X|"B:../X" is not a register name B:NAME (a drive A to L, 1 to 8 characters)
+--first-year 82 B:HOUSE|--first-year takes a year from 1000 to 9900
+--verbose B:HOUSE|unknown option --verbose
+EOF2
 case_end
 
 lb_finish
