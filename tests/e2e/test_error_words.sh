@@ -134,6 +134,20 @@ if command -v tmux > /dev/null; then
 LBSERIAL: error 62 at step 310: a file ends before everything in it was read: B:SHORT.CDE in $DRIVES/B"
   case_end
 
+  case_begin "in a terminal with standard error on it: the line stands below the last screen"
+  tmux_type "clear; LBDRIVES='$DRIVES' '$BIN/LBSERIAL'; echo STATUS=\$?"
+  tmux_step "introduction" "NAME Of The File Where You Saved The" Enter &&
+    tmux_step "register name" "DISK Drive Where You Saved These Checks?" HOUSE Enter &&
+    tmux_step "drive D" "ERROR NUMBER  71  AT LINE NUMBER:  200" D &&
+    { tmux_screen | grep -q '^LBSERIAL: error' && case_err "the line stands on the program's screen"; true; } &&
+    tmux_step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
+  tmux_expect_status 0
+  expect_eq "the last lines of the terminal (wrapped lines joined)" \
+    "$(tmux_cmd capture-pane -p -J -t "$TMUX_SESSION" | sed "s/ *$//" | grep -v "^\$\?$" | tail -n 2)" \
+    "LBSERIAL: error 71 at step 200: drive D is not ready: its directory $DRIVES/D is missing (for D:HOUSE.LBD)
+STATUS=0"
+  case_end
+
   case_begin "in a terminal the lines come before another program takes the terminal"
   tmux_type "clear; LBDRIVES='$DRIVES' LBPRINTER='|nosuchprinter' '$BIN/LBPAYEE' 2> '$WORK/tty.err'; echo STATUS=\$?"
   tmux_step "introduction" "NAME Of The File Where You Saved The" Enter &&
