@@ -33,26 +33,37 @@ struct Written {
   ReportLine line{sink};
 };
 
-// An output whose every write fails with `error`, carrying `step` (0: none of its own).
+// An output whose every write fails with `error`, carrying `step` (0: none of its own)
+// and `subject` (empty: none of its own, as a file; the printer names itself).
 class FailingOutput : public TextOutput {
  public:
-  FailingOutput(ErrorNumber error, int step) : error_(error), step_(step) {}
-  void write(std::string_view) override { throw LbError(error_, "write refused", step_); }
+  FailingOutput(ErrorNumber error, int step, ErrorSubject subject = {})
+      : error_(error), step_(step), subject_(std::move(subject)) {}
+  void write(std::string_view) override { throw LbError(error_, "write refused", step_).about(subject_); }
   void close() override {}
 
  private:
   ErrorNumber error_;
   int step_;
+  ErrorSubject subject_;
 };
 
-TEST(ReportSink, AWriteFailureCarriesTheWriteStepUnlessItHasOne) {
+TEST(ReportSink, AWriteFailureCarriesTheWriteStepAndTheSinksSubjectUnlessItHasThem) {
   struct Case {
     int ownStep;
     int expectedStep;
+    ErrorSubject ownSubject;
+    std::string expectedName;
   };
-  for (const Case& c : {Case{0, 2}, Case{7, 7}}) {
+  const ErrorSubject report = ErrorSubject::file('C', "C:HOUSE.NBR");
+  const Case cases[] = {{0, 2, {}, "C:HOUSE.NBR"},
+                        {7, 7, {}, "C:HOUSE.NBR"},
+                        {0, 2, ErrorSubject::printerCommand("lp"), "lp"},
+                        {7, 7, ErrorSubject::printerCommand("lp"), "lp"}};
+  for (const Case& c : cases) {
     for (int way = 0; way < 3; ++way) {
-      ReportSink sink{std::make_unique<FailingOutput>(ErrorNumber::DiskFull, c.ownStep), OutputSteps{1, 2, 3}};
+      ReportSink sink{std::make_unique<FailingOutput>(ErrorNumber::DiskFull, c.ownStep, c.ownSubject),
+                      OutputSteps{1, 2, 3}, report};
       ReportLine line{sink};
       try {
         if (way == 0) line.text("A LINE").end();
@@ -62,6 +73,7 @@ TEST(ReportSink, AWriteFailureCarriesTheWriteStepUnlessItHasOne) {
       } catch (const LbError& e) {
         EXPECT_EQ(e.errorNumber(), ErrorNumber::DiskFull) << way;
         EXPECT_EQ(e.step(), c.expectedStep) << "way " << way << ", own step " << c.ownStep;
+        EXPECT_EQ(e.subject().name, c.expectedName) << "way " << way << ", own step " << c.ownStep;
       }
     }
   }
