@@ -1,4 +1,5 @@
 // The chart written to the screen and into the chart file together, then held on the screen.
+#include <optional>
 #include <string>
 
 #include "chart/chart_program.h"
@@ -12,10 +13,10 @@ namespace {
 
 std::vector<std::string> readChartLabels(ChartSession& s) {
   const ChartRun& run = s.run;
-  DosPath path;
-  return atStep(chart_step::kReadLabels, [&] { return fileSubject(path); }, [&] {
+  std::optional<DosPath> path;  // none when the support drive is no drive letter (64)
+  return atStep(chart_step::kReadLabels, [&] { return path ? fileSubject(*path) : ErrorSubject{}; }, [&] {
     path = DosPath::parse(categoryFilePath(run));
-    std::unique_ptr<LineInput> input = s.drives().openLineInput(path);
+    std::unique_ptr<LineInput> input = s.drives().openLineInput(*path);
     return readLabels(*input, run.categoryCount);
   });
 }

@@ -1,5 +1,7 @@
 // The sort stage: the parameter file, the sort notice, the sort engine, then the
 // files the report body reads and writes, opened in the program's order.
+#include <optional>
+
 #include "platform/error.h"
 #include "shared/run/dialogue.h"
 #include "shared/run/steps.h"
@@ -32,10 +34,10 @@ void showSortNotice(ReportSession& s) {
 // read-only media, a write-protected support disk); a missing one is created empty.
 std::unique_ptr<RandomFile> openSupportRecords(ReportSession& s, const char* name, std::size_t length,
                                                int step) {
-  DosPath path;
-  return atStep(step, [&] { return fileSubject(path); }, [&] {
+  std::optional<DosPath> path;  // none when the support drive is no drive letter (64)
+  return atStep(step, [&] { return path ? fileSubject(*path) : ErrorSubject{}; }, [&] {
     path = DosPath::parse(s.run.supportDrive + ":" + name);
-    return s.drives().openRandom(path, length, RandomAccess::ReadCreating);
+    return s.drives().openRandom(*path, length, RandomAccess::ReadCreating);
   });
 }
 
