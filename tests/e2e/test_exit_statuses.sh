@@ -99,7 +99,9 @@ for signal in TERM INT; do
   fifo=$WORK/keys.$signal
   mkfifo "$fifo"
   # A job in the background starts with SIGINT ignored: the menu gets it back at its default.
-  env --default-signal=INT LBDRIVES="$DRIVES" "$BIN/LBMENU" < "$fifo" > /dev/null 2> "$WORK/stderr" &
+  LBDRIVES=$DRIVES python3 -c 'import os, signal, sys
+signal.signal(signal.SIGINT, signal.SIG_DFL)
+os.execv(sys.argv[1], sys.argv[1:])' "$BIN/LBMENU" < "$fifo" > /dev/null 2> "$WORK/stderr" &
   pid=$!
   exec 9> "$fifo"  # the keys stay open: the menu waits for one
   sleep 0.3
