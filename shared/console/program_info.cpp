@@ -127,11 +127,12 @@ void exitSection(std::ostream& out, const ProgramDescription& program) {
     }
     return;
   }
-  wrap(out, "  0  ", "     ", "normal end (X at a menu, or another program started)");
+  wrap(out, "  0  ", "     ", "normal end (X at a menu, the installer done, or another program started)");
   wrap(out, "  1  ", "     ",
-       "ended by a failure message (the drive-file message, a sort-loader message, no "
-       "installer, drives that are not there, an unknown option); the message is also "
-       "written as one line on standard error");
+       "ended by a failure, said as one line on standard error: a usage error (an unknown "
+       "option or an argument), drives that are not there, an error that ended the "
+       "program, and in the report programs the drive-file message, a sort-loader message "
+       "or no installer");
   wrap(out, "  2  ", "     ", "keyboard input ended (scripted use)");
   wrap(out, "  128+N  ", "     ", "ended by signal N (130 for Ctrl+C, 143 for SIGTERM)");
 }
