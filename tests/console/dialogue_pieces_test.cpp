@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -206,6 +207,33 @@ TEST(ErrorLine, AStepNamesWhatItWorksOnUnlessADeeperOneDid) {
   } catch (const LbError& e) {
     EXPECT_EQ(e.step(), 9);
     EXPECT_EQ(e.subject().name, "B:HOUSE.LBD");
+  }
+}
+
+// A program's end gives the terminal back, then writes what was held, then the failure.
+TEST(ErrorNotes, AProgramsEndWritesTheHeldLinesBeforeItsFailure) {
+  struct Case {
+    std::function<void()> end;
+    int status;
+    std::string last;  // the line after the held one
+  };
+  const Case cases[] = {
+      {[] { throw ProgramExit{1, "*** DRIVE FILE NOT FOUND ***"}; }, 1, "TEST: *** DRIVE FILE NOT FOUND ***\n"},
+      {[] { throw InputEnded{}; }, 2, ""},
+      {[] { throw LbError(ErrorNumber::DiskNotReady, "x", 5).about(ErrorSubject::driveLetter('K')); }, 1,
+       "TEST: error 71 at step 5: drive K is not ready: its directory "},
+  };
+  for (const Case& c : cases) {
+    ProgramWorld world{};
+    world.notes.holdUntilFlush(true);
+    const int status = runProgramBody(world.context, [&](ProgramContext& context) {
+      showErrorLine(context, LbError(ErrorNumber::DiskFull, "full", 700), "*** NOT HERE ***");
+      EXPECT_EQ(world.errors.str(), "");  // held while the screen stands
+      c.end();
+    });
+    EXPECT_EQ(status, c.status);
+    const std::string held = "TEST: error 61 at step 700: the disk is full\n";
+    EXPECT_EQ(world.errors.str().substr(0, held.size() + c.last.size()), held + c.last);
   }
 }
 
