@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# Where every dialogue screen of the report programs and the chart program stands, row by row
+# and column by column: each case's keys end in the middle of an answer or at a question, and
+# the screen the program waits on (the last LBSCREEN snapshot) must be exactly the table's.
+source "$(dirname "$0")/lib.sh"
+lb_init dialogue_screens "${1:-}"
+
+lb_program_disk B
+lb_drives B C E
+marker=$'9999999\t99-99-99\t||||||||\t\t0\t1\t0'
+printf '1101\t82-02-15\tGROCER\tFOOD\t12.5\t1\t0\n%s\n' "$marker" | lb_make register "$DRIVES/B/HOUSE.LBD"
+# The same register on E has no period in FILEDATE: the date questions are asked there.
+cp "$DRIVES/B/HOUSE.LBD" "$DRIVES/E/HOUSE.LBD"
+printf 'FOOD\n' | lb_make categories "$DRIVES/B/HOUSE.CDE"
+printf ' 3\t1-1-82\t12-31-82\nZERO\nB:HOUSE\t1-1-82\t12-31-82\n' | lb_make filedate "$DRIVES/B/FILEDATE"
+printf ' 1\r\n 12.5\r\n 72\r\n 73\r\n1-1-82\r\n12-31-82\r\nX\r\n' > "$DRIVES/B/HOUSE.CTD"
+
+# ROW COL TEXT triples, and two shorthands: "menu R" the return menu from its blank line R,
+# "kmenu R" LBKINDS's, "chartmenu R" the chart menu from its first blank line R.
+expand_rows() {
+  EXPANDED=()
+  while [ $# -gt 0 ]; do
+    case $1 in
+      menu | kmenu)
+        local proceed="RETURN  To PROCEED"
+        [ "$1" = kmenu ] && proceed="RETURN To PROCEED"
+        EXPANDED+=($(($2 + 1)) "$(at 15 "M  To Return To The MAIN Menu")"
+                   $(($2 + 2)) "$(at 15 "S  To Return To The SORT Menu")"
+                   $(($2 + 3)) "$(at 15 "X  To EXIT To The Operating System")"
+                   $(($2 + 5)) "$(at 15 "$proceed")")
+        shift 2 ;;
+      chartmenu)
+        EXPANDED+=($(($2 + 2)) "$(at 15 "M  To Return To The MAIN Menu")"
+                   $(($2 + 3)) "$(at 15 "S  To Return To The SORT Menu")"
+                   $(($2 + 4)) "$(at 15 "X  To EXIT To The Operating System")"
+                   $(($2 + 5)) "$(at 15 "RETURN  To PROCEED")")
+        shift 2 ;;
+      *)
+        EXPANDED+=("$1" "$(at "$2" "$3")")
+        shift 3 ;;
+    esac
+  done
+}
+
+# One screen: the program run on KEYS (the input ends there), its last screen against the rows.
+screen_case() {  # DESC PROGRAM KEYS ROWS...
+  local desc=$1 program=$2 keys=$3
+  shift 3
+  case_begin "$program: $desc"
+  expand_rows "$@"
+  lb_run "$keys" "$BIN/$program"
+  expect_status 2
+  expect_screen "$desc" "$(snapshot "$SCREEN" -1)" "$(screen "${EXPANDED[@]}")"
+  case_end
+}
+
+NAME1="NAME Of The File Where You Saved The"
+CATQ="EXPENSE CATEGORY File Name?"
+START="STARTING DATE For This Report?"
+END="ENDING DATE For This Report?"
+MUST="*** MUST BE A LETTER 'A' THROUGH 'L' ***"
+NEED="*** NEED A LETTER 'A' THROUGH 'L' ***"
+NOTFOUND="*** FILE NOT FOUND ON THAT DRIVE ***"
+DISKQ="DISK Drive Where You Saved These Checks?"
+SHADES40=$(printf '░%.0s' {1..40})
+SHADES75=$(printf '░%.0s' {1..75})
+
+# ---- LBSERIAL -------------------------------------------------------------------------------
+P=LBSERIAL
+screen_case "register name as typed" $P '\rHOU' \
+  2 15 "$NAME1" 3 15 "Checks To Sort By Check NUMBER" 5 16 "HOU"
+screen_case "register drive question" $P '\rHOUSE\r' 2 15 "$DISKQ"
+screen_case "register drive refused" $P '\rHOUSE\rM' 2 15 "$MUST" 5 15 "$DISKQ"
+screen_case "register not found" $P '\rNOPE\rB' \
+  2 15 "$NOTFOUND" 3 15 "Your Files On B Are:" 5 16 "HOUSE   .LBD" menu 6
+screen_case "category file as typed" $P '\rHOUSE\rBHOU' 2 15 "$CATQ" 3 16 "HOU"
+screen_case "category file not found" $P '\rHOUSE\rBNOPE\r' \
+  1 15 "*** CAN'T FIND B: NOPE ***" 2 15 "YOUR FILES ON B ARE:" 4 1 "HOUSE   .CDE" menu 5
+screen_case "starting date as typed" $P '\rHOUSE\rEHOUSE\r1-1' \
+  2 1 "*** YOUR DATES NOT FOUND ***" 4 15 "$START" 6 1 "1-1"
+screen_case "ending date as typed" $P '\rHOUSE\rEHOUSE\r1-1-82\r12-3' \
+  2 1 "*** YOUR DATES NOT FOUND ***" 4 15 "$START" 6 1 "1-1-82" 8 15 "$END" 10 1 "12-3"
+screen_case "report drive question" $P '\rHOUSE\rBHOUSE\r' 2 15 "DRIVE To Save Your NEW Sorted File?"
+screen_case "report drive refused" $P '\rHOUSE\rBHOUSE\rM' \
+  2 15 "$MUST" 5 15 "DRIVE To Save Your NEW Sorted File?"
+
+# ---- LBSUMS ---------------------------------------------------------------------------------
+P=LBSUMS
+screen_case "register name as typed" $P '\rHOU' \
+  2 15 "$NAME1" 3 15 "Checks To Sort By Check AMOUNT?" 5 16 "HOU"
+screen_case "register drive question" $P '\rHOUSE\r' 2 15 "$DISKQ"
+screen_case "register drive refused" $P '\rHOUSE\rM' 2 15 "$NEED" 4 15 "$DISKQ"
+screen_case "register not found" $P '\rNOPE\rB' \
+  1 15 "$NOTFOUND" 2 15 "Your Files On B Are:" 4 1 "HOUSE   .LBD" menu 5
+screen_case "category file as typed, on the question's line" $P '\rHOUSE\rBHOU' \
+  2 15 "$CATQ  HOU"
+screen_case "category file not found" $P '\rHOUSE\rBNOPE\r' \
+  1 15 "*** I CAN'T FIND B: NOPE ***" 2 15 "YOUR FILES ON B ARE:" 4 1 "HOUSE   .CDE" menu 5
+screen_case "starting date as typed" $P '\rHOUSE\rEHOUSE\r1-1' \
+  2 15 "*** DATES NOT FOUND ***" 4 15 "$START" 6 16 "1-1"
+screen_case "ending date as typed" $P '\rHOUSE\rEHOUSE\r1-1-82\r12-3' \
+  2 15 "*** DATES NOT FOUND ***" 4 15 "$START" 6 16 "1-1-82" 8 15 "$END" 10 16 "12-3"
+screen_case "report drive question" $P '\rHOUSE\rBHOUSE\r' 2 15 "DRIVE To Save Your NEW Sorted File?"
+screen_case "report drive refused: nothing shown" $P '\rHOUSE\rBHOUSE\rM' \
+  2 15 "DRIVE To Save Your NEW Sorted File?"
+
+# ---- LBCHRON --------------------------------------------------------------------------------
+P=LBCHRON
+screen_case "register name as typed" $P '\rHOU' \
+  2 15 "$NAME1" 3 15 "Checks To Sort By CHECK DATE?" 5 16 "HOU"
+screen_case "register drive question" $P '\rHOUSE\r' 2 15 "$DISKQ"
+screen_case "register drive refused" $P '\rHOUSE\rM' 2 15 "$NEED" 4 15 "$DISKQ"
+screen_case "register not found" $P '\rNOPE\rB' \
+  2 15 "$NOTFOUND" 3 15 "Files On B Are:" 5 16 "HOUSE   .LBD" menu 6
+screen_case "category file as typed" $P '\rHOUSE\rBHOU' 2 15 "$CATQ" 3 16 "HOU"
+screen_case "category file not found" $P '\rHOUSE\rBNOPE\r' \
+  1 15 "*** CAN'T FIND B: NOPE ***" 2 15 "FILES ON THE B DRIVE ARE:" 4 1 "HOUSE   .CDE" menu 5
+screen_case "starting date as typed" $P '\rHOUSE\rEHOUSE\r1-1' \
+  2 15 "*** DATES NOT FOUND ***" 4 15 "$START" 5 16 "1-1"
+screen_case "ending date as typed" $P '\rHOUSE\rEHOUSE\r1-1-82\r12-3' \
+  2 15 "*** DATES NOT FOUND ***" 4 15 "$START" 5 16 "1-1-82" 7 15 "$END" 8 16 "12-3"
+screen_case "report drive question" $P '\rHOUSE\rBHOUSE\r' 2 15 "DRIVE To Save Your REPORT?"
+screen_case "report drive refused" $P '\rHOUSE\rBHOUSE\rM' \
+  1 15 "*** NOT ACCEPTABLE ***" 3 15 "DRIVE To Save Your REPORT?"
+screen_case "destination question" $P '\rHOUSE\rBHOUSE\rC' \
+  2 15 "Create Report On Disk (D) Or Printer (P)?"
+screen_case "beginning balance as typed, below the echoed key and the announcement" $P \
+  '\rHOUSE\rBHOUSE\rCd-12.5' \
+  2 15 "Create Report On Disk (D) Or Printer (P)?" 3 15 "d" \
+  5 15 "I Will Save Your Report As C:HOUSE.DTE" \
+  7 15 "BALANCE In Your Account As Of" 8 15 "The Beginning Of This Report?" 10 1 "    ? -12.5"
+
+# ---- LBPAYEE --------------------------------------------------------------------------------
+P=LBPAYEE
+screen_case "register name as typed" $P '\rHOU' \
+  2 15 "$NAME1" 3 15 "Checks To Sort By PAYEE NAME?" 5 16 "HOU"
+screen_case "register drive question" $P '\rHOUSE\r' 2 15 "DISK Where You Saved These Checks?"
+screen_case "register drive refused" $P '\rHOUSE\rM' \
+  2 15 "$MUST" 5 15 "DISK Where You Saved These Checks?"
+screen_case "register not found: a blank row after the listing" $P '\rNOPE\rB' \
+  1 15 "$NOTFOUND" 2 15 "Files On B: Are:" 4 16 "HOUSE   .LBD" menu 6
+screen_case "category file as typed behind the five-blank prompt" $P '\rHOUSE\rBHOU' \
+  2 15 "$CATQ" 3 6 "HOU"
+screen_case "category file not found" $P '\rHOUSE\rBNOPE\r' \
+  1 15 "*** CAN'T FIND B: NOPE ***" 2 1 "YOUR FILES ON B ARE:" 4 1 "HOUSE   .CDE" menu 5
+screen_case "starting date as typed" $P '\rHOUSE\rEHOUSE\r1-1' \
+  2 15 "*** DATES NOT FOUND ***" 4 15 "$START" 6 16 "1-1"
+screen_case "ending date as typed, on a cleared screen" $P '\rHOUSE\rEHOUSE\r1-1-82\r12-3' \
+  2 15 "$END" 4 16 "12-3"
+screen_case "report drive question" $P '\rHOUSE\rBHOUSE\r' 2 15 "DRIVE To Save Your Report?"
+screen_case "report drive refused: the key echoed at column 29" $P '\rHOUSE\rBHOUSE\rm' \
+  2 15 "DRIVE To Save Your Report?" 3 29 "M" 5 15 "$MUST" 8 15 "DRIVE To Save Your Report?"
+screen_case "report kind question" $P '\rHOUSE\rBHOUSE\rC' \
+  1 15 "N For Report By Name,  G For Report By Group?"
+screen_case "destination question" $P '\rHOUSE\rBHOUSE\rCN' 2 15 "Report On Disk (D) Or Printer (P)?"
+screen_case "printer prompt" $P '\rHOUSE\rBHOUSE\rCNP' 2 1 "  *** TURN ON PRINTER THEN PRESS RETURN ***"
+
+# ---- LBKINDS --------------------------------------------------------------------------------
+P=LBKINDS
+screen_case "category file as typed" $P '\rHOU' 2 15 "$CATQ" 3 16 "HOU"
+screen_case "category file not found" $P '\rNOPE\r' \
+  1 15 "*** FILE B: NOPE NOT FOUND ***" 2 15 "FILES ON B: ARE:" 4 1 "HOUSE   .CDE" kmenu 5
+screen_case "register name as typed" $P '\rHOUSE\rHOU' \
+  2 15 "$NAME1" 3 15 "Checks To Sort By Expense Category?" 5 16 "HOU"
+screen_case "register drive question" $P '\rHOUSE\rHOUSE\r' 2 15 "Disk Drive Where You Saved These Checks?"
+screen_case "register drive refused" $P '\rHOUSE\rHOUSE\rM' \
+  2 15 "*** NEED LETTER 'A' THROUGH 'L' ***" 4 15 "Disk Drive Where You Saved These Checks?"
+screen_case "register not found" $P '\rHOUSE\rNOPE\rB' \
+  2 15 "$NOTFOUND" 3 15 "Your Files On B Are:" 5 1 "HOUSE   .LBD" kmenu 6
+screen_case "starting date as typed" $P '\rHOUSE\rHOUSE\rE1-1' \
+  1 15 "*** DATES NOT FOUND ***" 3 15 "$START" 5 16 "1-1"
+screen_case "ending date as typed, on a cleared screen" $P '\rHOUSE\rHOUSE\rE1-1-82\r12-3' \
+  2 15 "$END" 4 16 "12-3"
+screen_case "report drive question, no blank row above it" $P '\rHOUSE\rHOUSE\rB' \
+  1 15 "Drive To Save Your Report?"
+screen_case "report drive refused" $P '\rHOUSE\rHOUSE\rBM' \
+  2 15 "*** NOT ACCEPTABLE ***" 3 15 "Drive To Save Your Report?"
+screen_case "destination question at column 1" $P '\rHOUSE\rHOUSE\rBC' \
+  2 1 "  Create Report On Disk (D) Or Printer (P)?"
+
+# ---- LBGRAPH --------------------------------------------------------------------------------
+P=LBGRAPH
+TOTALSQ=(2 15 "NAME Of The File Of The" 3 15 "Checks You Want To CHART?")
+screen_case "chart start" $P '' 2 15 "   This Is The Program To Create An" 3 29 "EXPENSE CHART" chartmenu 4
+screen_case "category file as typed" $P '\rHOU' 2 15 "Expense Category File Name?" 3 16 "HOU"
+screen_case "category file not found" $P '\rNOPE\r' \
+  1 15 "*** CAN'T FIND NOPE ON B: ***" 2 15 "FILES ON B: ARE" 4 1 "HOUSE   .CDE" chartmenu 5
+screen_case "totals file as typed" $P '\rHOUSE\rHOU' "${TOTALSQ[@]}" 5 16 "HOU"
+screen_case "totals drive question" $P '\rHOUSE\rHOUSE\r' 2 15 "DISK DRIVE Where You Saved This File?"
+screen_case "totals drive refused" $P '\rHOUSE\rHOUSE\rM' \
+  2 15 "*** MUST BE BETWEEN 'A' & 'L' ***" 5 15 "DISK DRIVE Where You Saved This File?"
+screen_case "totals file not found" $P '\rHOUSE\rNOPE\rB' \
+  3 1 "*** CAN'T FIND B:NOPE. DO A CATEGORY SORT, THEN RETURN ***" 4 15 "FILES NOW ON B: ARE:" \
+  6 1 "HOUSE   .CTD" chartmenu 8
+screen_case "check symbol question" $P '\rHOUSE\rHOUSE\rB' 2 15 "What SYMBOL Will You Use To Show CHECKS?"
+screen_case "deposit symbol question" $P '\rHOUSE\rHOUSE\rB*' 2 15 "What SYMBOL Will You Use To Show DEPOSITS"
+screen_case "another file question on row 2" $P '\rHOUSE\rHOUSE\rB*-' \
+  2 15 "Add ANOTHER File To This Chart? Y/N?"
+screen_case "chart drive question" $P '\rHOUSE\rHOUSE\rB*-N' 2 15 "DRIVE To Save Your Chart?"
+screen_case "chart drive refused" $P '\rHOUSE\rHOUSE\rB*-NM' \
+  2 15 "*** MUST BE BETWEEN 'A' & 'L' ***" 5 15 "DRIVE To Save Your Chart?"
+screen_case "heading as typed in its field" $P '\rHOUSE\rHOUSE\rB*-NCMy' \
+  2 15 "Chart Saved As C:HOUSE.CRT" 4 15 "Your HEADING? [RETURN To IGNORE]" 5 15 "My${SHADES40:2}"
+screen_case "creation line as typed in its field" $P '\rHOUSE\rHOUSE\rB*-NC\rBy' \
+  2 15 "CREATION Line At Bottom?" 3 15 "RETURN To IGNORE" 4 15 "By${SHADES40:2}"
+screen_case "legend as typed in its field" $P '\rHOUSE\rHOUSE\rB*-NC\r\rKey' \
+  2 15 "LEGEND? (75 Char Max)" 3 3 "Key${SHADES75:3}"
+
+lb_finish
