@@ -206,4 +206,21 @@ screen_case "creation line as typed in its field" $P '\rHOUSE\rHOUSE\rB*-NC\rBy'
 screen_case "legend as typed in its field" $P '\rHOUSE\rHOUSE\rB*-NC\r\rKey' \
   2 15 "LEGEND? (75 Char Max)" 3 3 "Key${SHADES75:3}"
 
+# DISKDRVE that cannot be read (missing, empty, a directory): the chart goes on without a
+# support drive, and a category file that is not there lists the program disk's category files.
+printf 'OTHER\n' | lb_make categories "$DRIVES/A/OTHER.CDE"
+cp "$DRIVES/B/HOUSE.CDE" "$DRIVES/A/HOUSE.CDE"
+for form in missing empty directory; do
+  rm -rf "$DRIVES/A/DISKDRVE"
+  case $form in
+    empty) : > "$DRIVES/A/DISKDRVE" ;;
+    directory) mkdir "$DRIVES/A/DISKDRVE" ;;
+  esac
+  screen_case "DISKDRVE $form: the chart start follows" $P '' 2 15 "   This Is The Program To Create An" 3 29 "EXPENSE CHART" chartmenu 4
+  screen_case "DISKDRVE $form: the category file not found, the program disk listed" $P '\rNOPE\r' \
+    1 15 "*** CAN'T FIND NOPE ON : ***" 2 15 "FILES ON : ARE" 4 1 "HOUSE   .CDE OTHER   .CDE" chartmenu 5
+done
+rm -rf "$DRIVES/A/DISKDRVE"
+lb_program_disk B
+
 lb_finish
