@@ -2,15 +2,18 @@
 # Where every dialogue screen of the report programs and the chart program stands, row by row
 # and column by column: each case's keys end in the middle of an answer or at a question, and
 # the screen the program waits on (the last LBSCREEN snapshot) must be exactly the table's.
+# LBSUMS's rows also walk its whole dialogue: refusals, Enter at each question, the no-files
+# message, the end of a report, a report name taken by a link, LBMENU missing.
 source "$(dirname "$0")/lib.sh"
 lb_init dialogue_screens "${1:-}"
 
 lb_program_disk B
-lb_drives B C E
+lb_drives B C D E
 marker=$'9999999\t99-99-99\t||||||||\t\t0\t1\t0'
 printf '1101\t82-02-15\tGROCER\tFOOD\t12.5\t1\t0\n%s\n' "$marker" | lb_make register "$DRIVES/B/HOUSE.LBD"
 # The same register on E has no period in FILEDATE: the date questions are asked there.
 cp "$DRIVES/B/HOUSE.LBD" "$DRIVES/E/HOUSE.LBD"
+cp "$DRIVES/B/HOUSE.LBD" "$DRIVES/D/OTHER.LBD"
 printf 'FOOD\n' | lb_make categories "$DRIVES/B/HOUSE.CDE"
 printf ' 3\t1-1-82\t12-31-82\nZERO\nB:HOUSE\t1-1-82\t12-31-82\n' | lb_make filedate "$DRIVES/B/FILEDATE"
 printf ' 1\r\n 12.5\r\n 72\r\n 73\r\n1-1-82\r\n12-31-82\r\nX\r\n' > "$DRIVES/B/HOUSE.CTD"
@@ -43,14 +46,17 @@ expand_rows() {
 }
 
 # One screen: the program run on KEYS (the input ends there), its last screen against the rows.
+# Set for one call: SC_BIN another directory of programs, SC_FILTER a sed script applied to the
+# screen first, SC_AFTER more checks of the case.
 screen_case() {  # DESC PROGRAM KEYS ROWS...
   local desc=$1 program=$2 keys=$3
   shift 3
   case_begin "$program: $desc"
   expand_rows "$@"
-  lb_run "$keys" "$BIN/$program"
+  lb_run "$keys" "${SC_BIN:-$BIN}/$program"
   expect_status 2
-  expect_screen "$desc" "$(snapshot "$SCREEN" -1)" "$(screen "${EXPANDED[@]}")"
+  expect_screen "$desc" "$(snapshot "$SCREEN" -1 | sed "${SC_FILTER:-}")" "$(screen "${EXPANDED[@]}")"
+  eval "${SC_AFTER:-}"
   case_end
 }
 
@@ -86,23 +92,65 @@ screen_case "report drive refused" $P '\rHOUSE\rBHOUSE\rM' \
 
 # ---- LBSUMS ---------------------------------------------------------------------------------
 P=LBSUMS
-screen_case "register name as typed" $P '\rHOU' \
-  2 15 "$NAME1" 3 15 "Checks To Sort By Check AMOUNT?" 5 16 "HOU"
+INTRO_SUMS=(1 15 "This Is The Program To Sort Your Checks By" 2 15 "     DOLLAR AMOUNT" menu 3)
+NAME_SUMS=(2 15 "$NAME1" 3 15 "Checks To Sort By Check AMOUNT?")
+screen_case "register name as typed" $P '\rHOU' "${NAME_SUMS[@]}" 5 16 "HOU"
+screen_case "register name of 9 characters: too long, the question again" $P '\rHOUSEHOLD\r' \
+  2 15 "*** TOO LONG ***" 5 15 "$NAME1" 6 15 "Checks To Sort By Check AMOUNT?"
+screen_case "register name with a period: the message, the question again" $P '\rHOUSE.LBD\r' \
+  2 15 "*** NO PERIODS ***" 5 15 "$NAME1" 6 15 "Checks To Sort By Check AMOUNT?"
 screen_case "register drive question" $P '\rHOUSE\r' 2 15 "$DISKQ"
-screen_case "register drive refused" $P '\rHOUSE\rM' 2 15 "$NEED" 4 15 "$DISKQ"
-screen_case "register not found" $P '\rNOPE\rB' \
-  1 15 "$NOTFOUND" 2 15 "Your Files On B Are:" 4 1 "HOUSE   .LBD" menu 5
-screen_case "category file as typed, on the question's line" $P '\rHOUSE\rBHOU' \
-  2 15 "$CATQ  HOU"
-screen_case "category file not found" $P '\rHOUSE\rBNOPE\r' \
+screen_case "register drive m refused: cleared only for the message" $P '\rHOUSE\rm' \
+  2 15 "$NEED" 4 15 "$DISKQ"
+screen_case "register drive Enter: back to the name" $P '\rHOUSE\r\r' "${NAME_SUMS[@]}"
+SC_AFTER='expect_absent "no file left" "$DRIVES/D/NOPE.LBD"' \
+  screen_case "register not found: cleared screen, listing at column 1" $P '\rNOPE\rD' \
+  1 15 "$NOTFOUND" 2 15 "Your Files On D Are:" 4 1 "OTHER   .LBD" menu 5
+screen_case "register not found, Enter: the name again" $P '\rNOPE\rD\r' "${NAME_SUMS[@]}"
+screen_case "no .LBD file on the drive: the no-files message and the return menu" $P '\rNOPE\rC' \
+  2 15 "*** NO FILES OF THAT TYPE ON THAT DISK ***" menu 3
+screen_case "no .LBD file, Enter: the introduction and its menu" $P '\rNOPE\rC\r' "${INTRO_SUMS[@]}"
+screen_case "category file as typed, on the question's line, not folded" $P '\rHOUSE\rBhou' \
+  2 15 "$CATQ  hou"
+screen_case "category file of 8 characters: too long, the question again" $P '\rHOUSE\rBCATEGORY\r' \
+  2 15 "*** TOO LONG ***" 5 15 "$CATQ"
+screen_case "category file not found, its name folded" $P '\rHOUSE\rBnope\r' \
   1 15 "*** I CAN'T FIND B: NOPE ***" 2 15 "YOUR FILES ON B ARE:" 4 1 "HOUSE   .CDE" menu 5
+screen_case "category file not found, Enter: the question again" $P '\rHOUSE\rBnope\r\r' 2 15 "$CATQ"
+printf '' | lb_make categories "$DRIVES/B/SHORT.CDE" 212
+SC_FILTER='1s/LINE NUMBER:  [0-9]*  \*\*\*$/LINE NUMBER:  n  ***/' \
+  screen_case "a category file of 212 lines: error 62, the return menu" $P '\rHOUSE\rBSHORT\r' \
+  1 15 "*** ERROR NUMBER  62  AT LINE NUMBER:  n  ***" menu 2
+rm "$DRIVES/B/SHORT.CDE"
 screen_case "starting date as typed" $P '\rHOUSE\rEHOUSE\r1-1' \
   2 15 "*** DATES NOT FOUND ***" 4 15 "$START" 6 16 "1-1"
 screen_case "ending date as typed" $P '\rHOUSE\rEHOUSE\r1-1-82\r12-3' \
   2 15 "*** DATES NOT FOUND ***" 4 15 "$START" 6 16 "1-1-82" 8 15 "$END" 10 16 "12-3"
+screen_case "a refused date: the message and both questions again" $P '\rHOUSE\rEHOUSE\r2-5-8\r12-31-82\r' \
+  2 15 "*** NEED DATE IN THE FORM OF 2-15-82 ***" 3 15 "$START"
 screen_case "report drive question" $P '\rHOUSE\rBHOUSE\r' 2 15 "DRIVE To Save Your NEW Sorted File?"
-screen_case "report drive refused: nothing shown" $P '\rHOUSE\rBHOUSE\rM' \
+screen_case "report drive q refused: nothing shown" $P '\rHOUSE\rBHOUSE\rq' \
   2 15 "DRIVE To Save Your NEW Sorted File?"
+screen_case "report drive Enter: the return menu" $P '\rHOUSE\rBHOUSE\r\r' menu 1
+screen_case "report drive Enter twice: the question again" $P '\rHOUSE\rBHOUSE\r\r\r' \
+  2 15 "DRIVE To Save Your NEW Sorted File?"
+screen_case "end of a report: report prepared, two blank lines, the return menu" $P '\rHOUSE\rBHOUSE\rC' \
+  2 15 "---REPORT PREPARED---" menu 5
+# The report file's name taken by a link: the link is replaced, the file it points at unchanged.
+printf 'kept' > "$WORK/outside"
+rm -f "$DRIVES/C/HOUSE.AMD"
+ln -s "$WORK/outside" "$DRIVES/C/house.amd"
+SC_AFTER='expect_eq "the file behind the link" "$(tr -d "\0" < "$WORK/outside")" "kept"
+  [ ! -L "$DRIVES/C/house.amd" ] && [ -f "$DRIVES/C/HOUSE.AMD" ] ||
+    case_err "the link is still there or no report file took its place: $(ls -l "$DRIVES/C")"' \
+  screen_case "a report file name taken by a link: the report prepared beside it" $P '\rHOUSE\rBHOUSE\rC' \
+  2 15 "---REPORT PREPARED---" menu 5
+rm -f "$DRIVES/C/HOUSE.AMD"
+SUMS_ALONE=$(lb_bin_with LBSUMS SORT.EXE)  # no LBMENU beside it
+SC_BIN=$SUMS_ALONE screen_case "LBMENU missing at the return menu: the message and the menu" $P 'S' \
+  1 15 "*** THAT FILE NOT ON THAT DISK ***" menu 2
+SC_BIN=$SUMS_ALONE screen_case "LBMENU missing, Enter: the introduction and its menu" $P 'S\r' "${INTRO_SUMS[@]}"
+SC_BIN=$SUMS_ALONE screen_case "LBMENU missing, Enter twice: the register name" $P 'S\r\r' "${NAME_SUMS[@]}"
 
 # ---- LBCHRON --------------------------------------------------------------------------------
 P=LBCHRON
