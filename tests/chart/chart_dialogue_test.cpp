@@ -2,6 +2,7 @@
 // to, and what a chart file holds when its disk fails.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "chart/chart_program.h"
@@ -48,6 +49,44 @@ TEST(ChartDialogue, AChartFileThatCannotBeWrittenKeepsItsFirstLines) {
   EXPECT_EQ(f.temp.readFile('C', "HOUSE.CRT"),
             std::string(40, ' ') + "T\r\n" + std::string(40, ' ') + "FOR 1-1-26 TO 12-31-26\r\n" +
                 " 10000| \r\n");
+}
+
+// Below the drives: the chart file's first write fails, or the chart drive's directory
+// cannot be opened to make the chart last. Each is its error number at column 15, and the
+// chart never stands on the screen as drawn.
+TEST(ChartDialogue, FaultsBelowTheChartDriveAreErrorsWithTheirNumbers) {
+  struct Case {
+    const char* what;
+    FileCall call;
+    int error;
+    const char* number;
+  };
+  const Case cases[] = {{"first write, disk full", FileCall::Write, ENOSPC, "61"},
+                        {"first write, device error", FileCall::Write, EIO, "57"},
+                        {"directory, too many open files", FileCall::OpenDirectory, EMFILE, "67"},
+                        {"directory, access refused", FileCall::OpenDirectory, EACCES, "70"}};
+  {
+    ChartFixture f;  // without a fault, the chart stands on the screen
+    f.run(kWholeChart);
+    bool drawn = false;
+    for (const std::string& s : f.device.snapshots()) drawn = drawn || s.find("\n     5|.") != std::string::npos;
+    EXPECT_TRUE(drawn);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChartFixture f;
+    const std::string only = c.call == FileCall::Write ? "HOUSE.CRT" : f.temp.dir('C').string();
+    f.fileCalls.failAt(c.call, 1, c.error, FailingFileCalls::Mode::Once, only);
+    f.run(kWholeChart);
+    EXPECT_GE(f.fileCalls.calls(c.call), 1);
+    bool shown = false;
+    for (const std::string& s : f.device.snapshots()) {
+      shown = shown || ("\n" + s).find("\n" + at(15, std::string("*** ERROR NUMBER  ") + c.number +
+                                                     "  AT LINE NUMBER:  ")) != std::string::npos;
+      EXPECT_EQ(s.find("\n     5|."), std::string::npos) << "the chart drawn:\n" << s;
+    }
+    EXPECT_TRUE(shown) << f.device.snapshots().back();
+  }
 }
 
 TEST(ChartDialogue, ErrorsGoBackToTheChartStartThroughTheMenu) {
