@@ -17,6 +17,7 @@ cp "$DRIVES/B/HOUSE.LBD" "$DRIVES/D/OTHER.LBD"
 printf 'FOOD\n' | lb_make categories "$DRIVES/B/HOUSE.CDE"
 printf ' 3\t1-1-82\t12-31-82\nZERO\nB:HOUSE\t1-1-82\t12-31-82\n' | lb_make filedate "$DRIVES/B/FILEDATE"
 printf ' 1\r\n 12.5\r\n 72\r\n 73\r\n1-1-82\r\n12-31-82\r\nX\r\n' > "$DRIVES/B/HOUSE.CTD"
+ls -A "$DRIVES/B" > "$WORK/files_on_B"
 
 # ROW COL TEXT triples, and two shorthands: "menu R" the return menu from its blank line R,
 # "kmenu R" LBKINDS's, "chartmenu R" the chart menu from its first blank line R.
@@ -47,14 +48,14 @@ expand_rows() {
 
 # One screen: the program run on KEYS (the input ends there), its last screen against the rows.
 # Set for one call: SC_BIN another directory of programs, SC_FILTER a sed script applied to the
-# screen first, SC_AFTER more checks of the case.
+# screen first, SC_AFTER more checks of the case, SC_STATUS the exit status (2: the input ended).
 screen_case() {  # DESC PROGRAM KEYS ROWS...
   local desc=$1 program=$2 keys=$3
   shift 3
   case_begin "$program: $desc"
   expand_rows "$@"
   lb_run "$keys" "${SC_BIN:-$BIN}/$program"
-  expect_status 2
+  expect_status "${SC_STATUS:-2}"
   expect_screen "$desc" "$(snapshot "$SCREEN" -1 | sed "${SC_FILTER:-}")" "$(screen "${EXPANDED[@]}")"
   eval "${SC_AFTER:-}"
   case_end
@@ -73,15 +74,44 @@ SHADES75=$(printf '░%.0s' {1..75})
 
 # ---- LBSERIAL -------------------------------------------------------------------------------
 P=LBSERIAL
-screen_case "register name as typed" $P '\rHOU' \
-  2 15 "$NAME1" 3 15 "Checks To Sort By Check NUMBER" 5 16 "HOU"
+INTRO_SERIAL=(1 15 "This Is The Program To Sort Your Checks By" 2 15 "   Check NUMBER" menu 3)
+AFTER_ERROR_SERIAL=(2 15 "This Is The Program To Sort Your Checks By" 3 15 "   Check NUMBER" menu 4)
+NAME_SERIAL=(2 15 "$NAME1" 3 15 "Checks To Sort By Check NUMBER")
+screen_case "register name question" $P '\r' "${NAME_SERIAL[@]}"
+screen_case "register name as typed" $P '\rHOU' "${NAME_SERIAL[@]}" 5 16 "HOU"
+screen_case "register name of 9 characters: too long, the question again" $P '\rABCDEFGHI\r' \
+  2 15 "*** TOO LONG ***" 5 15 "$NAME1" 6 15 "Checks To Sort By Check NUMBER"
+screen_case "register name with a period: its own message, the question again" $P '\rABCDEFGHI\rHOUSE.LB\r' \
+  2 15 "***NO PERIODS ***" 5 15 "$NAME1" 6 15 "Checks To Sort By Check NUMBER"
+screen_case "register name of 8 characters taken: the drive question" $P '\rABCDEFGHI\rHOUSE.LB\rABCDEFGH\r' \
+  2 15 "$DISKQ"
 screen_case "register drive question" $P '\rHOUSE\r' 2 15 "$DISKQ"
-screen_case "register drive refused" $P '\rHOUSE\rM' 2 15 "$MUST" 5 15 "$DISKQ"
-screen_case "register not found" $P '\rNOPE\rB' \
+for keys in M MZ MZ1; do
+  screen_case "register drive ${keys: -1} refused (after ${keys})" $P "\\rHOUSE\\r$keys" 2 15 "$MUST" 5 15 "$DISKQ"
+done
+screen_case "register drive Enter: back to the name" $P '\rHOUSE\rMZ1\r' "${NAME_SERIAL[@]}"
+screen_case "register drive b taken as B: the category question" $P '\rHOUSE\rMZ1\rHOUSE\rb' 2 15 "$CATQ"
+SC_AFTER='expect_eq "files on B" "$(ls -A "$DRIVES/B")" "$(cat "$WORK/files_on_B")"' \
+  screen_case "register not found: listing at column 16, no file left" $P '\rNOPE\rB' \
   2 15 "$NOTFOUND" 3 15 "Your Files On B Are:" 5 16 "HOUSE   .LBD" menu 6
+screen_case "register not found, Enter: the name again" $P '\rNOPE\rB\r' "${NAME_SERIAL[@]}"
+screen_case "no .LBD file on the drive: the no-files message, a blank row, the return menu" $P '\rHOUSE\rC' \
+  2 15 "*** NO FILE OF THAT TYPE ON THAT DISK ***" menu 4
+screen_case "no .LBD file, Enter: the introduction and its menu" $P '\rHOUSE\rC\r' "${INTRO_SERIAL[@]}"
+screen_case "no .LBD file, Enter twice: the register name" $P '\rHOUSE\rC\r\r' "${NAME_SERIAL[@]}"
 screen_case "category file as typed" $P '\rHOUSE\rBHOU' 2 15 "$CATQ" 3 16 "HOU"
-screen_case "category file not found" $P '\rHOUSE\rBNOPE\r' \
+screen_case "category file of 8 characters: too long, the question again" $P '\rHOUSE\rBABCDEFGH\r' \
+  2 15 "*** TOO LONG ***" 5 15 "$CATQ"
+screen_case "category file not found" $P '\rHOUSE\rBABCDEFGH\rNOPE\r' \
   1 15 "*** CAN'T FIND B: NOPE ***" 2 15 "YOUR FILES ON B ARE:" 4 1 "HOUSE   .CDE" menu 5
+screen_case "category file not found, Enter: the question again" $P '\rHOUSE\rBNOPE\r\r' 2 15 "$CATQ"
+printf '' | lb_make categories "$DRIVES/B/SHORT.CDE" 212
+screen_case "category files listed in name order" $P '\rHOUSE\rBNOPE\r' \
+  1 15 "*** CAN'T FIND B: NOPE ***" 2 15 "YOUR FILES ON B ARE:" 4 1 "HOUSE   .CDE SHORT   .CDE" menu 5
+SC_FILTER='1s/LINE NUMBER:  [0-9]*  \*\*\*$/LINE NUMBER:  n  ***/' \
+  screen_case "a category file of 212 lines: error 62, then the introduction" $P '\rHOUSE\rBNOPE\r\rSHORT\r' \
+  1 15 "*** ERROR NUMBER  62  AT LINE NUMBER:  n  ***" "${AFTER_ERROR_SERIAL[@]}"
+rm "$DRIVES/B/SHORT.CDE"
 screen_case "starting date as typed" $P '\rHOUSE\rEHOUSE\r1-1' \
   2 1 "*** YOUR DATES NOT FOUND ***" 4 15 "$START" 6 1 "1-1"
 screen_case "ending date as typed" $P '\rHOUSE\rEHOUSE\r1-1-82\r12-3' \
@@ -89,6 +119,12 @@ screen_case "ending date as typed" $P '\rHOUSE\rEHOUSE\r1-1-82\r12-3' \
 screen_case "report drive question" $P '\rHOUSE\rBHOUSE\r' 2 15 "DRIVE To Save Your NEW Sorted File?"
 screen_case "report drive refused" $P '\rHOUSE\rBHOUSE\rM' \
   2 15 "$MUST" 5 15 "DRIVE To Save Your NEW Sorted File?"
+SERIAL_ALONE=$(lb_bin_with LBSERIAL)  # neither LBMENU nor LB beside it
+SC_BIN=$SERIAL_ALONE screen_case "LBMENU missing at the return menu: the message above the introduction" $P 's' \
+  1 15 "*** THAT FILE NOT ON THIS DISK ***" "${AFTER_ERROR_SERIAL[@]}"
+SC_BIN=$SERIAL_ALONE screen_case "LB missing at the return menu: the same" $P 'sM' \
+  1 15 "*** THAT FILE NOT ON THIS DISK ***" "${AFTER_ERROR_SERIAL[@]}"
+SC_BIN=$SERIAL_ALONE SC_STATUS=0 screen_case "then x ends on a cleared screen" $P 'sMx'
 
 # ---- LBSUMS ---------------------------------------------------------------------------------
 P=LBSUMS

@@ -83,6 +83,20 @@ TEST(HostDrivesTest, AMissingDriveIsNotReadyForEveryOperation) {
   EXPECT_FALSE(std::filesystem::exists(temp.dir('C')));
 }
 
+// The sanitizers' runtime opens descriptors of its own to check memory (an exception
+// object, say), so a process without a free one cannot run under them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderSanitizers = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+constexpr bool kUnderSanitizers = true;
+#else
+constexpr bool kUnderSanitizers = false;
+#endif
+#else
+constexpr bool kUnderSanitizers = false;
+#endif
+
 // While it lives, every descriptor the process may have is in use: its limit is lowered to
 // a few above those open and the rest filled, so that opening a drive directory fails with
 // EMFILE as in a process that has run out of them.
@@ -111,6 +125,7 @@ class DescriptorsUsedUp {
 // operation and for the listing: never a file taken as missing, never a listing read from
 // nothing. The file stored in another case is found again once descriptors are free.
 TEST(HostDrivesTest, ADriveDirectoryThatCannotBeOpenedIsTooManyFilesForEveryOperation) {
+  if (kUnderSanitizers) GTEST_SKIP() << "the sanitizers need free descriptors of their own";
   TempDrives temp;
   temp.writeFile('B', "house.lbd", "x");
   for (const auto& [what, operation] : everyOperation()) {
