@@ -43,10 +43,9 @@ Cp437Text toCp437(std::string_view utf8) {
         byte = static_cast<char>(mapped);
       }
     }
-    if (byte == ' ' && (out.bytes.empty() || out.bytes.back() == ' ')) continue;
     out.bytes += byte;
   }
-  if (!out.bytes.empty() && out.bytes.back() == ' ') out.bytes.pop_back();
+  while (!out.bytes.empty() && out.bytes.back() == ' ') out.bytes.pop_back();
   return out;
 }
 

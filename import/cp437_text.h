@@ -11,8 +11,8 @@ struct Cp437Text {
   bool lossy = false;  // a character the code page has not (or a byte that is not UTF-8) became "?"
 };
 
-// Control characters (tabs, line breaks) become blanks, runs of blanks one, and blanks at
-// both ends are dropped: a register field is one line.
+// Control characters (tabs, line breaks) become blanks, and blanks at the end (a
+// field's padding) are dropped: a register field is one line.
 Cp437Text toCp437(std::string_view utf8);
 
 }  // namespace lb::importing

@@ -68,18 +68,20 @@ struct Columns {
 
 class RowFields {
  public:
-  explicit RowFields(const CsvRow& row) : row_(row) {}
+  RowFields(const CsvRow& row, bool trim) : row_(row), trim_(trim) {}
   bool has(int column) const { return column != kNone; }
   // The field, trimmed; an empty text for a column not read. A row without the column
   // (cut short) is told by `missing`.
   std::optional<std::string> get(int column) const {
     if (column == kNone) return std::string();
     if (column >= static_cast<int>(row_.fields.size())) return std::nullopt;
-    return trimmed(row_.fields[static_cast<std::size_t>(column)]);
+    const std::string& field = row_.fields[static_cast<std::size_t>(column)];
+    return trim_ ? trimmed(field) : field;
   }
 
  private:
   const CsvRow& row_;
+  bool trim_;
 };
 
 std::optional<int> smallNumber(const std::string& text, int lo, int hi) {
@@ -98,7 +100,7 @@ std::optional<int> smallNumber(const std::string& text, int lo, int hi) {
 // Reads one row into `entry`; the reason when the row cannot be read.
 std::optional<std::string> readRow(const CsvRow& row, const Columns& c, const CsvLayout& layout,
                                    const std::string& accountName, ImportEntry& entry) {
-  const RowFields fields(row);
+  const RowFields fields(row, layout.trimFields);
   const auto field = [&](int column, const char* what, std::string& out) -> std::optional<std::string> {
     std::optional<std::string> value = fields.get(column);
     if (!value) return std::string("the row ends before its ") + what + " column (is the file cut short?)";
@@ -162,6 +164,7 @@ CsvLayout exportCsvLayout() {
   layout.group = named("group");
   layout.amount = named("amount");
   layout.withdrawalNegative = false;
+  layout.trimFields = false;
   layout.checkNumber = named("check_number");
   layout.categoryCode = named("category");
   layout.category = named("category_name");

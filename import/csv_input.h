@@ -25,6 +25,7 @@ struct CsvLayout {
   std::string dateFormat = "%Y-%m-%d";
   bool decimalComma = false;
   bool withdrawalNegative = true;  // a withdrawal (a check) has a negative amount
+  bool trimFields = true;          // blanks around a field dropped (lbexport's keeps them: they are the register's)
 };
 
 // The columns of lbexport's own CSV: the stored date, amounts as the register holds them
