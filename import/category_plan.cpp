@@ -49,8 +49,16 @@ std::int16_t CategoryPlan::codeOf(const ImportEntry& entry) const {
 }
 
 std::string CategoryPlan::fileText() const {
+  std::size_t highest = 0;
+  for (std::size_t code = 1; code <= 71; ++code) {
+    if (used_[code]) highest = code;
+  }
   std::string text;
   for (std::size_t code = 1; code <= 71; ++code) {
+    if (code == highest + 1) {
+      text += "|\r\n\r\n\r\n";  // the chart's end of the list: it draws only the codes in use
+      continue;
+    }
     const std::string& name = names_[code];
     const std::size_t colon = name.rfind(':');
     std::string label = colon == std::string::npos ? name : name.substr(colon + 1);

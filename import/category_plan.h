@@ -23,7 +23,9 @@ class CategoryPlan {
   void plan(const std::vector<ImportEntry>& entries, const std::string& inputName, Notices& notices);
   std::int16_t codeOf(const ImportEntry& entry) const;
   // 71 entries of three lines, CR LF: the label (the name's last ":" part cut to 7
-  // characters), the name (cut to 40) and an empty line; codes not used are empty.
+  // characters, so that a check line keeps to 80 columns), the name (cut to 40) and an
+  // empty line; codes not used are empty, but the one after the highest code in use has
+  // the label "|", where the chart ends its list of categories.
   std::string fileText() const;
 
  private:

@@ -77,12 +77,14 @@ printf '%-64s' 'From the old savings book' 'January rent' 'February rent' 'Co-pa
 expect_bytes "B:SPCDESC" "$tree/B/SPCDESC" "$WORK/expected"
 printf '%-10s%-8s%-8s' ' 3' 1-02-26 2-27-26 '' '' '' B:BANK 1-02-26 2-27-26 > "$WORK/expected"
 expect_bytes "B:FILEDATE" "$tree/B/FILEDATE" "$WORK/expected"
-# The categories in the order they first appear, each label its name cut to 7 characters.
+# The categories in the order they first appear, each label its name cut to 7 characters;
+# the entry after them ends the chart's list.
 {
   for name in Transfers Water Groceries Rent Gasoline Salary Electric Charity Doctor; do
     crlf "${name:0:7}" "$name" ""
   done
-  for ((k = 10; k <= 71; k++)); do crlf "" "" ""; done
+  crlf "|" "" ""
+  for ((k = 11; k <= 71; k++)); do crlf "" "" ""; done
 } > "$WORK/expected"
 expect_bytes "B:BANK.CDE" "$tree/B/BANK.CDE" "$WORK/expected"
 "$BIN/lbimport" --format csv --new-tree "$tree" B:OTHER "$SAMPLE" 2> "$WORK/stderr"
