@@ -13,9 +13,9 @@ void writeParameterFile(ReportSession& s) {
   const std::string request = buildSortRequest(s.run.reportDrive, s.run.registerDrive,
                                                s.run.registerName, s.texts.orderFor(s.run.reportKind).keyText);
   atStep(step::kWriteParameterFile, [&] {
-    std::unique_ptr<TextOutput> out = s.drives().createText(DosPath{'A', kParameterFileName});
+    std::unique_ptr<TextOutput> out = s.drives().createWorkText(DosPath{'A', kParameterFileName});
     out->write(request + "\r\n");
-    out->closeUnsynced();
+    out->close();
   });
 }
 

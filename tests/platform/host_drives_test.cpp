@@ -227,8 +227,9 @@ TEST(HostDrivesTest, AFileNamedLikeADirectoryIsABadFileMode) {
   EXPECT_LB_ERROR(temp.drives().openLineInput(at("B:HOUSE.LBD")), ErrorNumber::BadFileMode);
   EXPECT_LB_ERROR(temp.drives().openRandom(at("B:HOUSE.LBD"), 53, RandomAccess::ReadOnly),
                   ErrorNumber::BadFileMode);
+  // A record file is written in place, so only into a file: like a link, error 70.
   EXPECT_LB_ERROR(temp.drives().openRandom(at("B:HOUSE.LBD"), 53, RandomAccess::ReadWrite),
-                  ErrorNumber::BadFileMode);
+                  ErrorNumber::DiskWriteProtected);
   EXPECT_LB_ERROR(temp.drives().createText(at("B:HOUSE.LBD")), ErrorNumber::BadFileMode);
 }
 
