@@ -2,24 +2,32 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
+#include <list>
+#include <set>
 #include <string_view>
-#include <vector>
 
-#include "export/export_output.h"
+#include "platform/file_calls.h"
+#include "platform/replacing_file.h"
 
 namespace lb::importing {
 
 class StagedFiles {
  public:
-  // Writes the bytes under a temporary name beside `target`; a failure (a full or
-  // read-only drive) is an ExportFailure, and every file staged so far is dropped.
+  explicit StagedFiles(FileCalls& calls = systemFileCalls()) : calls_(&calls) {}
+
+  // Writes the bytes to a temporary file beside `target`. A failure (a full or
+  // read-only drive) is an ImportFailure naming the file; every file staged so far
+  // is then abandoned when the StagedFiles goes.
   void stage(const std::filesystem::path& target, std::string_view bytes);
-  // Syncs and renames each staged file over its name, in the order staged.
+  // Syncs and closes every staged file, then renames each over its name and syncs each
+  // directory once. A failure before the first rename abandons them all and leaves
+  // every name as it was.
   void commitAll();
 
  private:
-  std::vector<exporting::ExportOutput> outputs_;
+  FileCalls* calls_;
+  std::list<ReplacingFile> files_;
+  std::set<std::filesystem::path> cleaned_;  // directories rid of leftover temporary files  // in the order staged; ReplacingFile does not move cheaply in a vector
 };
 
 }  // namespace lb::importing
