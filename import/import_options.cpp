@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "export/option_args.h"
 #include "import/date_text.h"
 #include "platform/drives.h"
 
@@ -82,29 +83,17 @@ ParsedImportOptions parseImportOptions(const std::vector<std::string>& args) {
       {"--category", &bank.category}, {"--group", &bank.group},       {"--memo", &bank.memo},
       {"--account-column", &bank.accountName}};
   std::vector<std::string> operands;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string arg = args[i];
-    std::optional<std::string> inlineValue;
-    if (!optionsEnded && arg.starts_with("--") && arg.find('=') != std::string::npos) {
-      inlineValue = arg.substr(arg.find('=') + 1);
-      arg.resize(arg.find('='));
-    }
-    const auto value = [&]() -> std::optional<std::string> {
-      if (inlineValue) return inlineValue;
-      if (i + 1 < args.size()) return args[++i];
-      return std::nullopt;
-    };
+  exporting::OptionArgs cursor(args);
+  while (cursor.next()) {
+    const std::string& arg = cursor.text();
     const auto needs = [&](const char* what) -> std::string {
-      const std::optional<std::string> v = value();
+      const std::optional<std::string> v = cursor.value();
       if (!v || v->empty()) throw std::invalid_argument(arg + " takes " + what);
       return *v;
     };
     try {
-      if (optionsEnded || arg == "-" || !arg.starts_with("-")) {
-        operands.push_back(args[i]);
-      } else if (arg == "--") {
-        optionsEnded = true;
+      if (cursor.isOperand()) {
+        operands.push_back(arg);
       } else if (arg == "--help" || arg == "-h") {
         o.help = true;
       } else if (arg == "--version") {
