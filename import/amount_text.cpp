@@ -3,16 +3,12 @@
 
 #include <string>
 
+#include "import/field_text.h"
+
 namespace lb::importing {
 namespace {
 
 constexpr int kMostIntegerDigits = 13;
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
 
 // "1,234" or "1234": the digits, when every separator stands before a group of three.
 std::optional<std::string> integerDigits(std::string_view text, char separator) {
@@ -36,20 +32,20 @@ std::optional<std::string> integerDigits(std::string_view text, char separator) 
 }  // namespace
 
 std::optional<std::int64_t> readCents(std::string_view text, bool decimalComma) {
-  text = trimmed(text);
+  text = trimmedView(text);
   bool negative = false;
   if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
     negative = true;
-    text = trimmed(text.substr(1, text.size() - 2));
+    text = trimmedView(text.substr(1, text.size() - 2));
   }
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
     negative = negative != (text.front() == '-');
-    text = trimmed(text.substr(1));
+    text = trimmedView(text.substr(1));
   } else if (!text.empty() && (text.back() == '-' || text.back() == '+')) {
     negative = negative != (text.back() == '-');
-    text = trimmed(text.substr(0, text.size() - 1));
+    text = trimmedView(text.substr(0, text.size() - 1));
   }
-  if (!text.empty() && text.front() == '$') text = trimmed(text.substr(1));
+  if (!text.empty() && text.front() == '$') text = trimmedView(text.substr(1));
   if (!text.empty() && (text.front() == '-' || text.front() == '+') && !negative) {
     negative = text.front() == '-';  // "$-12.50", as ledgers write a negative dollar amount
     text = text.substr(1);

@@ -6,6 +6,7 @@
 
 #include "import/amount_text.h"
 #include "import/date_text.h"
+#include "import/field_text.h"
 #include "import/import_failure.h"
 
 namespace lb::importing {
@@ -14,18 +15,6 @@ namespace {
 constexpr int kNone = -1;
 
 ColumnRef named(std::string spec) { return {.spec = std::move(spec), .given = false}; }
-
-std::string lower(std::string_view text) {
-  std::string out;
-  for (char c : text) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return std::string(text);
-}
 
 bool isPosition(std::string_view spec) {
   if (spec.empty() || spec.size() > 3) return false;

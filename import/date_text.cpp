@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "import/field_text.h"
+
 namespace lb::importing {
 
 using exporting::CalendarDate;
@@ -22,12 +24,6 @@ int windowYear(int twoDigits, int firstYear) {
   const int century = firstYear - firstYear % 100;
   const int year = century + twoDigits;
   return year < firstYear ? year + 100 : year;
-}
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
 }
 
 // Up to `most` digits from `at` (at least `least`), blanks in front skipped.
@@ -62,7 +58,7 @@ bool isDateFormat(std::string_view format) {
 }
 
 std::optional<CalendarDate> readDate(std::string_view text, std::string_view format, int firstYear) {
-  text = trimmed(text);
+  text = trimmedView(text);
   CalendarDate date;
   std::size_t at = 0;
   for (std::size_t i = 0; i < format.size(); ++i) {
@@ -87,7 +83,7 @@ std::optional<CalendarDate> readDate(std::string_view text, std::string_view for
 }
 
 std::optional<CalendarDate> readInterchangeDate(std::string_view text, int firstYear) {
-  text = trimmed(text);
+  text = trimmedView(text);
   std::size_t at = 0;
   const auto separator = [&](bool& apostrophe) {
     while (at < text.size() && text[at] == ' ') ++at;

@@ -5,6 +5,7 @@
 
 #include "import/amount_text.h"
 #include "import/date_text.h"
+#include "import/field_text.h"
 #include "import/import_failure.h"
 
 namespace lb::importing {
@@ -23,18 +24,6 @@ struct Transaction {
   std::string date, code, description, comment;
   std::vector<Posting> postings;
 };
-
-std::string trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\n')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n')) text.remove_suffix(1);
-  return std::string(text);
-}
-
-std::string lower(std::string_view text) {
-  std::string out;
-  for (char c : text) out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return out;
-}
 
 bool isUnder(const std::string& account, const std::string& chosen) {
   const std::string a = lower(account), c = lower(chosen);

@@ -8,7 +8,9 @@ void Notices::add(const std::string& one, const std::string& many, int line, con
   for (Kind& k : kinds_) {
     if (k.one == one) found = &k;
   }
-  if (!found) found = &kinds_.emplace_back(Kind{.one = one, .many = many, .count = 0, .first = {}});
+  if (!found) found = &kinds_.emplace_back(Kind{.one = one, .many = many, .count = 0, .first = {}, .lastLine = 0});
+  if (found->lastLine == line) return;  // the splits of one transaction are one case
+  found->lastLine = line;
   ++found->count;
   if (found->first.size() < kNamed) found->first.push_back("line " + std::to_string(line) + (detail.empty() ? "" : " " + detail));
 }

@@ -11,6 +11,7 @@ class Notices {
  public:
   // One more case of a kind, named in the singular and the plural ("payee name cut to 19
   // characters"), at input line `line`; `detail` (the text as cut) is shown for the first few.
+  // A second case at the same line (the splits of one transaction) is not counted again.
   void add(const std::string& one, const std::string& many, int line, const std::string& detail = "");
   // A line of its own, said as it is.
   void say(const std::string& text) { said_.push_back(text); }
@@ -27,6 +28,7 @@ class Notices {
     std::string many;
     std::size_t count = 0;
     std::vector<std::string> first;
+    int lastLine;
   };
   std::vector<Kind> kinds_;
   std::vector<std::string> said_;

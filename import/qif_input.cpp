@@ -6,6 +6,7 @@
 
 #include "import/amount_text.h"
 #include "import/date_text.h"
+#include "import/field_text.h"
 #include "import/import_failure.h"
 #include "import/input_lines.h"
 
@@ -13,18 +14,6 @@ namespace lb::importing {
 namespace {
 
 enum class Section { None, Transactions, Account, Skipped };
-
-std::string trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return std::string(text);
-}
-
-std::string lower(std::string_view text) {
-  std::string out;
-  for (char c : text) out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return out;
-}
 
 // "Food:Groceries/Class" is the category Food:Groceries; "[Savings]" a transfer.
 std::string categoryName(std::string_view text) {

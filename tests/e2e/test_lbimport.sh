@@ -161,7 +161,7 @@ expect_status 0
 expect_eq "standard error" "$(cat "$WORK/stderr")" "$(lf \
   "lbimport: $WORK/bank.qif: 1 split transaction imported as one record per split (line 19)" \
   "lbimport: $WORK/bank.qif: 1 transaction without a check number numbered from 900001: line 12 as 900001" \
-  "lbimport: $WORK/bank.qif: 2 payee names cut to 19 characters: line 19 \"FRESH FOODS MARKET |AND DELI\", line 19 \"FRESH FOODS MARKET |AND DELI\"" \
+  "lbimport: $WORK/bank.qif: 1 payee name cut to 19 characters: line 19 \"FRESH FOODS MARKET |AND DELI\"" \
   "lbimport: B:QIF.LBD: 4 records written, categories in B:QIF.CDE")"
 serial_report QIF
 {
@@ -243,7 +243,7 @@ for kind in hledger ledger; do
   kinds_report HOME
   expect_eq "LBKINDS's subtotals and totals" "$($TOTALS report "$DRIVES/C/HOME.CAT" | sort)" "$balances"
   serial_report HOME
-  expect_eq "LBSERIAL's totals" "$($TOTALS report "$DRIVES/C/HOME.NBR")" "$(printf '%s\n' "$balances" | grep -v '^category' | sort -k1,1 | sed -n '1p;2p;3p' | sort)"
+  expect_eq "LBSERIAL's totals" "$($TOTALS report "$DRIVES/C/HOME.NBR" | sort)" "$(printf '%s\n' "$balances" | grep -v '^category')"
   expect_eq "the accented payee, the group and the note" \
     "$("$BIN/lbexport" --format csv --drive-dir "$DRIVES" B:HOME 2> /dev/null | cut -d, -f10,11,16 | sed -n '2p;5p;6p' | tr -d '\r')" \
     "$(lf 'CITY WATER,UTIL,' 'FRESH FOODS,,weekly shopping' 'Café Olé,,')"
@@ -264,10 +264,27 @@ printf 'CK\tCHECKING\n' | lb_make acctlst "$DRIVES/B/ACCTLST"
 bank() { { lf 'Date,Description,Amount'; lf "$@"; } > "$WORK/in.csv"; }
 before=$(tree_digest "$DRIVES")
 
-case_begin "an existing register name is never replaced"
+case_begin "an existing register name is never replaced, nor a category file of that name"
 bank '01/02/2026,A,-1.00'
 import_run --format csv b:house "$WORK/in.csv"
 expect_refused "lbimport: B:HOUSE.LBD exists; lbimport never replaces a register"
+printf 'x\r\n' > "$DRIVES/B/shared.cde"
+before=$(tree_digest "$DRIVES")
+import_run --format csv B:SHARED "$WORK/in.csv"
+expect_refused "lbimport: B:SHARED.CDE exists; lbimport never replaces a category file another register may use"
+rm "$DRIVES/B/shared.cde"
+before=$(tree_digest "$DRIVES")
+case_end
+
+case_begin "a support file that is a link is not rewritten"
+mv "$DRIVES/B/ACCTLST" "$WORK/ACCTLST.real"
+ln -s "$WORK/ACCTLST.real" "$DRIVES/B/ACCTLST"
+import_run --format csv B:NEW "$WORK/in.csv"
+expect_status 1
+expect_stderr "lbimport: B:ACCTLST is a link or has other names; lbimport does not rewrite it"
+expect_absent "no register" "$DRIVES/B/NEW.LBD"
+rm "$DRIVES/B/ACCTLST"
+mv "$WORK/ACCTLST.real" "$DRIVES/B/ACCTLST"
 case_end
 
 # Each bad line: the file, the line and the field, status 1, nothing written.
