@@ -69,7 +69,7 @@ tmux_step "G starts LBGRAPH" "RETURN  To PROCEED" G &&
   { sleep 0.3; tmux_screen | grep -qE '^ +T +! +G +! +G +! +E +! +D$' && tmux_screen | grep -qE '^ +W +R +S +C$' ||
     case_err "not the nine categories' labels: $(tmux_screen)"; }
 expect_exists "the chart file" "$TREE/C/BANK.CRT"
-tmux_step "a key, then S: the menu" "This Program Allows You To Prepare Reports" S S &&
+tmux_step "S puts the chart away and goes to the menu" "This Program Allows You To Prepare Reports" S &&
   tmux_step "X ends" "STATUS=" X && tmux_wait_line "STATUS=[0-9]+" 5
 tmux_expect_status 0
 case_end
