@@ -14,8 +14,10 @@ std::string requireItem(const NextTotalsItem& next) {
 }
 
 TotalsRead readPairs(ChartRun& run, const NextTotalsItem& next, std::size_t firstEntry) {
+  // An empty file cannot be read: its first line already lies past its end (a run of
+  // LBKINDS that was killed before it wrote anything leaves none now, but an old one may).
   std::optional<std::string> category = next();
-  if (!category) return TotalsRead::Read;  // an empty file: no pair, no dates
+  if (!category) throw LbError(ErrorNumber::InputPastEnd, "the totals file is empty");
   for (;;) {
     const long double number = categoryTotalsNumber(*category);
     const std::string amount = requireItem(next);

@@ -1,6 +1,8 @@
 // Parsing lbexport's options and its register and category file names.
 #include "export/export_options.h"
 
+#include "export/option_args.h"
+
 #include <cctype>
 #include <string_view>
 
@@ -20,7 +22,8 @@ const char* const kExportUsage =
     "  --support-drive X  the drive of the category file, ACCTLST and SPCDESC\n"
     "                     (default: the first line of A:DISKDRVE)\n"
     "  --first-year YYYY  two-digit years are read as YYYY to YYYY+99 (default 1980)\n"
-    "  -o, --output FILE  write FILE, whole or not at all (default: standard output)\n"
+    "  -o, --output FILE  write FILE (default: standard output): a regular file appears\n"
+    "                     whole or not at all, a FIFO or device is written as a stream\n"
     "  CATEGORY           the category file [D:]NAME (default: the register's name on the\n"
     "                     support drive); without one, categories are exported by number\n"
     "  --help, --version\n"
@@ -76,23 +79,12 @@ ParsedOptions parseExportOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   ExportOptions& o = parsed.options;
   std::vector<std::string> operands;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string arg = args[i];
-    std::optional<std::string> inlineValue;
-    if (!optionsEnded && arg.starts_with("--") && arg.find('=') != std::string::npos) {
-      inlineValue = arg.substr(arg.find('=') + 1);
-      arg.resize(arg.find('='));
-    }
-    const auto value = [&]() -> std::optional<std::string> {
-      if (inlineValue) return inlineValue;
-      if (i + 1 < args.size()) return args[++i];
-      return std::nullopt;
-    };
-    if (optionsEnded || arg == "-" || !arg.starts_with("-")) {
-      operands.push_back(args[i]);
-    } else if (arg == "--") {
-      optionsEnded = true;
+  OptionArgs cursor(args);
+  while (cursor.next()) {
+    const std::string& arg = cursor.text();
+    const auto value = [&] { return cursor.value(); };
+    if (cursor.isOperand()) {
+      operands.push_back(arg);
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--version") {
