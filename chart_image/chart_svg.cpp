@@ -45,7 +45,7 @@ class SvgChart {
     plotBottom_ = kTop + static_cast<double>(scale_.rows.size()) * kRowHeight;
     std::size_t longest = 0;
     for (const std::string& label : inputs_.labels) {
-      longest = std::max(longest, characterCount(exporting::fieldText(label)));
+      longest = std::max(longest, label.size());
     }
     labelsBottom_ = plotBottom_ + 8 + static_cast<double>(std::min(longest, kLongestLabelRoom)) * kLabelCharacter;
     height_ = labelsBottom_ + 76;

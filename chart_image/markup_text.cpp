@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "export/export_text.h"
+#include "platform/terminal/screen.h"
 
 namespace lb::chart_image {
 namespace {
@@ -71,7 +71,15 @@ std::string markupText(std::string_view utf8) {
   return out;
 }
 
-std::string fileMarkupText(std::string_view cp437) { return markupText(exporting::fieldText(cp437)); }
+std::string fileMarkupText(std::string_view cp437) {
+  std::string utf8;
+  utf8.reserve(cp437.size());
+  for (const char c : cp437) {
+    const auto glyph = static_cast<std::uint8_t>(c);
+    utf8 += glyph < 0x20 ? std::string_view(" ") : cp437ToUtf8(glyph);
+  }
+  return markupText(utf8);
+}
 
 std::size_t characterCount(std::string_view utf8) {
   std::size_t count = 0;
