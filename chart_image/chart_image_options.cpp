@@ -5,6 +5,7 @@
 
 #include "chart_image/markup_text.h"
 #include "platform/error.h"
+#include "shared/console/command_line.h"
 #include "shared/console/console.h"
 
 namespace lb::chart_image {
@@ -80,55 +81,34 @@ ParsedChartOptions parseChartImageOptions(const std::vector<std::string>& args) 
   ParsedChartOptions parsed;
   ChartImageOptions& o = parsed.options;
   std::vector<std::string> operands;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string arg = args[i];
-    std::optional<std::string> inlineValue;
-    if (!optionsEnded && arg.starts_with("--") && arg.find('=') != std::string::npos) {
-      inlineValue = arg.substr(arg.find('=') + 1);
-      arg.resize(arg.find('='));
-    }
-    const auto value = [&]() -> std::optional<std::string> {
-      if (inlineValue) return inlineValue;
-      if (i + 1 < args.size()) return args[++i];
-      return std::nullopt;
-    };
-    if (optionsEnded || arg == "-" || !arg.starts_with("-")) {
-      operands.push_back(args[i]);
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "--help" || arg == "-h") {
-      o.help = true;
-    } else if (arg == "--version") {
-      o.version = true;
-    } else if (arg == "--drive-dir") {
-      o.driveDir = value();
-      if (!o.driveDir || o.driveDir->empty()) return {o, "--drive-dir takes a directory"};
-    } else if (arg == "--support-drive") {
-      const auto v = value();
-      std::string drive = v ? foldUpper(*v) : "";
-      if (drive.size() == 2 && drive[1] == ':') drive.resize(1);
-      if (drive.size() != 1 || drive[0] < 'A' || drive[0] > 'L') return {o, "--support-drive takes a drive A to L"};
-      o.source.supportDrive = drive[0];
-    } else if (arg == "--heading" || arg == "--creation-line" || arg == "--legend") {
-      const auto v = value();
-      if (!v) return {o, arg + " takes a text"};
-      std::string error;
+  ToolOptions tool;
+  const std::string error = walkCommandLine(args, tool, operands, [&o](CommandLine& line) -> std::string {
+    const std::string& arg = line.option();
+    std::string refused;
+    if (arg == "--heading" || arg == "--creation-line" || arg == "--legend") {
+      const auto v = line.value();
+      if (!v) return arg + " takes a text";
       if (arg == "--legend") {
-        o.legend = checkedText(arg, *v, 75, error);
+        o.legend = checkedText(arg, *v, 75, refused);
       } else {
         // An empty heading or creation line is one blank, as LBGRAPH keeps it.
-        (arg == "--heading" ? o.heading : o.creationLine) = v->empty() ? " " : checkedText(arg, *v, 40, error);
+        (arg == "--heading" ? o.heading : o.creationLine) = v->empty() ? " " : checkedText(arg, *v, 40, refused);
       }
-      if (!error.empty()) return {o, error};
-    } else if (arg == "--svg" || arg == "--html") {
-      const auto v = value();
-      if (!v || v->empty()) return {o, arg + " takes a file name"};
-      (arg == "--svg" ? o.svg : o.html) = v;
-    } else {
-      return {o, "unknown option " + arg};
+      return refused;
     }
-  }
+    if (arg == "--svg" || arg == "--html") {
+      const auto v = line.value();
+      if (!v || v->empty()) return arg + " takes a file name";
+      (arg == "--svg" ? o.svg : o.html) = v;
+      return {};
+    }
+    return "unknown option " + arg;
+  });
+  if (!error.empty()) return {o, error};
+  o.help = tool.help;
+  o.version = tool.version;
+  o.driveDir = tool.driveDir;
+  o.source.supportDrive = tool.supportDrive;
   if (o.help || o.version) return parsed;
   if (operands.size() < 2) return {o, "name the category file and at least one totals file"};
   if (!parseFileName(operands[0], ".CDE", 7, o.source.categoryDrive, o.source.categoryName)) {
