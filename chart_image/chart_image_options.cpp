@@ -123,7 +123,9 @@ ParsedChartOptions parseChartImageOptions(const std::vector<std::string>& args) 
     totals.drive = drive.value_or('A');
     o.source.totalsFiles.push_back(totals);
   }
-  if (o.svg && o.html && *o.svg == "-" && *o.html == "-") return {o, "only one of --svg and --html can be \"-\""};
+  if (o.svg && o.html && *o.svg == *o.html) {
+    return {o, *o.svg == "-" ? "only one of --svg and --html can be \"-\"" : "--svg and --html name the same file"};
+  }
   if (!o.svg && !o.html) o.svg = "-";
   return parsed;
 }

@@ -29,7 +29,8 @@ struct ChartImageOptions {
 // - Names are folded as LBGRAPH folds its answers (a to z upper-cased, a run of
 //   blanks one blank). The heading and the creation line hold up to 40 characters and
 //   the legend up to 75, as LBGRAPH's answers do.
-// - Without --svg and --html the SVG goes to standard output; only one output may be "-".
+// - Without --svg and --html the SVG goes to standard output; the two may not name the
+//   same file, and only one may be "-".
 struct ParsedChartOptions {
   ChartImageOptions options;
   std::string error;  // empty: the options are good

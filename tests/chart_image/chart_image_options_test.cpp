@@ -52,6 +52,7 @@ TEST(ChartImageOptions, RefusedWithTheReason) {
       {{"--legend", std::string(76, 'L'), "HOUSE", "B:HOUSE"}, "--legend takes at most 75 characters"},
       {{"--creation-line", std::string(41, 'C'), "HOUSE", "B:HOUSE"}, "--creation-line takes at most 40 characters"},
       {{"--svg", "", "HOUSE", "B:HOUSE"}, "--svg takes a file name"},
+      {{"--svg", "c.x", "--html=c.x", "HOUSE", "B:HOUSE"}, "--svg and --html name the same file"},
       {{"HOUSE", "B:HOUSE", "--heading"}, "--heading takes a text"},
   };
   for (const Case& c : cases) EXPECT_EQ(parseChartImageOptions(c.args).error, c.error) << c.args.front();
