@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kRowHeight = 10;
 constexpr double kColumnWidth = 14;  // one column of the character chart
+constexpr double kWidestBar = 24;
 constexpr double kLeft = 72;         // room for the levels
 constexpr double kRight = 24;
 constexpr double kTop = 72;          // room for the heading and the period
@@ -103,8 +104,9 @@ class SvgChart {
   void bars() {
     out_ += "<g class=\"bars\">\n";
     const std::size_t files = std::max<std::size_t>(inputs_.files.size(), 1);
-    const double group = std::max(2.0, slotWidth() - 4);
-    const double barWidth = group / static_cast<double>(files);
+    // The bars of a category side by side in the middle of its slot, none wider than kWidestBar.
+    const double barWidth = std::min(kWidestBar, std::max(2.0, slotWidth() - 4) / static_cast<double>(files));
+    const double group = barWidth * static_cast<double>(files);
     for (std::size_t n = 0; n < scale_.order.size(); ++n) {
       const std::size_t row = scale_.rowOf[n];
       const std::size_t index = scale_.order[n];

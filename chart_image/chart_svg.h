@@ -20,8 +20,8 @@ inline constexpr const char* kDepositColour = "#1f6fb2";
 // - Each category a slot as wide as its columns in the character chart; each entry
 //   that LBGRAPH marks a bar (<rect class="bar check"> or "bar deposit", with
 //   data-file and data-category) from the top of the row it is marked in down to the
-//   bottom of the level 5 row; the entries of several files side by side in their
-//   category's slot, in the files' order. An entry of 2.50 or less, or whose category
+//   bottom of the level 5 row; the entries of several files side by side in the
+//   middle of their category's slot, in the files' order. An entry of 2.50 or less, or whose category
 //   has no column, has no bar.
 // - Under the rows each category's label, written upwards; then the colours' key, the
 //   legend and the creation line.
