@@ -202,6 +202,13 @@ HOUSE B:NOPE|B:NOPE.CTD
 NOPE B:JAN|B:NOPE.CDE
 C:HOUSE B:JAN|C:HOUSE.CDE
 EOF_CASES
+# The page cannot be written: the picture, complete already, does not replace the old one either.
+"$BIN/lbchart" --drive-dir "$DRIVES" --svg "$WORK/outdir/old.svg" --html "$WORK/nodir/page.html" HOUSE B:JAN \
+  > /dev/null 2> "$WORK/err"
+expect_eq "a page that cannot be written: status" $? 1
+grep -qF "cannot write $WORK/nodir/page.html" "$WORK/err" || case_err "a page that cannot be written: $(cat "$WORK/err")"
+expect_eq "a page that cannot be written: the old picture" "$(cat "$WORK/outdir/old.svg")" "old"
+expect_eq "a page that cannot be written: nothing beside it" "$(ls -A "$WORK/outdir")" "old.svg"
 "$BIN/lbchart" --drive-dir "$DRIVES" --svg "$DRIVES/B/JAN.CTD" HOUSE B:JAN > /dev/null 2> "$WORK/err"
 expect_eq "a totals file as the output: status" $? 1
 expect_eq "a totals file as the output: message" "$(cat "$WORK/err")" \
