@@ -5,7 +5,7 @@
 #include "chart/chart_program.h"
 #include "chart/chart_steps.h"
 #include "chart/chart_texts.h"
-#include "chart/totals_slots.h"
+#include "shared/chart/totals_slots.h"
 #include "platform/error.h"
 #include "shared/console/name_answer.h"
 #include "shared/console/no_files.h"

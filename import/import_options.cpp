@@ -4,8 +4,8 @@
 #include <functional>
 #include <map>
 
-#include "export/option_args.h"
 #include "import/date_text.h"
+#include "shared/console/command_line.h"
 #include "platform/drives.h"
 
 namespace lb::importing {
@@ -83,35 +83,22 @@ ParsedImportOptions parseImportOptions(const std::vector<std::string>& args) {
       {"--category", &bank.category}, {"--group", &bank.group},       {"--memo", &bank.memo},
       {"--account-column", &bank.accountName}};
   std::vector<std::string> operands;
-  exporting::OptionArgs cursor(args);
-  while (cursor.next()) {
-    const std::string& arg = cursor.text();
+  ToolOptions tool;
+  const std::string refusal = walkCommandLine(args, tool, operands, [&](CommandLine& line) -> std::string {
+    const std::string& arg = line.option();
     const auto needs = [&](const char* what) -> std::string {
-      const std::optional<std::string> v = cursor.value();
+      const std::optional<std::string> v = line.value();
       if (!v || v->empty()) throw std::invalid_argument(arg + " takes " + what);
       return *v;
     };
     try {
-      if (cursor.isOperand()) {
-        operands.push_back(arg);
-      } else if (arg == "--help" || arg == "-h") {
-        o.help = true;
-      } else if (arg == "--version") {
-        o.version = true;
-      } else if (arg == "--format" || arg == "-f") {
+      if (arg == "--format" || arg == "-f") {
         const std::optional<InputFormat> format = formatNamed(needs("lbexport, csv, qif, hledger or ledger"));
-        if (!format) return {o, "--format takes lbexport, csv, qif, hledger or ledger"};
+        if (!format) return "--format takes lbexport, csv, qif, hledger or ledger";
         o.format = *format;
         formatGiven = true;
-      } else if (arg == "--drive-dir") {
-        o.driveDir = needs("a directory");
       } else if (arg == "--new-tree") {
         o.newTree = needs("a directory");
-      } else if (arg == "--support-drive") {
-        std::string drive = needs("a drive A to L");
-        if (drive.size() == 2 && drive[1] == ':') drive.resize(1);
-        if (drive.size() != 1 || upper(drive[0]) < 'A' || upper(drive[0]) > 'L') return {o, "--support-drive takes a drive A to L"};
-        o.supportDrive = upper(drive[0]);
       } else if (arg == "--account") {
         o.account = needs("an account name");
       } else if (arg == "--skip-bad") {
@@ -121,7 +108,7 @@ ParsedImportOptions parseImportOptions(const std::vector<std::string>& args) {
         columnsGiven = true;
       } else if (arg == "--date-format") {
         dateFormat = needs("a format such as %m/%d/%Y");
-        if (!isDateFormat(*dateFormat)) return {o, "--date-format takes %m, %d and %Y or %y once each, such as %d.%m.%Y"};
+        if (!isDateFormat(*dateFormat)) return "--date-format takes %m, %d and %Y or %y once each, such as %d.%m.%Y";
         dateFormatGiven = true;
       } else if (arg == "--decimal-comma") {
         bank.decimalComma = true;
@@ -133,24 +120,30 @@ ParsedImportOptions parseImportOptions(const std::vector<std::string>& args) {
         } else if (separator.size() == 1 && separator != "\"") {
           bank.dialect.separator = separator[0];
         } else {
-          return {o, "--separator takes one character (not a quote) or \"tab\""};
+          return "--separator takes one character (not a quote) or \"tab\"";
         }
         columnsGiven = true;
       } else if (arg == "--withdrawal") {
         const std::string sign = needs("negative or positive");
-        if (sign != "negative" && sign != "positive") return {o, "--withdrawal takes negative or positive"};
+        if (sign != "negative" && sign != "positive") return "--withdrawal takes negative or positive";
         bank.withdrawalNegative = sign == "negative";
         columnsGiven = true;
       } else if (arg == "--no-header") {
         bank.header = false;
         columnsGiven = true;
       } else {
-        return {o, "unknown option " + arg};
+        return "unknown option " + arg;
       }
     } catch (const std::invalid_argument& e) {
-      return {o, e.what()};
+      return e.what();
     }
-  }
+    return {};
+  });
+  if (!refusal.empty()) return {o, refusal};
+  o.help = tool.help;
+  o.version = tool.version;
+  o.driveDir = tool.driveDir;
+  o.supportDrive = tool.supportDrive;
   if (o.help || o.version) return parsed;
   if (!formatGiven && columnsGiven) o.format = InputFormat::BankCsv;
   if (columnsGiven && o.format != InputFormat::BankCsv) return {o, "the column options are for --format csv"};

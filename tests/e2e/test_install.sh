@@ -7,7 +7,7 @@ lb_init install "${1:-}"
 build=$(cd "$BIN/.." && pwd)
 prefix=$WORK/prefix
 programs=()
-for name in LBMENU LBSERIAL LBSUMS LBCHRON LBPAYEE LBKINDS LBGRAPH LB LBPREP SORT.EXE lbexport; do
+for name in LBMENU LBSERIAL LBSUMS LBCHRON LBPAYEE LBKINDS LBGRAPH LB LBPREP SORT.EXE lbexport lbchart; do
   [ -x "$BIN/$name" ] && programs+=("$name")
 done
 
