@@ -39,6 +39,18 @@ void messageThenMenu(ChartSession& s, std::function<void()> message) {
   }
 }
 
+// A chart broken off by an error keeps the lines written so far: its file is put in
+// place before the error is shown. Should that fail too, the older chart file stands;
+// the error the user sees is the first one.
+void keepBrokenChart(ChartSession& s) {
+  std::unique_ptr<TextOutput> broken = std::move(s.chartFile);
+  if (!broken) return;
+  try {
+    broken->close();
+  } catch (const LbError&) {  // NOLINT(bugprone-empty-catch): the first error is the one reported
+  }
+}
+
 }  // namespace
 
 void showChartMenu(ChartSession& s) {
@@ -84,7 +96,7 @@ void startChartProgram(ProgramContext& context) {
     } catch (const NoFilesListed&) {
       messageThenMenu(s, [&] { showNoFiles(console, kChartTexts.noFiles, false); });
     } catch (const LbError& e) {
-      s.chartFile.reset();  // a chart broken off keeps the lines written so far
+      keepBrokenChart(s);
       messageThenMenu(s, [&] { showErrorLine(s.context, e, kChartTexts.notOnDisk); });
     }
   }

@@ -1,4 +1,4 @@
-// Standard output or a temporary file renamed over the target when complete.
+// Standard output, a stream opened by name, or a temporary file renamed over the target when complete.
 #include "export/export_output.h"
 
 #include <fcntl.h>
@@ -24,17 +24,21 @@ char gTemporary[4096];
   throw ExportFailure(what + ": " + std::strerror(err));
 }
 
-void rememberTemporary(const std::string& path) {
-  if (path.size() < sizeof gTemporary) {
-    std::memcpy(gTemporary, path.c_str(), path.size() + 1);
-  }
+void rememberTemporary(const fs::path& path) {
+  const std::string text = path.string();
+  if (text.size() < sizeof gTemporary) std::memcpy(gTemporary, text.c_str(), text.size() + 1);
 }
 
-// The mode a new file gets from the user's umask.
-mode_t newFileMode() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+// A name that leads to something other than a regular file is a stream: a FIFO, a
+// device, or a link into /proc (such as /dev/stdout), which stands for a descriptor of
+// this process and never for a file to replace.
+bool isStream(const fs::path& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return false;  // nothing there (or a dangling link): a new file
+  if (!S_ISREG(st.st_mode)) return true;
+  char target[16] = {};
+  const ssize_t n = ::readlink(file.c_str(), target, sizeof target - 1);
+  return n > 0 && std::string_view(target, static_cast<std::size_t>(n)).starts_with("/proc/");
 }
 
 }  // namespace
@@ -43,64 +47,64 @@ void removeTemporaryOnSignal() {
   if (gTemporary[0] != '\0') ::unlink(gTemporary);
 }
 
-ExportOutput::ExportOutput(int fd, std::optional<fs::path> target, std::string temporary)
-    : fd_(fd), target_(std::move(target)), temporary_(std::move(temporary)) {}
+ExportOutput::ExportOutput(ReplacingFile file, std::string shown, FileCalls& calls)
+    : fd_(file.fd()), shown_(std::move(shown)), calls_(&calls), file_(std::move(file)) {
+  rememberTemporary(file_->temporaryPath());
+}
 
 ExportOutput::ExportOutput(ExportOutput&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
-      target_(std::move(other.target_)),
-      temporary_(std::exchange(other.temporary_, {})) {}
+      shown_(std::move(other.shown_)),
+      calls_(other.calls_),
+      file_(std::move(other.file_)),
+      ownsFd_(std::exchange(other.ownsFd_, false)) {
+  other.file_.reset();
+}
 
-ExportOutput::~ExportOutput() { removeTemporary(); }
+ExportOutput::~ExportOutput() {
+  if (ownsFd_) (void)calls_->close(fd_);
+  if (file_) {
+    file_->abandon();
+    gTemporary[0] = '\0';
+  }
+}
 
-ExportOutput ExportOutput::toStandardOutput() { return ExportOutput(STDOUT_FILENO, std::nullopt, {}); }
+ExportOutput ExportOutput::toStandardOutput() {
+  return ExportOutput(STDOUT_FILENO, "cannot write to standard output", systemFileCalls());
+}
 
-ExportOutput ExportOutput::toFile(const fs::path& file) {
+ExportOutput ExportOutput::toFile(const fs::path& file, FileCalls& calls) {
   const std::string shown = "cannot write " + file.string();
   struct stat st {};
   if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw ExportFailure(shown + ": it is a directory");
+  if (isStream(file)) {
+    const int fd = calls.open(file.c_str(), O_WRONLY | O_CLOEXEC, 0);
+    if (fd < 0) fail(shown, errno);
+    ExportOutput output(fd, shown, calls);
+    output.ownsFd_ = true;
+    return output;
+  }
   const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  std::string pattern = (dir / ".").string();  // ".NAME.XXXXXX" beside the file
-  pattern += file.filename().string();
-  pattern += ".XXXXXX";
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) fail(shown, errno);
-  rememberTemporary(pattern);
-  ExportOutput output(fd, file, pattern);
-  if (::fchmod(fd, newFileMode()) != 0) fail(shown, errno);
-  return output;
+  ReplacingFile replacing(dir, file.filename().string(), calls);
+  if (int err = replacing.create()) fail(shown, err);
+  return ExportOutput(std::move(replacing), shown, calls);
 }
 
 void ExportOutput::write(std::string_view bytes) {
-  if (int err = fdio::writeAll(fd_, bytes.data(), bytes.size())) {
-    fail(target_ ? "cannot write " + target_->string() : "cannot write to standard output", err);
-  }
+  if (int err = fdio::writeAll(fd_, bytes.data(), bytes.size(), *calls_)) fail(shown_, err);
 }
 
 void ExportOutput::commit() {
-  if (!target_) return;
-  const std::string shown = "cannot write " + target_->string();
-  if (::fsync(fd_) != 0) fail(shown, errno);
-  const int fd = std::exchange(fd_, -1);
-  if (::close(fd) != 0) fail(shown, errno);
-  if (::rename(temporary_.c_str(), target_->c_str()) != 0) fail(shown, errno);
-  temporary_.clear();
+  if (ownsFd_) {
+    ownsFd_ = false;
+    if (calls_->close(std::exchange(fd_, -1)) != 0) fail(shown_, errno);
+    return;
+  }
+  if (!file_) return;
+  const int err = file_->commit();
+  file_.reset();
   gTemporary[0] = '\0';
-  // The new name itself reaches the disk with its directory.
-  const fs::path dir = target_->has_parent_path() ? target_->parent_path() : fs::path(".");
-  if (const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
-}
-
-void ExportOutput::removeTemporary() {
-  if (target_ && fd_ >= 0) ::close(std::exchange(fd_, -1));
-  if (!temporary_.empty()) {
-    ::unlink(temporary_.c_str());
-    temporary_.clear();
-    gTemporary[0] = '\0';
-  }
+  if (err != 0) fail(shown_, err);
 }
 
 }  // namespace lb::exporting

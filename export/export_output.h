@@ -1,4 +1,4 @@
-// Where an export goes: standard output, or a file that appears whole or not at all.
+// Where an export goes: standard output, a stream such as a FIFO, or a file that appears whole or not at all.
 #pragma once
 
 #include <filesystem>
@@ -6,16 +6,23 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_calls.h"
+#include "platform/replacing_file.h"
+
 namespace lb::exporting {
 
-// To a file, the bytes go to a new temporary file beside it, which commit() syncs and
-// renames over the file's name: a failure at any point, or an output dropped without
-// commit(), leaves the old file (or none) in place and removes the temporary one. A
-// link at the file's name is replaced, never followed. Failures are ExportFailures.
+// To a regular file (or a name where nothing is yet), the bytes go to a new temporary
+// file beside it, which commit() syncs and renames over the file's name, syncing the
+// directory after: a failure at any point, or an output dropped without commit(),
+// leaves the old file (or none) in place and removes the temporary one. A link at the
+// name that leads to a regular file is replaced, never followed. A name that leads to
+// something else (a FIFO, a device such as /dev/null or /dev/stdout) is written to as
+// a stream and never replaced; whole-or-nothing holds for regular files only.
+// Failures are ExportFailures.
 class ExportOutput {
  public:
   static ExportOutput toStandardOutput();
-  static ExportOutput toFile(const std::filesystem::path& file);
+  static ExportOutput toFile(const std::filesystem::path& file, FileCalls& calls = systemFileCalls());
   ExportOutput(ExportOutput&& other) noexcept;
   ExportOutput& operator=(ExportOutput&&) = delete;
   ~ExportOutput();
@@ -24,12 +31,14 @@ class ExportOutput {
   void commit();
 
  private:
-  ExportOutput(int fd, std::optional<std::filesystem::path> target, std::string temporary);
-  void removeTemporary();
+  ExportOutput(int fd, std::string shown, FileCalls& calls) : fd_(fd), shown_(std::move(shown)), calls_(&calls) {}
+  explicit ExportOutput(ReplacingFile file, std::string shown, FileCalls& calls);
 
-  int fd_ = -1;
-  std::optional<std::filesystem::path> target_;  // none: standard output
-  std::string temporary_;                        // the temporary file's path, while it exists
+  int fd_ = -1;                        // where the bytes go
+  std::string shown_;                  // what a failure names
+  FileCalls* calls_;
+  std::optional<ReplacingFile> file_;  // a regular file being replaced
+  bool ownsFd_ = false;                // a stream opened by name: closed by commit()
 };
 
 // Removes the temporary file of the output being written, if any; safe in a signal handler.

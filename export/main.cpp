@@ -29,17 +29,32 @@ namespace {
 constexpr int kFailed = 1;
 constexpr std::size_t kNumbersShown = 10;
 
-// Ctrl+C or a termination while the file is written: its temporary file goes too.
+// Every signal that ends the program while the file is written takes its temporary
+// file along; the signal then ends the program as it would have.
 extern "C" void onSignal(int signal) {
   removeTemporaryOnSignal();
-  ::_exit(128 + signal);
+  ::raise(signal);  // the action is the default again (SA_RESETHAND), delivered on return
+}
+
+// A signal that was ignored when the program started (a shell's trap '' XFSZ, say)
+// stays ignored: it ends nothing.
+void removeTemporaryOn(int signal) {
+  struct sigaction current {};
+  if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = onSignal;
+  action.sa_flags = SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(signal, &action, nullptr);
 }
 
 void handleSignals() {
-  struct sigaction action {};
-  action.sa_handler = onSignal;
-  sigemptyset(&action.sa_mask);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+  for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV,
+                     SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+                     SIGPOLL, SIGPWR, SIGSYS}) {
+    removeTemporaryOn(signal);
+  }
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) removeTemporaryOn(signal);
 }
 
 class OutputSink : public ExportSink {

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/file_calls.h"
 
 namespace lb {
 
@@ -62,14 +62,6 @@ class RandomFile {
   // Bytes in the file.
   virtual std::uint64_t size() = 0;
   virtual std::size_t recordLength() const = 0;
-  // A file open for reading only, as the operating system maps it: its first bytes, up
-  // to 4 MiB (past them, the file is read as read() reads it), so that a reader of the
-  // whole file needs no copy. Valid until close(). Empty when the file is not mapped
-  // (open for writing, empty, missing, on a file system without mappings, a test
-  // double): then read() it. The bytes are not guarded: when another process shrinks
-  // the file, touching a page past its new end ends the program with SIGBUS, where
-  // read() and readInto() report a device I/O error (57).
-  virtual std::span<const std::uint8_t> view() { return {}; }
   virtual void close() = 0;
 };
 
@@ -105,13 +97,14 @@ std::unique_ptr<LineInput> lineInputFromBytes(std::string_view bytes);
 // The same, keeping `bytes` itself: each line is found only when it is read.
 std::unique_ptr<LineInput> lineInputOverBytes(std::string bytes);
 
-// A text file written sequentially (report lines carry their own CR LF).
-// Destroying one that was not closed closes it without reporting anything.
+// A text file written sequentially (report lines carry their own CR LF). A file that
+// stays (Drives::createText) appears under its name only at close(), whole; one
+// dropped without close() never appears, and the old file of that name stands. A work
+// file (Drives::createWorkText) is written where it stands and keeps what was written.
 class TextOutput {
  public:
   virtual ~TextOutput() = default;
-  // Bytes are gathered and handed to the operating system in large pieces; a file
-  // dropped without close() still gets everything written to it.
+  // Bytes are gathered and handed to the operating system in large pieces.
   virtual void write(std::string_view bytes) = 0;
   // The same as write() of `line` followed by CR LF: one write, without the caller
   // putting the two together first. The host files add the line end as they gather
@@ -122,17 +115,16 @@ class TextOutput {
     ended.append(line).append("\r\n");
     write(ended);
   }
-  // Waits until every full piece handed on so far is in the file (a long file is written
-  // by a thread of its own while more is being made): a failure to write one is a write
-  // failure, said here, and what was written before it stays in the file. The piece
-  // being gathered stays for a later write or close(), whose failure it then is.
-  virtual void awaitWrites() {}
-  // Flushes and syncs, so the file is complete on the disk before anyone says so.
+  // Writes what is gathered and closes. A file that stays is then synced, renamed over
+  // its name and its directory synced, so it is complete on the disk under its name
+  // before anyone says so; should any of that fail, the old file stands. A work file is
+  // only closed. A file that stays is put in place even when the last bytes could not be
+  // written (a full disk): a file broken off keeps what reached it, and the failure is said.
   virtual void close() = 0;
-  // Flushes and closes without waiting for the disk: for work files that live only
-  // until the next step reads them (the sort request, the swap file, NEWSORT). A short
-  // one that replaces a file is written over the old bytes and then cut to its length.
-  virtual void closeUnsynced() { close(); }
+  // As close(), but a file that stays is put in place only when every byte written
+  // reached it; otherwise it is dropped (the old file stands) and the failure said. For
+  // a file that is whole or useless, such as a sorted list.
+  virtual void closeIfComplete() { close(); }
 };
 
 enum class RandomAccess {
@@ -168,8 +160,14 @@ class Drives {
                                                  RandomAccess access, bool* created = nullptr) = 0;
   // Missing: file not found (53).
   virtual std::unique_ptr<LineInput> openLineInput(const DosPath& path) = 0;
-  // Creates or replaces the file (under the upper-case name when it is new).
+  // A file that stays (a report, a totals or chart file, NEWSORT): written beside its
+  // name and put in place by close(), replacing whatever stood there as a name (under
+  // the upper-case name when it is new).
   virtual std::unique_ptr<TextOutput> createText(const DosPath& path) = 0;
+  // A work file that is removed again or only passed on (the sort request, the swap
+  // file): whatever stands at the name is removed, then the file is created afresh.
+  // Drives that make no difference between the two (test doubles) create it as a text.
+  virtual std::unique_ptr<TextOutput> createWorkText(const DosPath& path) { return createText(path); }
   virtual bool exists(const DosPath& path) = 0;
   // Deletes a file; missing: file not found (53).
   virtual void remove(const DosPath& path) = 0;
@@ -197,11 +195,13 @@ class Drives {
 
 // The drives under LBDRIVES (or the current directory): drive X is the directory X.
 // Every operation checks the name (64) and the drive directory (71) first; only the
-// one name directly inside the drive directory is ever opened, created or deleted.
-// list() shows only regular files with DOS 8.3 names, upper-cased, each name once.
+// one name directly inside the drive directory (and a temporary file beside it) is
+// ever opened, created or deleted. list() shows only regular files with DOS 8.3
+// names, upper-cased, each name once. Every call that writes, syncs, renames, removes
+// or closes a file goes through `calls`.
 class HostDrives : public Drives {
  public:
-  explicit HostDrives(std::filesystem::path root);
+  explicit HostDrives(std::filesystem::path root, FileCalls& calls = systemFileCalls());
   // $LBDRIVES, or the current directory when it is unset or empty (made absolute).
   static std::filesystem::path rootFromEnvironment();
 
@@ -209,6 +209,7 @@ class HostDrives : public Drives {
                                          RandomAccess access, bool* created = nullptr) override;
   std::unique_ptr<LineInput> openLineInput(const DosPath& path) override;
   std::unique_ptr<TextOutput> createText(const DosPath& path) override;
+  std::unique_ptr<TextOutput> createWorkText(const DosPath& path) override;
   bool exists(const DosPath& path) override;
   void remove(const DosPath& path) override;
   void rename(const DosPath& from, const DosPath& to) override;
@@ -225,6 +226,7 @@ class HostDrives : public Drives {
 
  private:
   std::filesystem::path root_;
+  FileCalls& calls_;
 };
 
 // True when `name` matches a DOS pattern such as "*.LBD" or "HOUSE.*" or "A?C.LBD".

@@ -23,12 +23,12 @@ int UniqueFd::release() {
 
 void UniqueFd::reset() { (void)close(); }
 
-int UniqueFd::close() {
+int UniqueFd::close(FileCalls& calls) {
   if (fd_ < 0) return 0;
   int fd = release();
   // The descriptor is gone after close(2) even when it fails (EINTR included), so
   // it is never closed twice.
-  return ::close(fd) == 0 ? 0 : errno;
+  return calls.close(fd) == 0 ? 0 : errno;
 }
 
 namespace {
@@ -53,13 +53,13 @@ int writeLoop(const void* data, std::size_t size, WriteSome writeSome) {
 
 }  // namespace
 
-int writeAll(int fd, const void* data, std::size_t size) {
-  return writeLoop(data, size, [fd](const char* p, std::size_t n) { return ::write(fd, p, n); });
+int writeAll(int fd, const void* data, std::size_t size, FileCalls& calls) {
+  return writeLoop(data, size, [fd, &calls](const char* p, std::size_t n) { return calls.write(fd, p, n); });
 }
 
-int pwriteAll(int fd, const void* data, std::size_t size, off_t offset) {
-  return writeLoop(data, size, [fd, &offset](const char* p, std::size_t n) {
-    const ssize_t written = ::pwrite(fd, p, n, offset);
+int pwriteAll(int fd, const void* data, std::size_t size, off_t offset, FileCalls& calls) {
+  return writeLoop(data, size, [fd, &offset, &calls](const char* p, std::size_t n) {
+    const ssize_t written = calls.pwrite(fd, p, n, offset);
     if (written > 0) offset += written;
     return written;
   });
@@ -96,18 +96,30 @@ int readAll(int fd, std::string* out) {
   }
 }
 
-int truncateTo(int fd, off_t size) {
-  while (::ftruncate(fd, size) != 0) {
+int truncateTo(int fd, off_t size, FileCalls& calls) {
+  while (calls.truncate(fd, size) != 0) {
     if (errno != EINTR) return errno;
   }
   return 0;
 }
 
-int sync(int fd, bool dataOnly) {
-  while ((dataOnly ? ::fdatasync(fd) : ::fsync(fd)) != 0) {
+int sync(int fd, bool dataOnly, FileCalls& calls) {
+  while (calls.sync(fd, dataOnly) != 0) {
     if (errno != EINTR) return errno;
   }
   return 0;
+}
+
+int syncDirectory(const char* directory, FileCalls& calls) {
+  const int fd = calls.openDirectory(directory);
+  if (fd < 0) return errno;
+  UniqueFd dir(fd);
+  while (calls.syncDirectory(dir.get()) != 0) {
+    if (errno == EINTR) continue;
+    const int err = errno;
+    return err == EINVAL ? 0 : err;
+  }
+  return dir.close(calls);
 }
 
 }  // namespace lb::fdio

@@ -18,6 +18,7 @@
 #include "platform/error.h"
 #include "platform/fd_io.h"
 #include "platform/host_files.h"
+#include "platform/replacing_file.h"
 
 namespace lb {
 namespace {
@@ -133,21 +134,31 @@ bool isRegularFile(const fs::path& path) {
 // Removes the entries `names` of `dir` that are links or regular files, but `keep`;
 // one that has gone meanwhile is no failure. Anything else (a directory, a FIFO) is
 // left for the open to refuse.
-void removeEntries(const fs::path& dir, const std::vector<std::string>& names, std::string_view keep) {
+void removeEntries(const fs::path& dir, const std::vector<std::string>& names, std::string_view keep,
+                   FileCalls& calls) {
   for (const std::string& name : names) {
     if (name == keep) continue;
     const fs::path path = dir / name;
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !(S_ISLNK(st.st_mode) || S_ISREG(st.st_mode))) continue;
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throwErrno(errno, "removing " + path.string());
+    if (calls.unlink(path.c_str()) != 0 && errno != ENOENT) throwErrno(errno, "removing " + path.string());
   }
+}
+
+// What stands at a name that is to be written: nothing, a file or a link (replaced or
+// removed as a name), or something that no file can take the place of: a directory is
+// a bad file mode, a FIFO, device or socket a device that is not available.
+void checkReplaceable(const fs::path& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) return;
+  throwErrno(S_ISDIR(st.st_mode) ? EISDIR : ENXIO, path.string() + " is not a file; nothing is written there");
 }
 
 // Opens a file that must be a regular one (a directory, FIFO or device on a drive is
 // a bad file mode). O_NONBLOCK keeps a FIFO from hanging the open; it is cleared again.
 // Returns 0 or an errno value.
-int openRegular(const fs::path& path, int flags, fdio::UniqueFd* out) {
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+int openRegular(const fs::path& path, int flags, fdio::UniqueFd* out, FileCalls& calls) {
+  int fd = calls.open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return errno;
   fdio::UniqueFd owned(fd);
   struct stat st {};
@@ -170,12 +181,13 @@ LbError notThroughLinks(const fs::path& path) {
 // upper-case name. O_EXCL: nothing is ever created through a symbolic link. When
 // another process makes the file first, the existing one is opened instead and
 // `r->exists` says so.
-fdio::UniqueFd createNew(const fs::path& root, const DosPath& dosPath, int flags, Resolved* r) {
+fdio::UniqueFd createNew(const fs::path& root, const DosPath& dosPath, int flags, Resolved* r,
+                         FileCalls& calls) {
   fdio::UniqueFd fd;
   for (int round = 0; round < 4; ++round) {
     if (round > 0) *r = resolve(root, dosPath);
-    int err = r->exists ? openRegular(r->path(), flags | O_NOFOLLOW, &fd)
-                        : openRegular(r->path(), flags | O_CREAT | O_EXCL | O_NOFOLLOW, &fd);
+    int err = r->exists ? openRegular(r->path(), flags | O_NOFOLLOW, &fd, calls)
+                        : openRegular(r->path(), flags | O_CREAT | O_EXCL | O_NOFOLLOW, &fd, calls);
     if (err == ELOOP) throw notThroughLinks(r->path());
     if (err == 0) return fd;
     bool raced = r->exists ? err == ENOENT : err == EEXIST;
@@ -191,7 +203,7 @@ class HostDriveLock : public DriveLock {
 
 }  // namespace
 
-HostDrives::HostDrives(std::filesystem::path root) : root_(std::move(root)) {}
+HostDrives::HostDrives(std::filesystem::path root, FileCalls& calls) : root_(std::move(root)), calls_(calls) {}
 
 std::filesystem::path HostDrives::rootFromEnvironment() {
   const char* value = std::getenv("LBDRIVES");
@@ -215,24 +227,35 @@ std::unique_ptr<RandomFile> HostDrives::openRandom(const DosPath& path, std::siz
   fdio::UniqueFd fd;
   if (access == RandomAccess::ReadCreating && !r.exists) {
     try {
-      fd = createNew(root_, path, O_RDONLY, &r);
+      fd = createNew(root_, path, O_RDONLY, &r, calls_);
       if (created != nullptr) *created = !r.exists;
-      return makeHostRandomFile(std::move(fd), recordLength, false, what);
+      return makeHostRandomFile(std::move(fd), recordLength, false, what, calls_);
     } catch (const LbError& e) {
       if (e.errorNumber() != ErrorNumber::DiskWriteProtected) throw;
-      return makeHostRandomFile(fdio::UniqueFd(), recordLength, false, what);
+      return makeHostRandomFile(fdio::UniqueFd(), recordLength, false, what, calls_);
     }
   }
   if (access != RandomAccess::ReadWrite) {
-    if (!r.exists) return makeHostRandomFile(fdio::UniqueFd(), recordLength, false, what);
-    int err = openRegular(r.path(), O_RDONLY, &fd);
-    if (err == ENOENT) return makeHostRandomFile(fdio::UniqueFd(), recordLength, false, what);
+    if (!r.exists) return makeHostRandomFile(fdio::UniqueFd(), recordLength, false, what, calls_);
+    int err = openRegular(r.path(), O_RDONLY, &fd, calls_);
+    if (err == ENOENT) return makeHostRandomFile(fdio::UniqueFd(), recordLength, false, what, calls_);
     if (err != 0) throwErrno(err, "opening " + what);
-    return makeHostRandomFile(std::move(fd), recordLength, false, what);
+    return makeHostRandomFile(std::move(fd), recordLength, false, what, calls_);
   }
-  fd = createNew(root_, path, O_RDWR, &r);
+  // A record file is written in place (FILEDATE gets its entries appended), so it must
+  // be this drive's own file: not a link, symbolic or hard, and nothing but a file.
+  struct stat st {};
+  if (r.exists && ::lstat(r.path().c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+    throw LbError(ErrorNumber::DiskWriteProtected,
+                  r.path().string() + " is not a regular file; record files are written only into files");
+  }
+  fd = createNew(root_, path, O_RDWR, &r, calls_);
+  if (::fstat(fd.get(), &st) == 0 && st.st_nlink > 1) {
+    throw LbError(ErrorNumber::DiskWriteProtected,
+                  r.path().string() + " has other hard links; files are not written through links");
+  }
   if (created != nullptr) *created = !r.exists;
-  return makeHostRandomFile(std::move(fd), recordLength, true, what);
+  return makeHostRandomFile(std::move(fd), recordLength, true, what, calls_);
 }
 
 std::unique_ptr<LineInput> HostDrives::openLineInput(const DosPath& path) {
@@ -240,16 +263,16 @@ std::unique_ptr<LineInput> HostDrives::openLineInput(const DosPath& path) {
   const std::string what = path.text() + " (" + r.path().string() + ")";
   if (!r.exists) throw LbError(ErrorNumber::FileNotFound, "no file " + what);
   fdio::UniqueFd fd;
-  if (int err = openRegular(r.path(), O_RDONLY, &fd)) throwErrno(err, "opening " + what);
+  if (int err = openRegular(r.path(), O_RDONLY, &fd, calls_)) throwErrno(err, "opening " + what);
   return lineInputOverFile(std::move(fd), what);
 }
 
 std::unique_ptr<TextOutput> HostDrives::createText(const DosPath& path) {
   Resolved r = resolve(root_, path);
   const std::string what = path.text() + " (" + r.path().string() + ")";
-  // One file under the name afterwards: the regular file found (kept under its own
-  // name) or a new one, never a link and never a second case variant that a later
-  // reader could take for it.
+  // One file under the name afterwards: the new one, under the name of the regular
+  // file found (kept as the user named it) or else the upper-case name; never a
+  // second case variant that a later reader could take for it.
   const std::vector<std::string> variants = caseVariants(r.dir, path.name);
   std::string keep;
   if (r.exists && isRegularFile(r.path())) {
@@ -262,13 +285,31 @@ std::unique_ptr<TextOutput> HostDrives::createText(const DosPath& path) {
       }
     }
   }
-  removeEntries(r.dir, variants, keep);
-  r.exists = !keep.empty();
-  r.hostName = keep.empty() ? upperAscii(path.name) : keep;
-  // No O_TRUNC: the old bytes are cut off by the output itself, before its first
-  // write, so that cutting a long old report off need not hold up the program.
-  fdio::UniqueFd fd = createNew(root_, path, O_WRONLY, &r);
-  return makeHostTextOutput(std::move(fd), what, r.dir, true);
+  const std::string target = keep.empty() ? upperAscii(path.name) : keep;
+  checkReplaceable(r.dir / target);
+  removeEntries(r.dir, variants, keep, calls_);
+  // A run that was killed left its temporary files behind: the next one that writes
+  // on the drive takes them away.
+  removeLeftoverTemporaries(r.dir, calls_);
+  ReplacingFile file(r.dir, target, calls_);
+  if (int err = file.create()) throwErrno(err, "creating " + what);
+  return makeReplacingTextOutput(std::move(file), what, calls_);
+}
+
+std::unique_ptr<TextOutput> HostDrives::createWorkText(const DosPath& path) {
+  Resolved r = resolve(root_, path);
+  const std::string what = path.text() + " (" + r.path().string() + ")";
+  // Whatever stands at the name (a file, a link, any case variant) goes, and the file
+  // is created afresh: nothing is ever written through what was there.
+  for (int round = 0; round < 4; ++round) {
+    const fs::path created = r.dir / upperAscii(path.name);
+    checkReplaceable(created);
+    removeEntries(r.dir, caseVariants(r.dir, path.name), {}, calls_);
+    const int fd = calls_.open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) return makeWorkTextOutput(fdio::UniqueFd(fd), what, calls_);
+    if (errno != EEXIST || round == 3) throwErrno(errno, "creating " + what);
+  }
+  throwErrno(EEXIST, "creating " + what);
 }
 
 bool HostDrives::exists(const DosPath& path) { return resolve(root_, path).exists; }
@@ -279,7 +320,7 @@ void HostDrives::remove(const DosPath& path) {
   // Every case variant goes: a file left under another case would be found next.
   for (const std::string& name : caseVariants(r.dir, path.name)) {
     const fs::path victim = r.dir / name;
-    if (::unlink(victim.c_str()) != 0 && errno != ENOENT) throwErrno(errno, "removing " + victim.string());
+    if (calls_.unlink(victim.c_str()) != 0 && errno != ENOENT) throwErrno(errno, "removing " + victim.string());
   }
 }
 
@@ -294,8 +335,8 @@ void HostDrives::rename(const DosPath& from, const DosPath& to) {
   }
   // The target's other case variants go first, so that its name then means only the
   // renamed file; the entry itself (a link too) is replaced, never followed.
-  removeEntries(target.dir, caseVariants(target.dir, to.name), target.hostName);
-  if (::rename(source.path().c_str(), target.path().c_str()) != 0) {
+  removeEntries(target.dir, caseVariants(target.dir, to.name), target.hostName, calls_);
+  if (calls_.rename(source.path().c_str(), target.path().c_str()) != 0) {
     throwErrno(errno, "renaming " + source.path().string() + " to " + target.path().string());
   }
 }

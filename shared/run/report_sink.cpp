@@ -19,9 +19,6 @@ void ReportSink::endLine() { write("\r\n"); }
 void ReportSink::close() {
   if (!out_) return;
   std::unique_ptr<TextOutput> out = std::move(out_);
-  // The lines handed on before the last piece are the writes' (a long report is
-  // written while it is being made); the last piece is the close's.
-  atStep(steps_.write, subject_, [&] { out->awaitWrites(); });
   atStep(steps_.close, subject_, [&] { out->close(); });
 }
 

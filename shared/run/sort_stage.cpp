@@ -16,9 +16,9 @@ void writeParameterFile(ReportSession& s) {
                                                s.run.registerName, s.texts.orderFor(s.run.reportKind).keyText);
   const DosPath path{'A', kParameterFileName};
   atStep(step::kWriteParameterFile, fileSubject(path), [&] {
-    std::unique_ptr<TextOutput> out = s.drives().createText(path);
+    std::unique_ptr<TextOutput> out = s.drives().createWorkText(path);
     out->write(request + "\r\n");
-    out->closeUnsynced();
+    out->close();
   });
 }
 

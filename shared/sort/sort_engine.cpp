@@ -20,16 +20,6 @@ namespace lb {
 namespace {
 
 constexpr const char* kEngineName = "SORT.EXE: ";
-// Work names for the list being written; the first that is neither the input
-// nor the output on the output drive is used.
-constexpr std::array<const char*, 3> kWorkNames = {"SORTWK1.TMP", "SORTWK2.TMP", "SORTWK3.TMP"};
-
-bool sameName(std::string_view a, std::string_view b) {
-  const auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return upper(x) == upper(y); });
-}
-
 std::optional<ParsedSortRequest> readRequest(Drives& drives, std::string& why) {
   const DosPath parameters{'A', kParameterFileName};
   std::string line;
@@ -44,16 +34,12 @@ std::optional<ParsedSortRequest> readRequest(Drives& drives, std::string& why) {
   return request;
 }
 
-// The register's bytes, at most as many as 32,767 records hold: the file's own
-// mapping where the drives map it, else read in one go straight into a buffer of
-// their size (never cleared first, as the read fills it). The engine touches the
-// mapped bytes unguarded: should another program cut the register meanwhile, the
-// engine dies of SIGBUS before it writes anything, and the report that asked for
-// the sort finds no NEWSORT (the loader removed the old one), which it reports.
+// The register's bytes, at most as many as 32,767 records hold, read once in one go
+// straight into a buffer of their size (never cleared first, as the read fills it).
+// A register that another program cuts while it is read comes out short: that is a
+// failed read, and no list is written from it.
 struct RegisterBytes {
-  std::unique_ptr<RandomFile> file;             // open while its mapping is used
-  std::unique_ptr<std::uint8_t[]> copy;         // the bytes read, when not mapped
-  const std::uint8_t* data = nullptr;
+  std::unique_ptr<std::uint8_t[]> bytes;
   std::size_t size = 0;
 };
 
@@ -61,52 +47,28 @@ RegisterBytes readRegister(Drives& drives, const DosPath& path) {
   if (!drives.exists(path)) throw LbError(ErrorNumber::FileNotFound, "no file " + path.text());
   constexpr std::uint64_t kMostBytes =
       static_cast<std::uint64_t>(kMostSortedRecords) * kCheckRecordLength;
-  RegisterBytes bytes;
-  bytes.file = drives.openRandom(path, 1, RandomAccess::ReadOnly);
-  const auto length = static_cast<std::size_t>(std::min(bytes.file->size(), kMostBytes));
+  std::unique_ptr<RandomFile> sizing = drives.openRandom(path, 1, RandomAccess::ReadOnly);
+  const auto length = static_cast<std::size_t>(std::min(sizing->size(), kMostBytes));
+  sizing->close();
   if (length == 0) return {};
-  if (const std::span<const std::uint8_t> mapped = bytes.file->view(); mapped.size() >= length) {
-    bytes.data = mapped.data();
-    bytes.size = length;
-    return bytes;
-  }
-  bytes.file->close();
   std::unique_ptr<RandomFile> whole = drives.openRandom(path, length, RandomAccess::ReadOnly);
-  bytes.copy = std::make_unique_for_overwrite<std::uint8_t[]>(length);
-  whole->readInto(1, bytes.copy.get());
+  RegisterBytes read;
+  read.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(length);
+  whole->readInto(1, read.bytes.get());
+  if (whole->size() < length) {
+    throw LbError(ErrorNumber::DeviceIoError, path.text() + " shrank while it was read");
+  }
   whole->close();
-  bytes.data = bytes.copy.get();
-  bytes.size = length;
-  return bytes;
+  read.size = length;
+  return read;
 }
 
-DosPath workPath(const ParsedSortRequest& request) {
-  for (const char* name : kWorkNames) {
-    const bool isOutput = sameName(name, request.outputName);
-    const bool isInput =
-        request.inputDrive == request.outputDrive && sameName(name, request.inputName);
-    if (!isOutput && !isInput) return DosPath{request.outputDrive, name};
-  }
-  return DosPath{request.outputDrive, kWorkNames.back()};  // not reached: three names, two taken
-}
-
-// Writes the list under the work name, then puts it in place under the output name.
+// The list is written beside NEWSORT and put in place whole when complete: a report
+// never reads half a list, and whatever stood at the name (a link, say) is replaced.
 void writeSortedList(Drives& drives, const ParsedSortRequest& request, const std::string& text) {
-  const DosPath work = workPath(request);
-  const DosPath output{request.outputDrive, request.outputName};
-  try {
-    std::unique_ptr<TextOutput> file = drives.createText(work);
-    file->write(text);
-    file->closeUnsynced();  // a work file: read once by the report that asked for it
-    drives.rename(work, output);
-  } catch (const LbError&) {
-    try {
-      if (drives.exists(work)) drives.remove(work);
-    } catch (const LbError&) {
-      // The work file stays; the next sort replaces it.
-    }
-    throw;
-  }
+  std::unique_ptr<TextOutput> file = drives.createText(DosPath{request.outputDrive, request.outputName});
+  file->write(text);
+  file->closeIfComplete();
 }
 
 }  // namespace
@@ -128,7 +90,7 @@ int runSortEngine(Drives& drives, std::ostream& diagnostics) {
     return kEngineNoRegister;
   }
   const std::string list =
-      sortedListText(sortedRecordNumbers(registerBytes.data, registerBytes.size, request->keys));
+      sortedListText(sortedRecordNumbers(registerBytes.bytes.get(), registerBytes.size, request->keys));
   registerBytes = {};
   try {
     writeSortedList(drives, *request, list);

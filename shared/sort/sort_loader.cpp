@@ -96,7 +96,7 @@ std::string swapRecord(int recordNumber, char reportDrive) {
 void writeSwapFile(Console& console, Drives& drives, const DosPath& swapFile) {
   std::unique_ptr<TextOutput> file;
   try {
-    file = drives.createText(swapFile);
+    file = drives.createWorkText(swapFile);
   } catch (const LbError&) {
     abortSort(console, LoaderFailure::NoRoomForSwapFile);
   }
@@ -104,7 +104,7 @@ void writeSwapFile(Console& console, Drives& drives, const DosPath& swapFile) {
     for (int record = 1; record <= kSwapRecords; ++record) {
       file->write(swapRecord(record, swapFile.drive));
     }
-    file->closeUnsynced();
+    file->close();
   } catch (const LbError& e) {
     abortSort(console, writeFailure(e));
   }

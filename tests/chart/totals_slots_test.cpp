@@ -1,5 +1,5 @@
 // Reading totals files into the chart's 145 slots: marker slot, trailerless files, overflow.
-#include "chart/totals_slots.h"
+#include "shared/chart/totals_slots.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,6 @@ TEST(CollectTotals, CountsTheSlotsAsFilesFollowEachOther) {
       {"two entries and the trailer", {totalsFile(2)}, TotalsRead::Read, 2},
       {"the pair before the end of a trailerless file is dropped", {totalsFile(3, false)}, TotalsRead::Read, 2},
       {"a trailer alone adds nothing", {totalsFile(0)}, TotalsRead::Read, 0},
-      {"an empty file adds nothing", {""}, TotalsRead::Read, 0},
       {"the marker's slot is taken again: 72 and 72 fill 144", {totalsFile(72), totalsFile(72)}, TotalsRead::Read, 144},
       {"one entry more than 144", {totalsFile(72), totalsFile(73)}, TotalsRead::TooManyEntries, 145},
       {"144 and one more in a file of its own", {totalsFile(144), totalsFile(1)}, TotalsRead::TooManyEntries, 145},
@@ -98,8 +97,10 @@ TEST(CollectTotals, ReadsEachLineWithTheUsualNumberReading) {
   EXPECT_EQ(first, 4u);
 }
 
+// An empty file too: its first line is already past its end.
 TEST(CollectTotals, AFileThatEndsInsideAPairOrItsDatesAddsNothing) {
-  for (const std::string bytes : {" 3 \r\n 5 \r\n 4 \r\n", " 3 \r\n 5 \r\n72\r\n73\r\n1-1-26\r\n"}) {
+  for (const std::string& bytes : {std::string(), std::string(" 3 \r\n 5 \r\n 4 \r\n"),
+                                  std::string(" 3 \r\n 5 \r\n72\r\n73\r\n1-1-26\r\n")}) {
     ChartRun run;
     collect(run, totalsFile(2));
     run.periodStart = "KEPT";

@@ -136,6 +136,14 @@ expect_absent() {  # DESC PATH
 }
 
 # The file holds exactly the bytes of the expected file; on a difference both are shown line by line.
+expect_no_temporaries() {  # DRIVE...: no temporary file of a file being replaced is left there
+  local drive left
+  for drive in "$@"; do
+    left=$(find "$DRIVES/$drive" -maxdepth 1 -name '.~lb-*' -printf '%f ' 2> /dev/null)
+    [ -z "$left" ] || case_err "temporary files left on $drive: $left"
+  done
+}
+
 expect_bytes() {  # DESC ACTUAL_FILE EXPECTED_FILE
   if [ ! -f "$2" ]; then
     case_err "$1: $2 was not written"

@@ -45,7 +45,6 @@ plant() {  # DRIVE NAME: a link there to a file of its own outside the drives
 }
 plant A '$$$$$$$$.PRM'
 plant C ZZYXTYTW.VEV
-plant C SORTWK1.TMP
 plant C NEWSORT
 plant C HOUSE.NBR
 # FILEDATE is only read here (the entry is stored): a link to it is followed.
@@ -55,32 +54,36 @@ cp "$WORK/outside/FILEDATE" "$WORK/FILEDATE.before"
 lb_run "$house_keys" "$BIN/LBSERIAL"
 expect_status 0
 expect_bytes "C:HOUSE.NBR" "$DRIVES/C/HOUSE.NBR" "$WORK/HOUSE.NBR.expected"
-for name in '$$$$$$$$.PRM' ZZYXTYTW.VEV SORTWK1.TMP NEWSORT HOUSE.NBR; do
+for name in '$$$$$$$$.PRM' ZZYXTYTW.VEV NEWSORT HOUSE.NBR; do
   [ "$(cat "$WORK/outside/$name")" = "outside file for $name" ] || case_err "$name: the file outside was written"
 done
 for path in "A/\$\$\$\$\$\$\$\$.PRM" C/NEWSORT C/HOUSE.NBR; do
   [ -f "$DRIVES/$path" ] && [ ! -L "$DRIVES/$path" ] || case_err "$path is not a plain file"
 done
 expect_absent "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
-expect_absent "work file" "$DRIVES/C/SORTWK1.TMP"
 expect_bytes "FILEDATE read through its link, unchanged" "$WORK/outside/FILEDATE" "$WORK/FILEDATE.before"
 rm "$DRIVES/B/FILEDATE" && cp "$WORK/FILEDATE.before" "$DRIVES/B/FILEDATE"
 case_end
 
 # ---- durability -------------------------------------------------------------------------
-case_begin "the report file and then its directory are synced before the report is done"
+case_begin "the report is synced under its temporary name, renamed into place, then its directory synced"
 if command -v strace > /dev/null && strace -f -o /dev/null true 2> /dev/null; then
   # The leak checker of a sanitizer build cannot run under a tracer; leaks are checked elsewhere.
   lb_run "$house_keys" env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    strace -f -y -e trace=fsync -o "$WORK/strace" "$BIN/LBSERIAL"
+    strace -f -y -e trace=fsync,rename -o "$WORK/strace" "$BIN/LBSERIAL"
   expect_status 0
   expect_bytes "C:HOUSE.NBR" "$DRIVES/C/HOUSE.NBR" "$WORK/HOUSE.NBR.expected"
-  file_sync=$(grep -n "fsync([0-9]*<$DRIVES/C/HOUSE.NBR>) *= 0" "$WORK/strace" | head -1 | cut -d: -f1)
+  temporary="$DRIVES/C/\.~lb-[0-9]*-[0-9]*-HOUSE\.NBR"
+  file_sync=$(grep -n "fsync([0-9]*<$temporary>) *= 0" "$WORK/strace" | head -1 | cut -d: -f1)
+  renamed=$(grep -n "rename(\"$temporary\", \"$DRIVES/C/HOUSE\.NBR\") *= 0" "$WORK/strace" | head -1 | cut -d: -f1)
   dir_sync=$(grep -n "fsync([0-9]*<$DRIVES/C>) *= 0" "$WORK/strace" | tail -1 | cut -d: -f1)
-  [ -n "$file_sync" ] || case_err "the report file was not synced"
+  [ -n "$file_sync" ] || case_err "the report's temporary file was not synced"
+  [ -n "$renamed" ] || case_err "the report was not renamed into place"
   [ -n "$dir_sync" ] || case_err "drive C's directory was not synced"
-  [ -n "$file_sync" ] && [ -n "$dir_sync" ] && [ "$dir_sync" -gt "$file_sync" ] ||
-    case_err "the directory must be synced after the file"
+  [ -n "$file_sync" ] && [ -n "$renamed" ] && [ -n "$dir_sync" ] &&
+    [ "$renamed" -gt "$file_sync" ] && [ "$dir_sync" -gt "$renamed" ] ||
+    case_err "sync, rename and directory sync must come in this order"
+  expect_no_temporaries C
 else
   echo "    (strace cannot trace here: durability case not run)"
 fi

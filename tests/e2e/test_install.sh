@@ -8,7 +8,7 @@ lb_init install "${1:-}"
 build=$(cd "$BIN/.." && pwd)
 prefix=$WORK/prefix
 programs=()
-for name in LBMENU LBSERIAL LBSUMS LBCHRON LBPAYEE LBKINDS LBGRAPH LB LBPREP SORT.EXE lbexport; do
+for name in LBMENU LBSERIAL LBSUMS LBCHRON LBPAYEE LBKINDS LBGRAPH LB LBPREP SORT.EXE lbexport lbchart; do
   [ -x "$BIN/$name" ] && programs+=("$name")
 done
 pages=()
@@ -41,6 +41,13 @@ for name in "${programs[@]}" lbdemo; do
   "$prefix/bin/$name" --version > /dev/null 2>&1 || case_err "$name --version fails once installed"
 done
 readelf -S "$BIN/LBMENU" | grep -q '\.symtab' || case_err "the build's own LBMENU lost its symbols"
+case_end
+
+case_begin "lbimport is installed beside the programs with a manual page of its own"
+expect_exists "program" "$prefix/bin/lbimport"
+"$prefix/bin/lbimport" --version > /dev/null 2>&1 || case_err "lbimport --version fails once installed"
+readelf -S "$prefix/bin/lbimport" 2> /dev/null | grep -q '\.symtab' && case_err "lbimport keeps its symbol table"
+expect_exists "its page" "$prefix/share/man/man1/lbimport.1"
 case_end
 
 if command -v groff > /dev/null; then

@@ -87,6 +87,8 @@ TEST(FaultyDrivesTest, FailsOpensClosesAndTheDriveOperations) {
   EXPECT_TRUE(temp.hasFile('B', "C.LBD"));
 }
 
+// A report broken off by a failed write is closed by the error report: the lines
+// written before the failure are put in place.
 TEST(FaultyDrivesTest, EveryWriteOfAReportCanFailAndTheEarlierLinesStay) {
   TempDrives temp;
   const std::vector<std::string> lines = {"ONE\r\n", "TWO\r\n", "THREE\r\n", "FOUR\r\n"};
@@ -95,8 +97,9 @@ TEST(FaultyDrivesTest, EveryWriteOfAReportCanFailAndTheEarlierLinesStay) {
     FaultyDrives drives(temp.drives());
     drives.failAt(Op::Write, failing, ErrorNumber::DiskFull);
     std::string expected;
+    std::unique_ptr<TextOutput> out;
     try {
-      auto out = drives.createText(DosPath::parse("B:R.NBR"));
+      out = drives.createText(DosPath::parse("B:R.NBR"));
       for (const std::string& line : lines) {
         out->write(line);
         expected += line;
@@ -105,6 +108,7 @@ TEST(FaultyDrivesTest, EveryWriteOfAReportCanFailAndTheEarlierLinesStay) {
       ADD_FAILURE() << "no write failed";
     } catch (const LbError& e) {
       EXPECT_EQ(e.errorNumber(), ErrorNumber::DiskFull);
+      out->close();
     }
     EXPECT_EQ(temp.readFile('B', "R.NBR"), expected);
   }

@@ -1,9 +1,7 @@
 // Text files written on the host drives: replaced, complete after close, never half lost.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/drives.h"
@@ -40,12 +38,11 @@ TEST(TextOutputTest, ANewFileGetsTheUpperCaseName) {
   EXPECT_EQ(temp.readFile('C', "CHART.CRT"), "");
 }
 
-// Lines are gathered in memory and reach the file in large pieces: a long report never
-// holds more than the piece it is filling back from the file for long (the pieces before
-// it are on their way, written by a thread of the output's own), and close() writes the
-// rest.
-TEST(TextOutputTest, LongReportsReachTheFileInPiecesBeforeClose) {
+// The new bytes appear under the name only at close(), whole: until then a reader (a
+// chart program, an editor) sees the old file, however much has been written.
+TEST(TextOutputTest, TheOldFileStandsUntilTheNewOneIsClosed) {
   TempDrives temp;
+  temp.writeFile('B', "HOUSE.DTE", "OLD\r\n");
   auto out = temp.drives().createText(DosPath::parse("B:HOUSE.DTE"));
   std::string expected;
   for (int i = 0; i < 20000; ++i) {
@@ -53,26 +50,28 @@ TEST(TextOutputTest, LongReportsReachTheFileInPiecesBeforeClose) {
     out->write(line);
     expected += line;
   }
-  std::string before = temp.readFile('B', "HOUSE.DTE");
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (before.size() <= expected.size() - 64 * 1024 && std::chrono::steady_clock::now() < giveUp) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    before = temp.readFile('B', "HOUSE.DTE");
-  }
-  EXPECT_GT(before.size(), expected.size() - 64 * 1024);
-  EXPECT_EQ(before, expected.substr(0, before.size()));
+  EXPECT_EQ(temp.readFile('B', "HOUSE.DTE"), "OLD\r\n");
   out->close();
   EXPECT_EQ(temp.readFile('B', "HOUSE.DTE"), expected);
+  EXPECT_EQ(temp.fileNames('B'), std::vector<std::string>{"HOUSE.DTE"});
 }
 
-TEST(TextOutputTest, DestroyingAnUnclosedFileKeepsWhatWasWritten) {
+// An output dropped without close() (a run that goes down) leaves the old file whole
+// and no temporary file; a work file keeps what was written to it.
+TEST(TextOutputTest, DroppingAnUnclosedFileLeavesTheOldOne) {
   TempDrives temp;
+  temp.writeFile('B', "BROKEN.CAT", "OLD REPORT\r\n");
   {
     auto out = temp.drives().createText(DosPath::parse("B:BROKEN.CAT"));
     out->write("FIRST\r\n");
-    out->write("SECOND\r\n");
   }
-  EXPECT_EQ(temp.readFile('B', "BROKEN.CAT"), "FIRST\r\nSECOND\r\n");
+  EXPECT_EQ(temp.fileNames('B'), std::vector<std::string>{"BROKEN.CAT"});
+  EXPECT_EQ(temp.readFile('B', "BROKEN.CAT"), "OLD REPORT\r\n");
+  {
+    auto work = temp.drives().createWorkText(DosPath::parse("B:ZZYXTYTW.VEV"));
+    work->write("SWAP");
+  }
+  EXPECT_EQ(temp.readFile('B', "ZZYXTYTW.VEV"), "SWAP");
 }
 
 TEST(TextOutputTest, AClosedFileIsABadFileNumberAndClosesOnce) {

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "sort/register_bytes.h"
+#include "support/failing_file_calls.h"
 #include "support/fault_drives.h"
 #include "support/temp_drives.h"
 
@@ -90,35 +92,24 @@ TEST_F(SortEngineTest, AMissingRegisterIsRefusedAndNotCreated) {
   EXPECT_TRUE(temp_.fileNames('C').empty());
 }
 
-TEST_F(SortEngineTest, AFailedWriteLeavesNeitherListNorWorkFile) {
+// The list is written beside NEWSORT and put in place whole: a failure on the way
+// leaves no list and no temporary file, and the engine says the list is not written.
+TEST_F(SortEngineTest, AFailedWriteLeavesNeitherListNorTemporaryFile) {
   struct Case {
     const char* what;
-    FaultyDrives::Op op;
-    int n;
+    FileCall call;
   };
   const Case cases[] = {
-      // Opened before it: the request and the register (twice); closed before it: the register twice.
-      {"creating the work file", FaultyDrives::Op::Open, 4},
-      {"writing it", FaultyDrives::Op::Write, 1},
-      {"closing it", FaultyDrives::Op::Close, 3},
-      {"renaming it", FaultyDrives::Op::Rename, 1},
+      {"creating it", FileCall::Open}, {"writing it", FileCall::Write}, {"syncing it", FileCall::Sync},
+      {"closing it", FileCall::Close}, {"renaming it", FileCall::Rename},
   };
   for (const Case& c : cases) {
-    FaultyDrives drives(temp_.drives());
-    drives.failAt(c.op, c.n, ErrorNumber::DiskFull);
+    FailingFileCalls calls;
+    HostDrives drives(temp_.root(), calls);
+    calls.failAt(c.call, 1, EIO, FailingFileCalls::Mode::Once, "NEWSORT");
     EXPECT_EQ(runEngine(drives), kEngineListNotWritten) << c.what;
     EXPECT_TRUE(temp_.fileNames('C').empty()) << c.what;
   }
-}
-
-TEST_F(SortEngineTest, TheWorkFileIsNeverTheInput) {
-  temp_.writeFile('A', "$$$$$$$$.PRM",
-                  "2\\A\\C\\C\\SORTWK1.TMP\\C\\NEWSORT\\0\\53\\N\\N\\C\\42\\8\\A\\D\\0\\N\\D\\1\\8\\D\\L\\1\\0\r\n");
-  const std::string registerText = temp_.readFile('B', "HOME.LBD");
-  temp_.writeFile('C', "SORTWK1.TMP", registerText);
-  ASSERT_EQ(runEngine(), kEngineDone) << diagnostics_.str();
-  EXPECT_EQ(temp_.readFile('C', "SORTWK1.TMP"), registerText);
-  EXPECT_EQ(temp_.readFile('C', "NEWSORT"), "2\r\n5\r\n3\r\n1\r\n4\r\n6\r\n");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 //
 // FaultyDrives wraps another Drives (usually TempDrives::drives()) and passes every
 // call on, counting the calls of each kind across all the files it opened:
-//   Open    openRandom, openLineInput, createText
+//   Open    openRandom, openLineInput, createText, createWorkText
 //   Read    RandomFile::read, LineInput::readLine
 //   Write   RandomFile::write, TextOutput::write
 //   Close   close() of any file it opened
@@ -61,6 +61,10 @@ class FaultyDrives : public Drives {
   std::unique_ptr<TextOutput> createText(const DosPath& path) override {
     plan_->count(Op::Open, "open");
     return std::make_unique<Text>(inner_.createText(path), plan_);
+  }
+  std::unique_ptr<TextOutput> createWorkText(const DosPath& path) override {
+    plan_->count(Op::Open, "open");
+    return std::make_unique<Text>(inner_.createWorkText(path), plan_);
   }
   bool exists(const DosPath& path) override { return inner_.exists(path); }
   void remove(const DosPath& path) override {
@@ -136,9 +140,9 @@ class FaultyDrives : public Drives {
       plan_->count(Op::Close, "close");
       inner_->close();
     }
-    void closeUnsynced() override {
+    void closeIfComplete() override {
       plan_->count(Op::Close, "close");
-      inner_->closeUnsynced();
+      inner_->closeIfComplete();
     }
 
    private:

@@ -1,4 +1,4 @@
-// A program's whole outside world for tests: temporary drives behind the fault double, a
+// A program's whole outside world for tests: temporary drives behind the fault doubles, a
 // scripted keyboard and screen, fake programs to start and a fake printer.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include "support/fake_console_device.h"
 #include "support/fake_printer.h"
 #include "support/fake_programs.h"
+#include "support/failing_file_calls.h"
 #include "support/fault_drives.h"
 #include "support/temp_drives.h"
 
@@ -20,7 +21,8 @@ struct ProgramWorld {
   // `installed`: the programs that can be started beside the one under test.
   explicit ProgramWorld(std::initializer_list<std::string> installed) : programs(installed) {}
 
-  TempDrives temp;
+  FailingFileCalls fileCalls;           // below the drives: passes every call on until told to fail one
+  TempDrives temp{fileCalls};
   FaultyDrives drives{temp.drives()};  // passes every call on until told to fail one
   FakeConsoleDevice device;
   Console console{device};

@@ -1,6 +1,7 @@
 // Test support: a fresh temporary drive root with the drive directories A to L.
 //
 //   lb::TempDrives temp;                 // drives A to L; TempDrives temp("CK") leaves out C and K
+//   lb::TempDrives faulty(fileCalls);    // HostDrives making its file calls through fileCalls
 //   temp.writeFile('B', "house.lbd", bytes);   // raw bytes under that exact host name
 //   lb::HostDrives& drives = temp.drives();    // the real drives over the root
 //   std::string written = temp.readFile('B', "HOUSE.NBR");
@@ -30,14 +31,17 @@ namespace lb {
 class TempDrives {
  public:
   // Makes the root and the drive directories A to L except those in `omit`.
-  explicit TempDrives(std::string_view omit = {}) {
+  explicit TempDrives(std::string_view omit = {}) : TempDrives(systemFileCalls(), omit) {}
+  // The same, with every call that changes a file made through `calls` (a double that
+  // fails chosen ones, say), which must outlive the TempDrives.
+  explicit TempDrives(FileCalls& calls, std::string_view omit = {}) {
     std::string pattern = (std::filesystem::temp_directory_path() / "lbdrives-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     root_ = pattern;
     for (char d = 'A'; d <= 'L'; ++d) {
       if (omit.find(d) == std::string_view::npos) std::filesystem::create_directory(dir(d));
     }
-    drives_ = std::make_unique<HostDrives>(root_);
+    drives_ = std::make_unique<HostDrives>(root_, calls);
   }
   TempDrives(const TempDrives&) = delete;
   TempDrives& operator=(const TempDrives&) = delete;

@@ -1,0 +1,35 @@
+// The file-descriptor calls as the operating system makes them.
+#include "platform/file_calls.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace lb {
+namespace {
+
+class SystemFileCalls : public FileCalls {
+ public:
+  int open(const char* path, int flags, mode_t mode) override { return ::open(path, flags, mode); }
+  int openDirectory(const char* path) override { return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+  ssize_t write(int fd, const void* data, std::size_t size) override { return ::write(fd, data, size); }
+  ssize_t pwrite(int fd, const void* data, std::size_t size, off_t offset) override {
+    return ::pwrite(fd, data, size, offset);
+  }
+  int sync(int fd, bool dataOnly) override { return dataOnly ? ::fdatasync(fd) : ::fsync(fd); }
+  int truncate(int fd, off_t size) override { return ::ftruncate(fd, size); }
+  int rename(const char* from, const char* to) override { return ::rename(from, to); }
+  int unlink(const char* path) override { return ::unlink(path); }
+  int close(int fd) override { return ::close(fd); }
+  int syncDirectory(int fd) override { return ::fsync(fd); }
+};
+
+}  // namespace
+
+FileCalls& systemFileCalls() {
+  static SystemFileCalls calls;
+  return calls;
+}
+
+}  // namespace lb

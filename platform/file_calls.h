@@ -1,0 +1,35 @@
+// The file-descriptor calls that write, sync, rename and remove files, behind one small interface.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+
+namespace lb {
+
+// Every call that changes a file on a drive or an export goes through one of these,
+// so that a test can make any one of them fail as a full, failing or read-only disk
+// would. Each mirrors its system call: -1 with errno set on failure.
+class FileCalls {
+ public:
+  virtual ~FileCalls() = default;
+  // open(2) of a file (never a directory); O_CLOEXEC is the caller's.
+  virtual int open(const char* path, int flags, mode_t mode) = 0;
+  // open(2) of a directory for reading, to sync it or to hold a lock on it.
+  virtual int openDirectory(const char* path) = 0;
+  virtual ssize_t write(int fd, const void* data, std::size_t size) = 0;
+  virtual ssize_t pwrite(int fd, const void* data, std::size_t size, off_t offset) = 0;
+  // fsync(2), or fdatasync(2) with `dataOnly`, of a file.
+  virtual int sync(int fd, bool dataOnly) = 0;
+  virtual int truncate(int fd, off_t size) = 0;
+  virtual int rename(const char* from, const char* to) = 0;
+  virtual int unlink(const char* path) = 0;
+  virtual int close(int fd) = 0;
+  // fsync(2) of a directory opened by openDirectory(): its entries reach the disk.
+  virtual int syncDirectory(int fd) = 0;
+};
+
+// The operating system's own calls.
+FileCalls& systemFileCalls();
+
+}  // namespace lb

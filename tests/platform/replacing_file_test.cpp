@@ -1,0 +1,167 @@
+// Files put in place whole: links replaced as names, the old file standing through every
+// failure, two-phase use, and leftover temporary files of ended programs removed.
+#include "platform/replacing_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/failing_file_calls.h"
+#include "support/temp_drives.h"
+
+namespace lb {
+namespace {
+
+namespace fs = std::filesystem;
+
+int writeText(ReplacingFile& file, const std::string& text) { return file.write(text.data(), text.size()); }
+
+TEST(ReplacingFile, ALinkAtTheNameIsReplacedAndWhatItLedToKeepsItsBytes) {
+  TempDrives temp;
+  temp.writeFile('B', "HOUSE.LBD", "REGISTER");
+  temp.writeFile('A', "OUTSIDE", "OUTSIDE");
+  fs::create_hard_link(temp.path('B', "HOUSE.LBD"), temp.path('C', "HOUSE.NBR"));
+  fs::create_symlink(temp.path('A', "OUTSIDE"), temp.path('C', "HOUSE.CAT"));
+  for (const char* name : {"HOUSE.NBR", "HOUSE.CAT"}) {
+    ReplacingFile file(temp.dir('C'), name);
+    ASSERT_EQ(file.create(), 0);
+    ASSERT_EQ(writeText(file, "REPORT"), 0);
+    ASSERT_EQ(file.commit(), 0);
+    EXPECT_FALSE(fs::is_symlink(temp.path('C', name)));
+    EXPECT_EQ(temp.readFile('C', name), "REPORT");
+  }
+  EXPECT_EQ(temp.readFile('B', "HOUSE.LBD"), "REGISTER");
+  EXPECT_EQ(temp.readFile('A', "OUTSIDE"), "OUTSIDE");
+  EXPECT_EQ(temp.fileNames('C'), (std::vector<std::string>{"HOUSE.CAT", "HOUSE.NBR"}));
+}
+
+TEST(ReplacingFile, AnAbandonedFileLeavesTheOldOneAndNoTemporaryFile) {
+  TempDrives temp;
+  temp.writeFile('C', "HOUSE.NBR", "OLD");
+  {
+    ReplacingFile file(temp.dir('C'), "HOUSE.NBR");
+    ASSERT_EQ(file.create(), 0);
+    ASSERT_EQ(writeText(file, "NEW"), 0);
+    EXPECT_TRUE(isTemporaryName(file.temporaryPath().filename().string()));
+    EXPECT_EQ(temp.fileNames('C').size(), 2u);
+  }  // dropped: abandoned
+  EXPECT_EQ(temp.fileNames('C'), std::vector<std::string>{"HOUSE.NBR"});
+  EXPECT_EQ(temp.readFile('C', "HOUSE.NBR"), "OLD");
+}
+
+// An import writes several files and puts them in place only when all are written.
+TEST(ReplacingFile, SeveralFilesAreFinishedFirstAndRenamedAfter) {
+  TempDrives temp;
+  temp.writeFile('B', "HOUSE.LBD", "OLD REGISTER");
+  ReplacingFile records(temp.dir('B'), "HOUSE.LBD");
+  ReplacingFile categories(temp.dir('B'), "HOUSE.CDE");
+  ASSERT_EQ(records.create(), 0);
+  ASSERT_EQ(categories.create(), 0);
+  ASSERT_EQ(writeText(records, "NEW REGISTER"), 0);
+  ASSERT_EQ(writeText(categories, "CATEGORIES"), 0);
+  ASSERT_EQ(records.finishWriting(), 0);
+  ASSERT_EQ(categories.finishWriting(), 0);
+  EXPECT_EQ(temp.readFile('B', "HOUSE.LBD"), "OLD REGISTER");
+  EXPECT_FALSE(temp.hasFile('B', "HOUSE.CDE"));
+  ASSERT_EQ(records.renameIntoPlace(), 0);
+  ASSERT_EQ(categories.renameIntoPlace(), 0);
+  ASSERT_EQ(syncDirectory(temp.dir('B')), 0);
+  EXPECT_EQ(temp.readFile('B', "HOUSE.LBD"), "NEW REGISTER");
+  EXPECT_EQ(temp.readFile('B', "HOUSE.CDE"), "CATEGORIES");
+  EXPECT_EQ(temp.fileNames('B'), (std::vector<std::string>{"HOUSE.CDE", "HOUSE.LBD"}));
+}
+
+// Every failing call on the way: the commit says so, and the old file stands whole with
+// no temporary file beside it. Only a failed sync of the directory comes after the
+// rename: the new file is in place, and the failure is still said.
+TEST(ReplacingFile, EveryFailureOnTheWayIsSaidAndTheOldFileStands) {
+  struct Case {
+    const char* what;
+    FileCall call;
+    int error;
+    bool newInPlace;
+  };
+  const Case cases[] = {
+      {"write", FileCall::Write, ENOSPC, false},
+      {"sync", FileCall::Sync, EIO, false},
+      {"close", FileCall::Close, EDQUOT, false},
+      {"rename", FileCall::Rename, EROFS, false},
+      {"directory open", FileCall::OpenDirectory, EMFILE, true},
+      {"directory sync", FileCall::SyncDirectory, EIO, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FailingFileCalls calls;
+    TempDrives temp(calls);
+    temp.writeFile('C', "HOUSE.NBR", "OLD REPORT");
+    ReplacingFile file(temp.dir('C'), "HOUSE.NBR", calls);
+    ASSERT_EQ(file.create(), 0);
+    calls.failAt(c.call, 1, c.error);
+    int err = writeText(file, "NEW REPORT");
+    if (err == 0) err = file.commit();
+    EXPECT_EQ(err, c.error);
+    file.abandon();  // what an error path does with a file that failed to write
+    EXPECT_EQ(temp.readFile('C', "HOUSE.NBR"), c.newInPlace ? "NEW REPORT" : "OLD REPORT");
+    EXPECT_EQ(temp.fileNames('C'), std::vector<std::string>{"HOUSE.NBR"});
+  }
+}
+
+TEST(ReplacingFile, ACreationThatFailsCreatesNothing) {
+  FailingFileCalls calls;
+  TempDrives temp(calls);
+  calls.failAt(FileCall::Open, 1, EACCES);
+  ReplacingFile file(temp.dir('C'), "HOUSE.NBR", calls);
+  EXPECT_EQ(file.create(), EACCES);
+  EXPECT_EQ(file.commit(), EBADF);
+  EXPECT_TRUE(temp.fileNames('C').empty());
+}
+
+// A temporary name that is taken (a leftover of a program whose number came round
+// again) is passed over for the next.
+TEST(ReplacingFile, ATakenTemporaryNameIsPassedOver) {
+  TempDrives temp;
+  ReplacingFile first(temp.dir('C'), "HOUSE.NBR");
+  ASSERT_EQ(first.create(), 0);
+  // ".~lb-PID-N-HOUSE.NBR": the next file of this program would be N + 1.
+  const std::string name = first.temporaryPath().filename().string();
+  const std::size_t serialAt = name.find('-', 5) + 1;
+  const int serial = std::stoi(name.substr(serialAt));
+  const std::string next = name.substr(0, serialAt) + std::to_string(serial + 1) + "-HOUSE.NBR";
+  temp.writeFile('C', next, "SOMEONE ELSE'S");
+  ReplacingFile second(temp.dir('C'), "HOUSE.NBR");
+  ASSERT_EQ(second.create(), 0);
+  EXPECT_NE(second.temporaryPath().filename().string(), next);
+  EXPECT_EQ(temp.readFile('C', next), "SOMEONE ELSE'S");
+}
+
+// Temporary files of ended programs go; those of running ones, this one's included,
+// stay. A name that only looks like one is left alone.
+TEST(ReplacingFile, LeftoversOfEndedProgramsAreRemoved) {
+  TempDrives temp;
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string leftover = ".~lb-" + std::to_string(ended) + "-1-HOUSE.NBR";
+  const std::string running = ".~lb-1-1-HOUSE.NBR";  // process 1 is always there
+  const std::string ownDropped = ".~lb-" + std::to_string(::getpid()) + "-999999-HOUSE.NBR";
+  for (const std::string& name : {leftover, running, ownDropped, std::string(".~lb-x-1-HOUSE.NBR")}) {
+    temp.writeFile('C', name, "partial");
+  }
+  ReplacingFile held(temp.dir('C'), "HOUSE.CAT");
+  ASSERT_EQ(held.create(), 0);
+  removeLeftoverTemporaries(temp.dir('C'));
+  EXPECT_FALSE(temp.hasFile('C', leftover));
+  EXPECT_FALSE(temp.hasFile('C', ownDropped));
+  EXPECT_TRUE(temp.hasFile('C', running));
+  EXPECT_TRUE(temp.hasFile('C', ".~lb-x-1-HOUSE.NBR"));
+  EXPECT_TRUE(fs::exists(held.temporaryPath()));
+}
+
+}  // namespace
+}  // namespace lb

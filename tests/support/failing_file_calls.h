@@ -1,0 +1,127 @@
+// Test support: file-descriptor calls that fail a chosen call with a chosen errno.
+//
+// FailingFileCalls passes every call on to the operating system, counting the calls of
+// each kind, and makes a chosen one fail the way a full, failing or read-only disk does:
+//
+//   lb::FailingFileCalls calls;
+//   lb::TempDrives temp(calls);                                   // HostDrives over them
+//   calls.failAt(lb::FileCall::Write, 1, ENOSPC);                 // the next write, once
+//   calls.failAt(lb::FileCall::Sync, 2, EIO, lb::FailingFileCalls::Mode::Persistent);
+//   calls.failAt(lb::FileCall::OpenDirectory, 1, EMFILE);         // a directory cannot be opened
+//   calls.failAt(lb::FileCall::Rename, 1, EROFS, Mode::Once, "HOUSE.NBR");  // only that file's
+//
+// The kinds: Open (a file), OpenDirectory (to sync or lock it), Write (write and
+// pwrite), Sync (fsync, fdatasync), Truncate, Rename, Unlink, Close, SyncDirectory.
+// n counts from now (1: the next call of that kind). A filter counts and fails only the
+// calls on paths holding `pathPart` (for rename: either name; for a descriptor: the path
+// it was opened with; a temporary file's name holds its file's own name). A call that
+// fails returns -1 with errno set and does nothing, but close, which closes the
+// descriptor all the same, as close(2) does. One fault per kind; a new one replaces it.
+#pragma once
+
+#include <errno.h>
+
+#include <map>
+#include <string>
+
+#include "platform/file_calls.h"
+
+namespace lb {
+
+enum class FileCall { Open, OpenDirectory, Write, Sync, Truncate, Rename, Unlink, Close, SyncDirectory };
+
+class FailingFileCalls : public FileCalls {
+ public:
+  enum class Mode { Once, Persistent };
+
+  void failAt(FileCall call, int n, int error, Mode mode = Mode::Once, std::string pathPart = {}) {
+    faults_[call] = Fault{n, 0, error, mode, std::move(pathPart)};
+  }
+  void clearFaults() { faults_.clear(); }
+  // Calls of `call` so far, failed ones included.
+  int calls(FileCall call) const {
+    auto it = calls_.find(call);
+    return it == calls_.end() ? 0 : it->second;
+  }
+
+  int open(const char* path, int flags, mode_t mode) override {
+    if (fails(FileCall::Open, path)) return -1;
+    return remember(system().open(path, flags, mode), path);
+  }
+  int openDirectory(const char* path) override {
+    if (fails(FileCall::OpenDirectory, path)) return -1;
+    return remember(system().openDirectory(path), path);
+  }
+  ssize_t write(int fd, const void* data, std::size_t size) override {
+    return fails(FileCall::Write, pathOf(fd)) ? -1 : system().write(fd, data, size);
+  }
+  ssize_t pwrite(int fd, const void* data, std::size_t size, off_t offset) override {
+    return fails(FileCall::Write, pathOf(fd)) ? -1 : system().pwrite(fd, data, size, offset);
+  }
+  int sync(int fd, bool dataOnly) override {
+    return fails(FileCall::Sync, pathOf(fd)) ? -1 : system().sync(fd, dataOnly);
+  }
+  int truncate(int fd, off_t size) override {
+    return fails(FileCall::Truncate, pathOf(fd)) ? -1 : system().truncate(fd, size);
+  }
+  int rename(const char* from, const char* to) override {
+    return fails(FileCall::Rename, std::string(from) + "\n" + to) ? -1 : system().rename(from, to);
+  }
+  int unlink(const char* path) override {
+    return fails(FileCall::Unlink, path) ? -1 : system().unlink(path);
+  }
+  int close(int fd) override {
+    const std::string path = pathOf(fd);
+    paths_.erase(fd);
+    const bool failed = fails(FileCall::Close, path);
+    const int done = system().close(fd);
+    if (!failed) return done;
+    errno = failedErrno_;
+    return -1;
+  }
+  int syncDirectory(int fd) override {
+    return fails(FileCall::SyncDirectory, pathOf(fd)) ? -1 : system().syncDirectory(fd);
+  }
+
+ private:
+  struct Fault {
+    int n;       // the n-th matching call from when it was set
+    int seen;    // matching calls since then
+    int error;
+    Mode mode;
+    std::string pathPart;
+  };
+
+  static FileCalls& system() { return systemFileCalls(); }
+
+  int remember(int fd, const char* path) {
+    if (fd >= 0) paths_[fd] = path;
+    return fd;
+  }
+  std::string pathOf(int fd) const {
+    auto it = paths_.find(fd);
+    return it == paths_.end() ? std::string() : it->second;
+  }
+
+  // Counts the call; true (errno set) when it is to fail.
+  bool fails(FileCall call, const std::string& path) {
+    ++calls_[call];
+    auto it = faults_.find(call);
+    if (it == faults_.end()) return false;
+    Fault& f = it->second;
+    if (!f.pathPart.empty() && path.find(f.pathPart) == std::string::npos) return false;
+    const int seen = ++f.seen;
+    const bool failing = f.mode == Mode::Once ? seen == f.n : seen >= f.n;
+    if (!failing) return false;
+    failedErrno_ = f.error;
+    errno = f.error;
+    return true;
+  }
+
+  std::map<FileCall, int> calls_;
+  std::map<FileCall, Fault> faults_;
+  std::map<int, std::string> paths_;
+  int failedErrno_ = 0;
+};
+
+}  // namespace lb
