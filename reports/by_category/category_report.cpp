@@ -43,8 +43,8 @@ std::size_t subtotalIndent(std::string_view label) {
 }
 
 // The category's entry in the totals file, after its subtotal line (none for code 72).
-void writeCategoryTotal(ReportSink& totalsFile, int category, long double subtotal) {
-  const std::string entry = categoryTotalEntry(category, subtotal);
+void writeCategoryTotal(ReportSink& totalsFile, int category, Cents subtotal) {
+  const std::string entry = categoryTotalEntry(category, subtotal.dollars());
   if (!entry.empty()) totalsFile.write(entry);
 }
 
@@ -97,7 +97,7 @@ class CategoryGroups : public GroupHooks {
   }
 
   void closeGroup() override {
-    const long double subtotal = totals_.closeGroup();
+    const Cents subtotal = totals_.closeGroup();
     line_.blanks(subtotalIndent(label_)).text("SUBTOTAL FOR ").text(label_).text(":");
     line_.amount(subtotal, kSubtotal).end();
     line_.line(kGroupRule);

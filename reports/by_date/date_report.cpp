@@ -78,17 +78,22 @@ class DateGroups : public GroupHooks {
   }
 
   void closeGroup() override {
-    const long double subtotal = totals_.closeGroup();
+    const Cents subtotal = totals_.closeGroup();
     line_.spaceLine();
     line_.text(kSubtotalPrefix).text(printedDate_).text(": ").amount(subtotal, kSubtotal).end();
     body_.screen().blankLine();
     line_.spaceLine();
     line_.blanks(14).text(kBalancePrefix).text(printedDate_).text(" = ");
-    line_.picture(kBalance, body_.run().beginningBalance - totals_.netSoFar()).end();
+    line_.picture(kBalance, balanceAtClose()).end();
     line_.line(closeLine_);
   }
 
  private:
+  // The beginning balance, as many cents as its line shows, less the net so far.
+  Cents balanceAtClose() const {
+    return sumOfCents(countedCents(body_.run().beginningBalance), Cents{-totals_.netSoFar().count});
+  }
+
   ReportBody& body_;
   ReportLine& line_;
   RunningTotals& totals_;

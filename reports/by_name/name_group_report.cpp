@@ -57,7 +57,7 @@ class NameGroups : public GroupHooks {
   }
 
   void closeGroup() override {
-    const long double subtotal = totals_.closeGroup();
+    const Cents subtotal = totals_.closeGroup();
     line_.spaceLine();
     line_.blanks(static_cast<std::size_t>(layout_.subtotalIndent)).text("SUBTOTAL FOR ").text(label_).text(":");
     line_.amount(subtotal, kSubtotal).end();

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "shared/picture/cents.h"
 #include "shared/picture/format_picture.h"
 #include "shared/run/report_sink.h"
 
@@ -66,6 +67,11 @@ class ReportLine {
     const long double magnitude = -amount;
     return picture(pictures.deposit, magnitude);
   }
+  // A total in whole cents, the same way: zero is a check of $0.00, never "-$0.00".
+  ReportLine& amount(Cents total, const AmountPictures& pictures) {
+    return amount(total.dollars(), pictures);
+  }
+  ReportLine& picture(const Picture& picture, Cents total) { return this->picture(picture, total.dollars()); }
 
   // What is built so far on this line (valid until the next piece).
   std::string_view built() const { return {buffer_.data(), length_}; }
