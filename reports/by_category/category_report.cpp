@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "reports/by_category/lbkinds_texts.h"
 #include "shared/data/category_totals_file.h"
 #include "shared/report/grouped_report_frame.h"
 #include "shared/report/special_description.h"
@@ -78,8 +77,7 @@ class CategoryGroups : public GroupHooks {
   void reportRecord(const CheckRecord& record) override {
     payee_.assign(record.payeeName).append(record.groupCode);
     line_.picture(payeeField_, payee_);
-    body_.screen().print(payee_);
-    body_.screen().endLine();
+    body_.screen().line(payee_);
     const std::optional<CheckNumber> number = decodeCheckNumber(record);
     if (!number) {
       // Not a check: its field stays on the unended line, and counts nowhere.
@@ -121,17 +119,6 @@ void writeCategoryReport(ReportBody& body) {
   ReportSink& totalsFile = body.ownOutput(0);
   writeGroupedReport<CategoryGroups>(body, {.opening = kOpening, .closing = kClosing}, totalsFile);
   finishCategoryTotals(totalsFile, body.run());
-}
-
-const ReportProgram& lbkindsProgram() {
-  static const ReportProgram program{
-      .texts = lbkindsTexts(),
-      .ownOutputs = {{.path = [](const ReportRun& run) {
-                        return categoryTotalsPath(run.registerDrive, run.registerName);
-                      },
-                      .steps = kCategoryTotalsSteps}},
-      .writeReport = writeCategoryReport};
-  return program;
 }
 
 }  // namespace lb

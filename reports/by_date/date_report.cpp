@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "reports/by_date/beginning_balance.h"
-#include "reports/by_date/lbchron_texts.h"
 #include "shared/picture/number_text.h"
 #include "shared/report/grouped_report_frame.h"
 #include "shared/report/special_description.h"
@@ -62,8 +60,7 @@ class DateGroups : public GroupHooks {
   // comes next (the next record's, or the subtotal's) completes it.
   void reportRecord(const CheckRecord& record) override {
     line_.spaceLine();
-    body_.screen().print(printedDate_);
-    body_.screen().endLine();
+    body_.screen().line(printedDate_);
     line_.text(dateColumn_);
     const std::optional<CheckNumber> number = decodeCheckNumber(record);
     if (!number) {
@@ -108,22 +105,11 @@ void writeBeginningBalance(ReportBody& body, ReportLine& line) {
   line.picture(kBeginningBalance, body.run().beginningBalance).end();
 }
 
-Flow askBalance(Console& console, ReportRun& run) {
-  run.beginningBalance = askBeginningBalance(console);
-  return Flow::Next;
-}
-
 }  // namespace
 
 void writeDateReport(ReportBody& body) {
   writeGroupedReport<DateGroups>(
       body, {.opening = kOpening, .closing = kClosing, .afterOpening = writeBeginningBalance});
-}
-
-const ReportProgram& lbchronProgram() {
-  static const ReportProgram program{
-      .texts = lbchronTexts(), .beforeSort = askBalance, .writeReport = writeDateReport};
-  return program;
 }
 
 }  // namespace lb
