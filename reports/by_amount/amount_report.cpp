@@ -46,7 +46,12 @@ class AmountLines : public GroupHooks {
     line_.text(body_.account(number->account).accountCode).text(" ");
     line_.picture(kCheckNumber, number->number).text(body_.category(record.categoryCode));
     line_.picture(kPayeeField, record.payeeName, record.groupCode).picture(kDate, displayDate(record.date)).end();
-    if (body_.screen().shown()) body_.screen().line(formatPicture(kScreenAmount, record.amount));
+    if (body_.screen().shown()) {
+      screenAmount_.resize(kScreenAmount.longestText());
+      const char* const end = formatPicture(screenAmount_.data(), kScreenAmount, record.amount);
+      screenAmount_.resize(static_cast<std::size_t>(end - screenAmount_.data()));
+      body_.screen().line(screenAmount_);
+    }
     totals_.add(record.amount);
     writeSpecialDescription(body_, line_, record.specialDescriptionNumber);
   }
@@ -57,6 +62,7 @@ class AmountLines : public GroupHooks {
   ReportLine& line_;
   RunningTotals& totals_;
   bool first_ = true;
+  std::string screenAmount_;  // the amount as the screen shows it
 };
 
 }  // namespace

@@ -1,11 +1,18 @@
 // The cents an amount shows through a two-place picture, and sums of cents kept exact.
 #include "shared/picture/cents.h"
 
+#include "shared/picture/decimal_digits.h"
 #include "shared/picture/number_text.h"
 
 namespace lb {
 
 std::optional<Cents> centsShown(long double amount) {
+  // Every amount of a report is counted: the register's amounts are read from their
+  // bits at once (the pictures' own reading of them), any other by the rounding rule.
+  if (digits::ScaledWhole scaled; digits::scaledWhole(amount, 2, scaled)) {
+    const auto count = static_cast<std::int64_t>(scaled.scaled);  // below 10^15
+    return Cents{scaled.negative ? -count : count};
+  }
   const RoundedDecimal rounded = roundDecimal(amount, 2);
   std::int64_t count = 0;
   for (const char digit : rounded.integer + rounded.fraction) {

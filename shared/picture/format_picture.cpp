@@ -87,31 +87,14 @@ void appendAnyField(std::string& out, const NumericField& field, const RoundedDe
 
 }  // namespace
 
-void appendByRule(std::string& out, std::string_view picture, const NumericField& field, const long double& value) {
-  out += picture.substr(0, field.begin);
-  appendAnyField(out, field, roundDecimal(value, field.decimals));
-  out += picture.substr(field.end);
-}
-
-char* putByRule(char* out, std::string_view picture, const NumericField& field, const long double& value) {
-  std::string text;
-  appendByRule(text, picture, field, value);
-  putText(out, text.data(), text.size());
+char* writeByRule(char* out, std::string_view picture, const NumericField& field, const long double& value) {
+  std::string text(picture.substr(0, field.begin));
+  appendAnyField(text, field, roundDecimal(value, field.decimals));
+  text += picture.substr(field.end);
+  std::memcpy(out, text.data(), text.size());
   return out + text.size();
 }
 
 }  // namespace picture_writing
-
-std::string formatPicture(const Picture& picture, long double value) {
-  std::string out;
-  appendPicture(out, picture, value);
-  return out;
-}
-
-std::string formatPicture(const Picture& picture, std::string_view text) {
-  std::string out;
-  appendPicture(out, picture, text);
-  return out;
-}
 
 }  // namespace lb

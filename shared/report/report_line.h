@@ -47,10 +47,10 @@ class ReportLine {
     return *this;
   }
   ReportLine& picture(const Picture& picture, const long double& value) {
-    return advanceTo(putPicture(room(picture.longestText()), picture, value));
+    return advanceTo(formatPicture(room(picture.longestText()), picture, value));
   }
   ReportLine& picture(const Picture& picture, std::string_view text) {
-    return advanceTo(putPicture(room(picture.longestText()), picture, text));
+    return advanceTo(formatPicture(room(picture.longestText()), picture, text));
   }
   // A string field filled from two texts one after the other (a record's payee name
   // and group code form its 25-character payee field): they are joined in the room
@@ -60,7 +60,7 @@ class ReportLine {
     char* joined = at + picture.longestText();
     if (!first.empty()) std::memcpy(joined, first.data(), first.size());
     if (!second.empty()) std::memcpy(joined + first.size(), second.data(), second.size());
-    return advanceTo(putPicture(at, picture, std::string_view(joined, first.size() + second.size())));
+    return advanceTo(formatPicture(at, picture, std::string_view(joined, first.size() + second.size())));
   }
   ReportLine& amount(const long double& amount, const AmountPictures& pictures) {
     if (amount >= 0) return picture(pictures.check, amount);

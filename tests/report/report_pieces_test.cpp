@@ -16,6 +16,7 @@
 #include "shared/report/running_totals.h"
 #include "shared/report/star_banner.h"
 #include "shared/run/steps.h"
+#include "support/picture_text.h"
 
 namespace lb {
 
@@ -112,7 +113,7 @@ TEST(ReportLine, AFieldOfTwoTextsIsTheFieldOfTheTextTheyMakeTogether) {
   for (const Case& c : cases) {
     Written w;
     w.line.text("<").picture(kPayeeField, c.first, c.second).text(">").end();
-    EXPECT_EQ(w.bytes, "<" + formatPicture(kPayeeField, c.first + c.second) + ">\r\n") << c.first << "|" << c.second;
+    EXPECT_EQ(w.bytes, "<" + pictureText(kPayeeField, c.first + c.second) + ">\r\n") << c.first << "|" << c.second;
   }
 }
 
@@ -122,7 +123,7 @@ TEST(ReportLine, ALineLongerThanItsFirstRoomKeepsEveryPiece) {
   std::string expected;
   for (int i = 0; i < 300; ++i) {
     w.line.text("AB").blanks(3).picture(kAmount, 1e30L * i);
-    expected += "AB   " + formatPicture(kAmount, 1e30L * i);
+    expected += "AB   " + pictureText(kAmount, 1e30L * i);
   }
   w.line.picture(kAmount, std::string(2000, 'T'), "U").end();
   expected += kAmount.text();  // a numeric picture shows a text unchanged
