@@ -7,8 +7,9 @@
 namespace lb {
 
 std::optional<Cents> centsShown(long double amount) {
-  // Every amount of a report is counted: the register's amounts are read from their
-  // bits at once (the pictures' own reading of them), any other by the rounding rule.
+  // Every listed amount is counted: amounts of the sizes a register holds are read
+  // from their bits as the pictures fill them (the rounding rule for each costs a full
+  // register's report milliseconds), any other value by the rounding rule.
   if (digits::ScaledWhole scaled; digits::scaledWhole(amount, 2, scaled)) {
     const auto count = static_cast<std::int64_t>(scaled.scaled);  // below 10^15
     return Cents{scaled.negative ? -count : count};

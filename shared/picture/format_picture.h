@@ -154,7 +154,7 @@ class Picture {
 // lies, not copied for the call.
 inline char* formatPicture(char* out, const Picture& picture, const long double& value) {
   const std::string_view text = picture.text();
-  std::memcpy(out, text.data(), text.size());
+  if (!text.empty()) std::memcpy(out, text.data(), text.size());  // an empty one may have no room
   if (!picture.hasNumericField() || picture_writing::fillWholeNumber(out, picture.numericField(), value)) {
     return out + text.size();
   }
@@ -166,7 +166,7 @@ inline char* formatPicture(char* out, const Picture& picture, const long double&
 // without a string field is written unchanged.
 inline char* formatPicture(char* out, const Picture& picture, std::string_view text) {
   const std::string_view own = picture.text();
-  std::memcpy(out, own.data(), own.size());
+  if (!own.empty()) std::memcpy(out, own.data(), own.size());
   if (picture.hasStringField()) {
     // The field, backslashes included, is the text cut or padded to its width.
     char* const field = out + picture.stringOpen();
