@@ -155,9 +155,8 @@ void addRows(std::vector<ChartLine>& lines, const std::vector<ChartEntry>& order
   bool placedAny = false;
   long level = segment.level;
   for (;;) {
-    constexpr Picture kLevel{"######"};
-    std::string row(kLevel.longestText(), ' ');
-    row.resize(static_cast<std::size_t>(formatPicture(row.data(), kLevel, static_cast<long double>(level)) - row.data()));
+    std::string row;
+    formatPicture(row, "######", static_cast<long double>(level));
     row += "|";
     const long double threshold = level - segment.step / 2.0L;
     if (!placedAny && !(threshold < v)) {

@@ -47,9 +47,8 @@ class AmountLines : public GroupHooks {
     line_.picture(kCheckNumber, number->number).text(body_.category(record.categoryCode));
     line_.picture(kPayeeField, record.payeeName, record.groupCode).picture(kDate, displayDate(record.date)).end();
     if (body_.screen().shown()) {
-      screenAmount_.resize(kScreenAmount.longestText());
-      const char* const end = formatPicture(screenAmount_.data(), kScreenAmount, record.amount);
-      screenAmount_.resize(static_cast<std::size_t>(end - screenAmount_.data()));
+      screenAmount_.clear();
+      formatPicture(screenAmount_, kScreenAmount, record.amount);
       body_.screen().line(screenAmount_);
     }
     totals_.add(record.amount);

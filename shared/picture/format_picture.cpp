@@ -87,12 +87,10 @@ void appendAnyField(std::string& out, const NumericField& field, const RoundedDe
 
 }  // namespace
 
-char* writeByRule(char* out, std::string_view picture, const NumericField& field, const long double& value) {
-  std::string text(picture.substr(0, field.begin));
-  appendAnyField(text, field, roundDecimal(value, field.decimals));
-  text += picture.substr(field.end);
-  std::memcpy(out, text.data(), text.size());
-  return out + text.size();
+void appendByRule(std::string& out, std::string_view picture, const NumericField& field, const long double& value) {
+  out += picture.substr(0, field.begin);
+  appendAnyField(out, field, roundDecimal(value, field.decimals));
+  out += picture.substr(field.end);
 }
 
 }  // namespace picture_writing

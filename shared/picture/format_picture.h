@@ -29,13 +29,6 @@ class Picture {
   Picture(const std::string& text) : Picture(std::string_view(text)) {}  // NOLINT
 
   constexpr std::string_view text() const { return text_; }
-  // The most characters a value can make of this picture: the picture's length for
-  // a string field, and for a numeric one room for the "%" forms too (at most five
-  // more positions, or the exponential form: "%-$", 16 digits and a point, "E+" and
-  // four exponent digits).
-  constexpr std::size_t longestText() const { return text_.size() + (numeric_ ? kRoomForOverflow : 0); }
-  static constexpr std::size_t kRoomForOverflow = 32;
-
   // The field, for the writers below.
   constexpr bool hasNumericField() const { return numeric_; }
   constexpr const NumericField& numericField() const { return field_; }
@@ -137,45 +130,40 @@ class Picture {
 //    zeros dropped), "E", the exponent's sign and at least two exponent digits.
 //    1234567890 through " $$#####,.##" gives " %$1.23456789E+09".
 // The picture has one field of the kind its value needs; one without such a field is
-// written unchanged.
+// appended unchanged.
 //
-// The text is written at `out`, which has room for picture.longestText() characters
-// (the text must lie outside that room); returns one past the last character written.
-// A report line is built in a buffer of its own this way, with one check of its room
-// per piece and no string operation.
-//
-//   std::string text(picture.longestText(), ' ');
-//   text.resize(formatPicture(text.data(), picture, value) - text.data());
+// The text is appended to `out`: a report line is built piece by piece in one string
+// kept from line to line.
 //
 // Inline: the picture is copied and its field filled from the value as one whole
 // number of its places, for the amounts and check numbers that every report line shows
 // (the general rule for each of them costs a report on a full register milliseconds);
 // any other value takes the general rule, out of line. The value is read where it
 // lies, not copied for the call.
-inline char* formatPicture(char* out, const Picture& picture, const long double& value) {
-  const std::string_view text = picture.text();
-  if (!text.empty()) std::memcpy(out, text.data(), text.size());  // an empty one may have no room
-  if (!picture.hasNumericField() || picture_writing::fillWholeNumber(out, picture.numericField(), value)) {
-    return out + text.size();
+inline void formatPicture(std::string& out, const Picture& picture, const long double& value) {
+  const std::size_t start = out.size();
+  out += picture.text();
+  if (!picture.hasNumericField() || picture_writing::fillWholeNumber(out.data() + start, picture.numericField(), value)) {
+    return;
   }
-  return picture_writing::writeByRule(out, text, picture.numericField(), value);
+  out.resize(start);
+  picture_writing::appendByRule(out, picture.text(), picture.numericField(), value);
 }
 
 // String field: a backslash, zero or more blanks, a backslash; W is the blanks plus 2.
-// The first W characters of the text, a shorter one padded with blanks to W. A picture
-// without a string field is written unchanged.
-inline char* formatPicture(char* out, const Picture& picture, std::string_view text) {
-  const std::string_view own = picture.text();
-  if (!own.empty()) std::memcpy(out, own.data(), own.size());
-  if (picture.hasStringField()) {
-    // The field, backslashes included, is the text cut or padded to its width.
-    char* const field = out + picture.stringOpen();
-    const std::size_t width = picture.stringClose() - picture.stringOpen() + 1;
-    const std::size_t shown = std::min(text.size(), width);
-    if (shown != 0) std::memcpy(field, text.data(), shown);
-    std::memset(field + shown, ' ', width - shown);
-  }
-  return out + own.size();
+// The first W characters of the text, a shorter one padded with blanks to W, appended
+// to `out` (the text must not lie in `out` itself). A picture without a string field
+// is appended unchanged.
+inline void formatPicture(std::string& out, const Picture& picture, std::string_view text) {
+  const std::size_t start = out.size();
+  out += picture.text();
+  if (!picture.hasStringField()) return;
+  // The field, backslashes included, is the text cut or padded to its width.
+  char* const field = out.data() + start + picture.stringOpen();
+  const std::size_t width = picture.stringClose() - picture.stringOpen() + 1;
+  const std::size_t shown = std::min(text.size(), width);
+  if (shown != 0) std::memcpy(field, text.data(), shown);
+  std::memset(field + shown, ' ', width - shown);
 }
 
 }  // namespace lb

@@ -60,7 +60,7 @@ inline bool fillWholeNumber(char* text, const NumericField& field, const long do
 
 // The picture for any value by the general rule (format_picture.cpp): the common
 // values never come here.
-// Writes at `out` as formatPicture does; returns one past the last character written.
-char* writeByRule(char* out, std::string_view picture, const NumericField& field, const long double& value);
+// Appends to `out` as formatPicture does.
+void appendByRule(std::string& out, std::string_view picture, const NumericField& field, const long double& value);
 
 }  // namespace lb::picture_writing
