@@ -33,6 +33,9 @@ class ConsoleDevice {
   // stays readable where the program ran, as text stays on a text screen when a
   // program ends. Call after finish(); devices that draw nowhere do nothing.
   virtual void keepLastScreen() {}
+  // Whether anyone sees the screen: a terminal, or LBSCREEN's snapshots. Without
+  // either, a program may leave out drawing that serves nothing but the eye.
+  virtual bool showsScreen() const { return true; }
 
  protected:
   Screen screen_;
