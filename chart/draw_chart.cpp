@@ -99,7 +99,9 @@ void addRows(std::vector<ChartLine>& lines, const ChartRun& run, const ChartScal
   std::size_t next = 0;
   for (std::size_t r = 0; r < scale.rows.size(); ++r) {
     const long level = scale.rows[r].level;
-    std::string row = formatPicture("######", static_cast<long double>(level)) + "|";
+    std::string row;
+    formatPicture(row, "######", static_cast<long double>(level));
+    row += "|";
     if (!scale.placedBy(r)) {
       addLine(lines, row + " ");
       continue;

@@ -1,12 +1,13 @@
-// Fuzz target: report pictures, numeric and string, against the pictures built by the rule.
+// Fuzz target: report pictures, numeric and string, written in exactly the room they ask
+// for, against the pictures built by the rule.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <string>
-#include <vector>
 
 #include "fuzz/fuzz_check.h"
 #include "shared/data/mbf.h"
 #include "shared/picture/format_picture.h"
+#include "support/picture_text.h"
 #include "support/reference_picture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -18,23 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = in.ConsumeRemainingBytesAsString();
 
   const lb::Picture parsed(picture);
-  const std::string numeric = lb::formatPicture(parsed, value);
-  FUZZ_CHECK(numeric == lb::referencePicture(picture, value));
-  std::string appended = "so far";
-  lb::appendPicture(appended, parsed, value);
-  FUZZ_CHECK(appended == "so far" + numeric);
-  // Written in a buffer of exactly the room the picture asks for (the sanitizer sees
-  // a write beyond it).
-  std::vector<char> buffer(parsed.longestText());
-  const char* end = lb::putPicture(buffer.data(), parsed, value);
-  FUZZ_CHECK(std::string(buffer.data(), static_cast<std::size_t>(end - buffer.data())) == numeric);
-
-  const std::string string = lb::formatPicture(parsed, text);
-  FUZZ_CHECK(string == lb::referenceStringPicture(picture, text));
-  appended = "so far";
-  lb::appendPicture(appended, parsed, text);
-  FUZZ_CHECK(appended == "so far" + string);
-  end = lb::putPicture(buffer.data(), parsed, text);
-  FUZZ_CHECK(std::string(buffer.data(), static_cast<std::size_t>(end - buffer.data())) == string);
+  FUZZ_CHECK(lb::pictureText(parsed, value) == lb::referencePicture(picture, value));
+  FUZZ_CHECK(lb::pictureText(parsed, text) == lb::referenceStringPicture(picture, text));
   return 0;
 }

@@ -48,7 +48,8 @@ long double accountCheckNumber(int account, const std::string& check) {
 
 // The reports print a deposit's magnitude through its own picture.
 bool amountFits(long double amount) {
-  const std::string shown = formatPicture(amount < 0 ? kDepositAmount : kCheckAmount, amount < 0 ? -amount : amount);
+  std::string shown;
+  formatPicture(shown, amount < 0 ? kDepositAmount : kCheckAmount, amount < 0 ? -amount : amount);
   return shown.find('%') == std::string::npos;
 }
 

@@ -33,9 +33,12 @@ class ConsoleDevice {
   // stays readable where the program ran, as text stays on a text screen when a
   // program ends. Call after finish(); devices that draw nowhere do nothing.
   virtual void keepLastScreen() {}
-  // True when the device shows the screen on a terminal, which then covers what is
-  // written to standard error until finish().
-  virtual bool showsScreen() const { return false; }
+  // Whether anyone sees the screen: a terminal, or LBSCREEN's snapshots. Without
+  // either, a program may leave out drawing that serves nothing but the eye.
+  virtual bool showsScreen() const { return true; }
+  // True when the device draws on a terminal, which then covers what is written to
+  // standard error until finish().
+  virtual bool drawsOnTerminal() const { return false; }
 
  protected:
   Screen screen_;

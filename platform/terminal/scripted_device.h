@@ -26,6 +26,7 @@ class ScriptedDevice : public ConsoleDevice {
   void beep() override { ++beeps_; }
   void present() override { finished_ = false; }
   void finish() override;
+  bool showsScreen() const override { return snapshots_.enabled(); }
 
   int beeps() const { return beeps_; }
 

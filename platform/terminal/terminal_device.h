@@ -44,7 +44,7 @@ class TerminalDevice : public ConsoleDevice {
   // Prints the last screen's rows, down to its last row that holds text, on the
   // terminal's own screen after the alternate screen is left.
   void keepLastScreen() override;
-  bool showsScreen() const override { return true; }
+  bool drawsOnTerminal() const override { return true; }
 
   static constexpr int kSequenceTimeoutMs = 100;
 

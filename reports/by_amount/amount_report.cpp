@@ -2,8 +2,6 @@
 // line, its special description, and the totals with the net line left unended.
 #include "reports/by_amount/amount_report.h"
 
-#include "reports/by_amount/amount_pictures.h"
-#include "reports/by_amount/lbsums_texts.h"
 #include "shared/report/grouped_report_frame.h"
 #include "shared/report/special_description.h"
 
@@ -14,8 +12,9 @@ constexpr ReportOpening kOpening{.title = "     REPORT OF CHECKS SORTED BY CHECK
                                  .periodPrefix = "     FOR THE PERIOD OF ",
                                  .spaceLinesAfterHeading = 1};
 
-using amount_report::kAmountPart;
-using amount_report::kScreenAmount;
+// The amount part that starts every record's line, and the amount the screen shows.
+constexpr AmountPictures kAmountPart{.check = "  $$#####,.## ; ", .deposit = " (**$####,.##); "};
+constexpr Picture kScreenAmount{"$$#####,.##"};
 constexpr Picture kCheckNumber{"No:######,.# ; "};
 constexpr Picture kPayeeField{" - \\                       \\"};
 constexpr Picture kDate{"\\      \\"};
@@ -44,18 +43,14 @@ class AmountLines : public GroupHooks {
       line_.leavePending();
       return;
     }
-    // The line holds the amount part alone so far.
-    if (record.amount >= 0) {
-      screenAmount_.assign(amount_report::screenAmountOfCheck(line_.built()));
-    } else {
-      screenAmount_.clear();
-      appendPicture(screenAmount_, kScreenAmount, record.amount);
-    }
     line_.text(body_.account(number->account).accountCode).text(" ");
     line_.picture(kCheckNumber, number->number).text(body_.category(record.categoryCode));
     line_.picture(kPayeeField, record.payeeName, record.groupCode).picture(kDate, displayDate(record.date)).end();
-    body_.screen().print(screenAmount_);
-    body_.screen().endLine();
+    if (body_.screen().shown()) {
+      screenAmount_.clear();
+      formatPicture(screenAmount_, kScreenAmount, record.amount);
+      body_.screen().line(screenAmount_);
+    }
     totals_.add(record.amount);
     writeSpecialDescription(body_, line_, record.specialDescriptionNumber);
   }
@@ -73,11 +68,6 @@ class AmountLines : public GroupHooks {
 
 void writeAmountReport(ReportBody& body) {
   writeGroupedReport<AmountLines>(body, {.opening = kOpening, .closing = kClosing});
-}
-
-const ReportProgram& lbsumsProgram() {
-  static const ReportProgram program{.texts = lbsumsTexts(), .writeReport = writeAmountReport};
-  return program;
 }
 
 }  // namespace lb

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "reports/by_category/lbkinds_texts.h"
 #include "shared/data/category_totals_file.h"
 #include "shared/report/grouped_report_frame.h"
 #include "shared/report/special_description.h"
@@ -43,8 +42,8 @@ std::size_t subtotalIndent(std::string_view label) {
 }
 
 // The category's entry in the totals file, after its subtotal line (none for code 72).
-void writeCategoryTotal(ReportSink& totalsFile, int category, long double subtotal) {
-  const std::string entry = categoryTotalEntry(category, subtotal);
+void writeCategoryTotal(ReportSink& totalsFile, int category, Cents subtotal) {
+  const std::string entry = categoryTotalEntry(category, subtotal.dollars());
   if (!entry.empty()) totalsFile.write(entry);
 }
 
@@ -78,8 +77,7 @@ class CategoryGroups : public GroupHooks {
   void reportRecord(const CheckRecord& record) override {
     payee_.assign(record.payeeName).append(record.groupCode);
     line_.picture(payeeField_, payee_);
-    body_.screen().print(payee_);
-    body_.screen().endLine();
+    body_.screen().line(payee_);
     const std::optional<CheckNumber> number = decodeCheckNumber(record);
     if (!number) {
       // Not a check: its field stays on the unended line, and counts nowhere.
@@ -97,7 +95,7 @@ class CategoryGroups : public GroupHooks {
   }
 
   void closeGroup() override {
-    const long double subtotal = totals_.closeGroup();
+    const Cents subtotal = totals_.closeGroup();
     line_.blanks(subtotalIndent(label_)).text("SUBTOTAL FOR ").text(label_).text(":");
     line_.amount(subtotal, kSubtotal).end();
     line_.line(kGroupRule);
@@ -121,17 +119,6 @@ void writeCategoryReport(ReportBody& body) {
   ReportSink& totalsFile = body.ownOutput(0);
   writeGroupedReport<CategoryGroups>(body, {.opening = kOpening, .closing = kClosing}, totalsFile);
   finishCategoryTotals(totalsFile, body.run());
-}
-
-const ReportProgram& lbkindsProgram() {
-  static const ReportProgram program{
-      .texts = lbkindsTexts(),
-      .ownOutputs = {{.path = [](const ReportRun& run) {
-                        return categoryTotalsPath(run.registerDrive, run.registerName);
-                      },
-                      .steps = kCategoryTotalsSteps}},
-      .writeReport = writeCategoryReport};
-  return program;
 }
 
 }  // namespace lb

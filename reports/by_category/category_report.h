@@ -2,9 +2,11 @@
 // category totals file beside the report.
 #pragma once
 
-#include "shared/run/report_program.h"
+#include "shared/report/report_body.h"
 
 namespace lb {
+
+struct ReportProgram;
 
 // The failing steps of the category totals file on the register drive.
 inline constexpr OutputSteps kCategoryTotalsSteps{.open = 800, .write = 810, .close = 820};

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "reports/by_date/beginning_balance.h"
-#include "reports/by_date/lbchron_texts.h"
 #include "shared/picture/number_text.h"
 #include "shared/report/grouped_report_frame.h"
 #include "shared/report/special_description.h"
@@ -52,8 +50,6 @@ class DateGroups : public GroupHooks {
     date_ = first.date;
     printedDate_ = displayDate(first.date);
     if (leadingNumber(printedDate_) < 1) return false;
-    dateColumn_.clear();
-    appendPicture(dateColumn_, kDate, printedDate_);
     writeStarBanner(line_, printedDate_);
     return true;
   }
@@ -62,9 +58,8 @@ class DateGroups : public GroupHooks {
   // comes next (the next record's, or the subtotal's) completes it.
   void reportRecord(const CheckRecord& record) override {
     line_.spaceLine();
-    body_.screen().print(printedDate_);
-    body_.screen().endLine();
-    line_.text(dateColumn_);
+    body_.screen().line(printedDate_);
+    line_.picture(kDate, printedDate_);
     const std::optional<CheckNumber> number = decodeCheckNumber(record);
     if (!number) {
       line_.leavePending();
@@ -78,24 +73,28 @@ class DateGroups : public GroupHooks {
   }
 
   void closeGroup() override {
-    const long double subtotal = totals_.closeGroup();
+    const Cents subtotal = totals_.closeGroup();
     line_.spaceLine();
     line_.text(kSubtotalPrefix).text(printedDate_).text(": ").amount(subtotal, kSubtotal).end();
     body_.screen().blankLine();
     line_.spaceLine();
     line_.blanks(14).text(kBalancePrefix).text(printedDate_).text(" = ");
-    line_.picture(kBalance, body_.run().beginningBalance - totals_.netSoFar()).end();
+    line_.picture(kBalance, balanceAtClose()).end();
     line_.line(closeLine_);
   }
 
  private:
+  // The beginning balance, as many cents as its line shows, less the net so far.
+  Cents balanceAtClose() const {
+    return sumOfCents(countedCents(body_.run().beginningBalance), Cents{-totals_.netSoFar().count});
+  }
+
   ReportBody& body_;
   ReportLine& line_;
   RunningTotals& totals_;
   const std::string closeLine_;
   std::string date_;         // the open group's stored date
   std::string printedDate_;  // and its printed form
-  std::string dateColumn_;   // and the detail lines' date column, the same for all of them
 };
 
 // The beginning balance line, below the opening.
@@ -103,22 +102,11 @@ void writeBeginningBalance(ReportBody& body, ReportLine& line) {
   line.picture(kBeginningBalance, body.run().beginningBalance).end();
 }
 
-Flow askBalance(Console& console, ReportRun& run) {
-  run.beginningBalance = askBeginningBalance(console);
-  return Flow::Next;
-}
-
 }  // namespace
 
 void writeDateReport(ReportBody& body) {
   writeGroupedReport<DateGroups>(
       body, {.opening = kOpening, .closing = kClosing, .afterOpening = writeBeginningBalance});
-}
-
-const ReportProgram& lbchronProgram() {
-  static const ReportProgram program{
-      .texts = lbchronTexts(), .beforeSort = askBalance, .writeReport = writeDateReport};
-  return program;
 }
 
 }  // namespace lb

@@ -2,9 +2,7 @@
 // every group, then the closing block.
 #include "reports/by_name/name_group_report.h"
 
-#include "reports/by_name/lbpayee_texts.h"
 #include "reports/by_name/name_group_layout.h"
-#include "reports/by_name/report_kind.h"
 #include "shared/report/grouped_report_frame.h"
 #include "shared/report/special_description.h"
 
@@ -57,7 +55,7 @@ class NameGroups : public GroupHooks {
   }
 
   void closeGroup() override {
-    const long double subtotal = totals_.closeGroup();
+    const Cents subtotal = totals_.closeGroup();
     line_.spaceLine();
     line_.blanks(static_cast<std::size_t>(layout_.subtotalIndent)).text("SUBTOTAL FOR ").text(label_).text(":");
     line_.amount(subtotal, kSubtotal).end();
@@ -73,24 +71,11 @@ class NameGroups : public GroupHooks {
   std::string label_;  // the open group's label
 };
 
-Flow askKind(Console& console, ReportRun& run) {
-  const std::optional<ReportKind> kind = askReportKind(console);
-  if (!kind) return Flow::Back;
-  run.reportKind = *kind;
-  return Flow::Next;
-}
-
 }  // namespace
 
 void writeNameGroupReport(ReportBody& body) {
   const NameGroupLayout& layout = layoutFor(body.run().reportKind);
   writeGroupedReport<NameGroups>(body, {.opening = layout.opening, .closing = kClosing}, layout);
-}
-
-const ReportProgram& lbpayeeProgram() {
-  static const ReportProgram program{
-      .texts = lbpayeeTexts(), .afterReportDrive = askKind, .writeReport = writeNameGroupReport};
-  return program;
 }
 
 }  // namespace lb

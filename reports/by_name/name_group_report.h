@@ -1,9 +1,11 @@
 // LBPAYEE's report body: checks and deposits by payee name or by cross-reference group.
 #pragma once
 
-#include "shared/run/report_program.h"
+#include "shared/report/report_body.h"
 
 namespace lb {
+
+struct ReportProgram;
 
 // The whole report of the run's kind to the sink, each record's group label to the
 // screen: from the first sorted record to the closing block.

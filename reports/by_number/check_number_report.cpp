@@ -1,7 +1,6 @@
 // The check-number report: heading, one line per check, its special description, totals.
 #include "reports/by_number/check_number_report.h"
 
-#include "reports/by_number/lbserial_texts.h"
 #include "shared/picture/number_text.h"
 #include "shared/report/grouped_report_frame.h"
 #include "shared/report/special_description.h"
@@ -37,10 +36,7 @@ class CheckLines : public GroupHooks {
     line_.picture(kCheckNumber, number->number).text(body_.category(record.categoryCode));
     line_.picture(kPayeeField, record.payeeName, record.groupCode).picture(kDate, displayDate(record.date));
     line_.amount(record.amount, kAmount).end();
-    screenItem_.clear();
-    appendNumberItem(screenItem_, number->number);
-    body_.screen().print(screenItem_);
-    body_.screen().endLine();
+    if (body_.screen().shown()) body_.screen().line(numberItem(number->number));
     totals_.add(record.amount);
     writeSpecialDescription(body_, line_, record.specialDescriptionNumber);
   }
@@ -50,18 +46,12 @@ class CheckLines : public GroupHooks {
   ReportBody& body_;
   ReportLine& line_;
   RunningTotals& totals_;
-  std::string screenItem_;  // the check number as the screen shows it
 };
 
 }  // namespace
 
 void writeCheckNumberReport(ReportBody& body) {
   writeGroupedReport<CheckLines>(body, {.opening = kOpening, .closing = kClosing});
-}
-
-const ReportProgram& lbserialProgram() {
-  static const ReportProgram program{.texts = lbserialTexts(), .writeReport = writeCheckNumberReport};
-  return program;
 }
 
 }  // namespace lb

@@ -1,9 +1,11 @@
 // LBSERIAL's report body: every check and deposit by account and check number.
 #pragma once
 
-#include "shared/run/report_program.h"
+#include "shared/report/report_body.h"
 
 namespace lb {
+
+struct ReportProgram;
 
 void writeCheckNumberReport(ReportBody& body);
 // LBSERIAL's table and body for the shared dialogue.

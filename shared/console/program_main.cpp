@@ -57,7 +57,7 @@ int runProgramMain(int argc, const char* const* argv, const ProgramDescription& 
   }
   try {
     std::unique_ptr<ConsoleDevice> device = openConsoleDevice();
-    notes.holdUntilFlush(device->showsScreen());
+    notes.holdUntilFlush(device->drawsOnTerminal());
     Console console(*device);
     HostDrives drives(HostDrives::rootFromEnvironment());
     HostProgramStarter programs(

@@ -93,25 +93,6 @@ void appendByRule(std::string& out, std::string_view picture, const NumericField
   out += picture.substr(field.end);
 }
 
-char* putByRule(char* out, std::string_view picture, const NumericField& field, const long double& value) {
-  std::string text;
-  appendByRule(text, picture, field, value);
-  putText(out, text.data(), text.size());
-  return out + text.size();
-}
-
 }  // namespace picture_writing
-
-std::string formatPicture(const Picture& picture, long double value) {
-  std::string out;
-  appendPicture(out, picture, value);
-  return out;
-}
-
-std::string formatPicture(const Picture& picture, std::string_view text) {
-  std::string out;
-  appendPicture(out, picture, text);
-  return out;
-}
 
 }  // namespace lb

@@ -1,8 +1,10 @@
 // Renders one value through a report picture such as " $$#####,.##" or "\      \ -".
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -27,17 +29,9 @@ class Picture {
   Picture(const std::string& text) : Picture(std::string_view(text)) {}  // NOLINT
 
   constexpr std::string_view text() const { return text_; }
-  // The most characters a value can make of this picture: the picture's length for
-  // a string field, and for a numeric one room for the "%" forms too (at most five
-  // more positions, or the exponential form: "%-$", 16 digits and a point, "E+" and
-  // four exponent digits).
-  constexpr std::size_t longestText() const { return text_.size() + (numeric_ ? kRoomForOverflow : 0); }
-  static constexpr std::size_t kRoomForOverflow = 32;
-
   // The field, for the writers below.
   constexpr bool hasNumericField() const { return numeric_; }
   constexpr const NumericField& numericField() const { return field_; }
-  constexpr picture_writing::NumberFiller numberFiller() const { return numberFiller_; }
   constexpr bool hasStringField() const { return string_; }
   constexpr std::size_t stringOpen() const { return stringOpen_; }    // its opening backslash
   constexpr std::size_t stringClose() const { return stringClose_; }  // its closing backslash
@@ -79,7 +73,6 @@ class Picture {
       field_.end = pos;
       field_.fitsBelow[0] = integersThatFit(field_.leading - (field_.dollar ? 1 : 0));
       field_.fitsBelow[1] = integersThatFit(field_.leading - (field_.dollar ? 1 : 0) - 1);
-      numberFiller_ = picture_writing::chooseNumberFiller(field_);
       return;
     }
   }
@@ -110,7 +103,6 @@ class Picture {
   std::string_view text_;
   bool numeric_ = false;
   NumericField field_;
-  picture_writing::NumberFiller numberFiller_ = nullptr;  // the writer of the field's kind
   // The string field: its opening and closing backslash.
   bool string_ = false;
   std::size_t stringOpen_ = 0;
@@ -138,59 +130,40 @@ class Picture {
 //    zeros dropped), "E", the exponent's sign and at least two exponent digits.
 //    1234567890 through " $$#####,.##" gives " %$1.23456789E+09".
 // The picture has one field of the kind its value needs; one without such a field is
-// returned unchanged.
-std::string formatPicture(const Picture& picture, long double value);
-
-// String field: a backslash, zero or more blanks, a backslash; W is the blanks plus 2.
-// The first W characters of the text, a shorter one padded with blanks to W.
-// A picture without a string field is returned unchanged.
-std::string formatPicture(const Picture& picture, std::string_view text);
-
-// The same texts appended to `out`: a report line is built piece by piece in one
-// string kept from line to line, with no string made for each piece.
-// The value is read where it lies, not copied for the call; the text must not lie in
-// `out` itself.
+// appended unchanged.
 //
-// Inline, as putPicture: the picture is copied and its field filled by the writer of
-// its kind, chosen when it was parsed, for amounts and check numbers of the sizes a
-// register holds, which every report line shows; any other value takes the general
-// rule, out of line.
-inline void appendPicture(std::string& out, const Picture& picture, const long double& value) {
+// The text is appended to `out`: a report line is built piece by piece in one string
+// kept from line to line.
+//
+// Inline: the picture is copied and its field filled from the value as one whole
+// number of its places, for the amounts and check numbers that every report line shows
+// (the general rule for each of them costs a report on a full register milliseconds);
+// any other value takes the general rule, out of line. The value is read where it
+// lies, not copied for the call.
+inline void formatPicture(std::string& out, const Picture& picture, const long double& value) {
   const std::size_t start = out.size();
   out += picture.text();
-  if (!picture.hasNumericField() || picture.numberFiller()(out.data() + start, picture.numericField(), value)) {
+  if (!picture.hasNumericField() || picture_writing::fillWholeNumber(out.data() + start, picture.numericField(), value)) {
     return;
   }
   out.resize(start);
   picture_writing::appendByRule(out, picture.text(), picture.numericField(), value);
 }
 
-inline void appendPicture(std::string& out, const Picture& picture, std::string_view text) {
+// String field: a backslash, zero or more blanks, a backslash; W is the blanks plus 2.
+// The first W characters of the text, a shorter one padded with blanks to W, appended
+// to `out` (the text must not lie in `out` itself). A picture without a string field
+// is appended unchanged.
+inline void formatPicture(std::string& out, const Picture& picture, std::string_view text) {
   const std::size_t start = out.size();
   out += picture.text();
-  if (picture.hasStringField()) {
-    picture_writing::fillString(out.data() + start, picture.stringOpen(), picture.stringClose(), text);
-  }
-}
-
-// The same texts written at `out`, which has room for picture.longestText()
-// characters (the text must lie outside that room); returns one past the last
-// character written. A line built in a buffer of its own needs one check of its room
-// per piece and no string operation.
-inline char* putPicture(char* out, const Picture& picture, const long double& value) {
-  const std::string_view text = picture.text();
-  picture_writing::putText(out, text.data(), text.size());
-  if (!picture.hasNumericField() || picture.numberFiller()(out, picture.numericField(), value)) {
-    return out + text.size();
-  }
-  return picture_writing::putByRule(out, text, picture.numericField(), value);
-}
-
-inline char* putPicture(char* out, const Picture& picture, std::string_view text) {
-  const std::string_view own = picture.text();
-  picture_writing::putText(out, own.data(), own.size());
-  if (picture.hasStringField()) picture_writing::fillString(out, picture.stringOpen(), picture.stringClose(), text);
-  return out + own.size();
+  if (!picture.hasStringField()) return;
+  // The field, backslashes included, is the text cut or padded to its width.
+  char* const field = out.data() + start + picture.stringOpen();
+  const std::size_t width = picture.stringClose() - picture.stringOpen() + 1;
+  const std::size_t shown = std::min(text.size(), width);
+  if (shown != 0) std::memcpy(field, text.data(), shown);
+  std::memset(field + shown, ' ', width - shown);
 }
 
 }  // namespace lb

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "shared/data/check_record.h"
-#include "shared/run/report_program.h"
+#include "shared/report/report_body.h"
 
 namespace lb {
 

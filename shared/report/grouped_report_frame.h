@@ -10,7 +10,7 @@
 #include "shared/report/report_line.h"
 #include "shared/report/report_opening.h"
 #include "shared/report/running_totals.h"
-#include "shared/run/report_program.h"
+#include "shared/report/report_body.h"
 
 namespace lb {
 

@@ -6,15 +6,14 @@
 //   line.spaceLine();                                  // written next completes it
 //
 // The body owns one ReportLine for the whole report, so its storage is kept from one
-// line to the next. The line grows in a buffer of its own: every piece checks its room
-// once and is written in place, with no string operation.
+// line to the next.
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "shared/picture/cents.h"
 #include "shared/picture/format_picture.h"
 #include "shared/run/report_sink.h"
 
@@ -29,50 +28,47 @@ struct AmountPictures {
 
 class ReportLine {
  public:
-  explicit ReportLine(ReportSink& sink) : sink_(sink), buffer_(kFirstRoom, ' ') {}
+  explicit ReportLine(ReportSink& sink) : sink_(sink) {}
   ReportLine(const ReportLine&) = delete;
   ReportLine& operator=(const ReportLine&) = delete;
 
   ReportLine& text(std::string_view text) {
-    if (!text.empty()) {
-      std::memcpy(room(text.size()), text.data(), text.size());
-      length_ += text.size();
-    }
+    line_ += text;
     return *this;
   }
   ReportLine& blanks(std::size_t count) {
-    std::memset(room(count), ' ', count);
-    length_ += count;
+    line_.append(count, ' ');
     return *this;
   }
   ReportLine& picture(const Picture& picture, const long double& value) {
-    return advanceTo(putPicture(room(picture.longestText()), picture, value));
+    formatPicture(line_, picture, value);
+    return *this;
   }
   ReportLine& picture(const Picture& picture, std::string_view text) {
-    return advanceTo(putPicture(room(picture.longestText()), picture, text));
+    formatPicture(line_, picture, text);
+    return *this;
   }
   // A string field filled from two texts one after the other (a record's payee name
-  // and group code form its 25-character payee field): they are joined in the room
-  // past the picture's, so neither is copied into a string of its own.
+  // and group code form its 25-character payee field).
   ReportLine& picture(const Picture& picture, std::string_view first, std::string_view second) {
-    char* at = room(picture.longestText() + first.size() + second.size());
-    char* joined = at + picture.longestText();
-    if (!first.empty()) std::memcpy(joined, first.data(), first.size());
-    if (!second.empty()) std::memcpy(joined + first.size(), second.data(), second.size());
-    return advanceTo(putPicture(at, picture, std::string_view(joined, first.size() + second.size())));
+    joined_.assign(first).append(second);
+    return this->picture(picture, joined_);
   }
   ReportLine& amount(const long double& amount, const AmountPictures& pictures) {
     if (amount >= 0) return picture(pictures.check, amount);
     const long double magnitude = -amount;
     return picture(pictures.deposit, magnitude);
   }
+  // A total in whole cents, the same way: zero is a check of $0.00, never "-$0.00".
+  ReportLine& amount(Cents total, const AmountPictures& pictures) { return amount(total.dollars(), pictures); }
+  ReportLine& picture(const Picture& picture, Cents total) { return this->picture(picture, total.dollars()); }
 
-  // What is built so far on this line (valid until the next piece).
-  std::string_view built() const { return {buffer_.data(), length_}; }
+  // What is built so far on this line.
+  std::string_view built() const { return line_; }
   // What is built, with its line end, to the sink.
   void end() {
-    sink_.line(built());
-    length_ = 0;
+    sink_.line(line_);
+    line_.clear();
   }
   // What is built goes to the sink without a line end: the line stays open in the
   // output, and the next thing written continues it (a record the report rejects
@@ -81,7 +77,7 @@ class ReportLine {
   // A line of its own holding one blank. After leavePending() it is the blank and the
   // line end that complete the pending line.
   void spaceLine() {
-    if (length_ != 0) {
+    if (!line_.empty()) {
       text(" ").end();
       return;
     }
@@ -91,22 +87,9 @@ class ReportLine {
   void line(std::string_view text) { this->text(text).end(); }
 
  private:
-  static constexpr std::size_t kFirstRoom = 512;
-
-  // Where `count` more characters go; the buffer grows when they would not fit.
-  char* room(std::size_t count) {
-    if (buffer_.size() - length_ < count) grow(count);
-    return buffer_.data() + length_;
-  }
-  void grow(std::size_t count);
-  ReportLine& advanceTo(const char* end) {
-    length_ = static_cast<std::size_t>(end - buffer_.data());
-    return *this;
-  }
-
   ReportSink& sink_;
-  std::string buffer_;  // its size is the room; the line is its first length_ characters
-  std::size_t length_ = 0;
+  std::string line_;    // the line built so far
+  std::string joined_;  // the two texts of a two-text field, storage kept
 };
 
 }  // namespace lb

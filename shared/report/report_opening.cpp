@@ -7,7 +7,7 @@ void writeOpening(ReportBody& body, ReportLine& line, const ReportOpening& openi
   if (!(opening.leadingLinesOnDiskOnly && body.run().toPrinter())) {
     for (int i = 0; i < opening.leadingSpaceLines; ++i) line.spaceLine();
   }
-  Console& screen = body.screen();
+  ReportScreen& screen = body.screen();
   if (opening.clearBeforeSortDone) screen.clearScreen();
   screen.blankLine();
   screen.lineAt(15, "---SORT DONE, NOW WRITING YOUR REPORT---");

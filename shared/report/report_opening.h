@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "shared/report/report_line.h"
-#include "shared/run/report_program.h"
+#include "shared/report/report_body.h"
 
 namespace lb {
 

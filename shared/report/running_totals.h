@@ -2,39 +2,51 @@
 // (the sum of the closed subtotals), the deposits total, and the checks total computed
 // from them. A report without groups is one group, closed at the end.
 //
-//   totals.add(record.amount);                  // each listed record
-//   long double subtotal = totals.closeGroup();  // each group's close
+//   totals.add(record.amount);            // each listed record
+//   Cents subtotal = totals.closeGroup();  // each group's close
 //   totals.checks(), totals.deposits(), totals.netSoFar()  // the closing block
+//
+// Every value is whole cents: each amount counts as the cents its own line shows, so
+// the totals are the sums of the amounts printed above them. An amount or a total too
+// large to count exactly in cents is an overflow (6) of the step kAddAmount.
 #pragma once
 
+#include "shared/picture/cents.h"
+
 namespace lb {
+
+// `amount` as the cents its line shows; too large: the overflow error.
+Cents countedCents(long double amount);
+// a + b; too large: the overflow error.
+Cents sumOfCents(Cents a, Cents b);
 
 class RunningTotals {
  public:
   // A listed amount: zero or more is a check, negative a deposit of its magnitude.
   void add(long double amount) {
-    subtotal_ += amount;
-    if (amount < 0) deposits_ += -amount;
+    const Cents cents = countedCents(amount);
+    subtotal_ = sumOfCents(subtotal_, cents);
+    if (amount < 0) deposits_ = sumOfCents(deposits_, Cents{-cents.count});
   }
   // The open group's subtotal joins the net so far; returned, and the next group
   // starts at 0.
-  long double closeGroup() {
-    const long double subtotal = subtotal_;
-    netSoFar_ += subtotal;
-    subtotal_ = 0;
+  Cents closeGroup() {
+    const Cents subtotal = subtotal_;
+    netSoFar_ = sumOfCents(netSoFar_, subtotal);
+    subtotal_ = {};
     return subtotal;
   }
 
-  long double subtotal() const { return subtotal_; }
-  long double netSoFar() const { return netSoFar_; }
-  long double deposits() const { return deposits_; }
+  Cents subtotal() const { return subtotal_; }
+  Cents netSoFar() const { return netSoFar_; }
+  Cents deposits() const { return deposits_; }
   // The checks total is the deposits total plus the net so far.
-  long double checks() const { return deposits_ + netSoFar_; }
+  Cents checks() const { return sumOfCents(deposits_, netSoFar_); }
 
  private:
-  long double subtotal_ = 0;
-  long double netSoFar_ = 0;
-  long double deposits_ = 0;
+  Cents subtotal_;
+  Cents netSoFar_;
+  Cents deposits_;
 };
 
 }  // namespace lb

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "shared/report/report_line.h"
-#include "shared/run/report_program.h"
+#include "shared/report/report_body.h"
 
 namespace lb {
 

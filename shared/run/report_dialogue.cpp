@@ -59,8 +59,7 @@ void oneRun(ReportSession& s) {
   s.console().clearScreen();
   askFromReportDriveToSort(s);
   sortAndOpenFiles(s);
-  ReportBody body(s);
-  s.program.writeReport(body);
+  s.program.writeReport(s);
   finishReport(s);
 }
 

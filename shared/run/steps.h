@@ -24,6 +24,7 @@ inline constexpr int kOpenReportFile = 550;
 inline constexpr int kReadSorted = 600;
 inline constexpr int kReadAccount = 610;
 inline constexpr int kReadDescription = 620;
+inline constexpr int kAddAmount = 630;  // an amount or a total beyond whole cents
 inline constexpr int kWriteReport = 700;
 inline constexpr int kCloseReport = 710;
 // The numbers 800 to 899 are left to the programs' own outputs.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shared/picture/format_picture.h"
+#include "support/picture_text.h"
 #include "shared/picture/number_text.h"
 #include "support/reference_picture.h"
 
@@ -45,10 +46,7 @@ TEST(FormatPictureDifferential, NumericPicturesFollowTheRules) {
   for (const long double value : sampleValues()) {
     for (const std::string& picture : pictures) {
       const std::string expected = referencePicture(picture, value);
-      ASSERT_EQ(formatPicture(picture, value), expected) << picture << " with " << static_cast<double>(value);
-      std::string appended = "line so far";
-      appendPicture(appended, picture, value);
-      ASSERT_EQ(appended, "line so far" + expected);
+      ASSERT_EQ(pictureText(picture, value), expected) << picture << " with " << static_cast<double>(value);
     }
   }
 }
@@ -59,14 +57,12 @@ TEST(FormatPictureDifferential, StringPicturesAppendWhatTheyFormat) {
   const std::vector<std::string> texts = {"", "X", "ACME TOOL & DIE", std::string(40, 'Q'), "12-31-26"};
   for (const std::string& picture : pictures) {
     for (const std::string& text : texts) {
-      std::string appended = "so far";
-      appendPicture(appended, picture, text);
-      EXPECT_EQ(appended, "so far" + formatPicture(picture, text));
+      EXPECT_EQ(pictureText(picture, text), referenceStringPicture(picture, text));
     }
   }
-  EXPECT_EQ(formatPicture("\\      \\ -", "12-31-26"), "12-31-26 -");
-  EXPECT_EQ(formatPicture("a\\ \\b", "LONG"), "aLONb");  // three wide: the backslashes and one blank
-  EXPECT_EQ(formatPicture("a\\ \\b", ""), "a   b");
+  EXPECT_EQ(pictureText("\\      \\ -", "12-31-26"), "12-31-26 -");
+  EXPECT_EQ(pictureText("a\\ \\b", "LONG"), "aLONb");  // three wide: the backslashes and one blank
+  EXPECT_EQ(pictureText("a\\ \\b", ""), "a   b");
 }
 
 TEST(FormatPictureDifferential, DigitsRoundedInPlaceAgreeWithRoundDecimal) {

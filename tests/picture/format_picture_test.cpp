@@ -1,6 +1,7 @@
 // Report pictures: every picture of the reports at its largest value and just beyond,
 // the worked examples, and the forms for values that overflow the field.
 #include "shared/picture/format_picture.h"
+#include "support/picture_text.h"
 #include "support/case_names.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ void PrintTo(const NumberCase& c, std::ostream* os) {
 class NumericPictureTest : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumericPictureTest, RendersTheValue) {
-  EXPECT_EQ(formatPicture(GetParam().picture, GetParam().value), GetParam().expected);
+  EXPECT_EQ(pictureText(GetParam().picture, GetParam().value), GetParam().expected);
 }
 
 // The worked examples.
@@ -145,7 +146,7 @@ TEST(NumericPictureWidth, EveryReportPictureKeepsItsWidthUpToItsLargestValue) {
   };
   for (const Width& w : widths) {
     for (long double value : {0.0L, 0.5L, 12.34L, w.largest}) {
-      EXPECT_EQ(formatPicture(w.picture, value).size(), w.width)
+      EXPECT_EQ(pictureText(w.picture, value).size(), w.width)
           << '"' << w.picture << "\" with " << static_cast<double>(value);
     }
   }
@@ -219,10 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return ::lb::test::caseName(info.index, ::lb::test::numberName(info.param.value) + " " + info.param.picture); });
 
 TEST(NumericPicture, WithoutANumericFieldThePictureIsReturnedUnchanged) {
-  EXPECT_EQ(formatPicture("TOTAL", 5.0L), "TOTAL");
-  EXPECT_EQ(formatPicture("", 5.0L), "");
-  EXPECT_EQ(formatPicture("$ *", 5.0L), "$ *");
-  EXPECT_EQ(formatPicture("\\      \\ -", 5.0L), "\\      \\ -");
+  EXPECT_EQ(pictureText("TOTAL", 5.0L), "TOTAL");
+  EXPECT_EQ(pictureText("", 5.0L), "");
+  EXPECT_EQ(pictureText("$ *", 5.0L), "$ *");
+  EXPECT_EQ(pictureText("\\      \\ -", 5.0L), "\\      \\ -");
 }
 
 struct TextCase {
@@ -234,7 +235,7 @@ struct TextCase {
 class StringPictureTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(StringPictureTest, CutsOrPadsTheTextToTheFieldWidth) {
-  EXPECT_EQ(formatPicture(GetParam().picture, std::string_view(GetParam().text)),
+  EXPECT_EQ(pictureText(GetParam().picture, std::string_view(GetParam().text)),
             GetParam().expected);
 }
 

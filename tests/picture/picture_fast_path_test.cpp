@@ -16,6 +16,7 @@
 
 #include "shared/picture/decimal_digits.h"
 #include "shared/picture/format_picture.h"
+#include "support/picture_text.h"
 #include "shared/picture/number_text.h"
 #include "support/reference_picture.h"
 #include "support/reference_rounding.h"
@@ -200,22 +201,6 @@ TEST(ScaledWhole, TakesAmountsAndCheckNumbersAndLeavesTiesAndNonFiniteValues) {
   }
 }
 
-// putPicture's text, written in a buffer of exactly longestText() characters between
-// guards that must stay as they are.
-template <class Value>
-std::string putInBuffer(const Picture& picture, const Value& value) {
-  constexpr char kGuard = '\x7f';
-  std::vector<char> buffer(picture.longestText() + 16, kGuard);
-  char* const begin = buffer.data() + 8;
-  const char* const end = putPicture(begin, picture, value);
-  EXPECT_LE(end - begin, static_cast<std::ptrdiff_t>(picture.longestText()));
-  for (std::size_t i = 0; i < 8; ++i) {
-    EXPECT_EQ(buffer[i], kGuard);
-    EXPECT_EQ(buffer[buffer.size() - 1 - i], kGuard);
-  }
-  return std::string(begin, static_cast<std::size_t>(end - begin));
-}
-
 TEST(PictureFastPath, EveryPictureAgreesWithTheRuleOverEdgesAndAStream) {
   std::vector<long double> values = edgeValues();
   const std::vector<long double> stream = streamValues(4126, 8000);
@@ -225,13 +210,9 @@ TEST(PictureFastPath, EveryPictureAgreesWithTheRuleOverEdgesAndAStream) {
   pictures.push_back(std::string(70, '-') + "$$#,.##" + std::string(70, '='));
   for (const std::string& text : pictures) {
     const Picture picture(text);
-    std::string line;
     for (const long double value : values) {
-      const std::string want = referencePicture(text, value);
-      line.assign("so far");
-      appendPicture(line, picture, value);
-      ASSERT_EQ(line, "so far" + want) << '"' << text << "\" with " << static_cast<double>(value);
-      ASSERT_EQ(putInBuffer(picture, value), want) << '"' << text << "\" with " << static_cast<double>(value);
+      ASSERT_EQ(pictureText(picture, value), referencePicture(text, value))
+          << '"' << text << "\" with " << static_cast<double>(value);
     }
   }
 }
@@ -245,11 +226,8 @@ TEST(PictureFastPath, StringFieldsAgreeWithTheRule) {
                                std::string(26, 'R'), std::string(40, 'S'), "\\ \\"};
   for (const std::string picture : pictures) {
     for (const std::string& text : texts) {
-      const std::string want = referenceStringPicture(picture, text);
-      std::string line = "so far";
-      appendPicture(line, picture, text);
-      ASSERT_EQ(line, "so far" + want) << '"' << picture << "\" with \"" << text << '"';
-      ASSERT_EQ(putInBuffer(picture, std::string_view(text)), want) << '"' << picture << "\" with \"" << text << '"';
+      ASSERT_EQ(pictureText(picture, text), referenceStringPicture(picture, text))
+          << '"' << picture << "\" with \"" << text << '"';
     }
   }
 }

@@ -3,7 +3,9 @@
 // and the running totals.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,8 +15,14 @@
 #include "shared/report/report_line.h"
 #include "shared/report/running_totals.h"
 #include "shared/report/star_banner.h"
+#include "shared/run/steps.h"
+#include "support/picture_text.h"
 
 namespace lb {
+
+// Found by argument-dependent lookup, so it stands in Cents's own namespace.
+void PrintTo(const Cents& c, std::ostream* os) { *os << c.count << " cents"; }
+
 namespace {
 
 class MemoryOutput : public TextOutput {
@@ -117,7 +125,7 @@ TEST(ReportLine, AFieldOfTwoTextsIsTheFieldOfTheTextTheyMakeTogether) {
   for (const Case& c : cases) {
     Written w;
     w.line.text("<").picture(kPayeeField, c.first, c.second).text(">").end();
-    EXPECT_EQ(w.bytes, "<" + formatPicture(kPayeeField, c.first + c.second) + ">\r\n") << c.first << "|" << c.second;
+    EXPECT_EQ(w.bytes, "<" + pictureText(kPayeeField, c.first + c.second) + ">\r\n") << c.first << "|" << c.second;
   }
 }
 
@@ -127,7 +135,7 @@ TEST(ReportLine, ALineLongerThanItsFirstRoomKeepsEveryPiece) {
   std::string expected;
   for (int i = 0; i < 300; ++i) {
     w.line.text("AB").blanks(3).picture(kAmount, 1e30L * i);
-    expected += "AB   " + formatPicture(kAmount, 1e30L * i);
+    expected += "AB   " + pictureText(kAmount, 1e30L * i);
   }
   w.line.picture(kAmount, std::string(2000, 'T'), "U").end();
   expected += kAmount.text();  // a numeric picture shows a text unchanged
@@ -190,6 +198,22 @@ TEST(ClosingBlock, NetLineEndedOrLeftOpenAndThePrinterSplit) {
   EXPECT_EQ(printer.bytes, head + "***\r\n TOTAL OF ALL CHECKS LESS ALL DEPOSITS =     -$50.00");
 }
 
+// A register whose checks and deposits balance closes with a net of $0.00, never "-$0.00".
+TEST(ClosingBlock, ABalancedRegisterNetsToZeroDollars) {
+  const ClosingBlock block{.checks = "   TOTAL OF ALL CHECKS =   $$######,.##",
+                           .deposits = "   TOTAL OF ALL DEPOSITS =(**$#####,.##)",
+                           .netPrefix = "    ***",
+                           .net = " TOTAL OF ALL CHECKS LESS ALL DEPOSITS = $$######,.##"};
+  RunningTotals totals;
+  for (const double amount : {0.30, -0.10, -0.20}) totals.add(amount);
+  totals.closeGroup();
+  Written w;
+  writeClosingBlock(w.line, block, totals, false);
+  EXPECT_EQ(w.bytes,
+            " \r\n \r\n   TOTAL OF ALL CHECKS =          $0.30\r\n   TOTAL OF ALL DEPOSITS =(*******$0.30)\r\n"
+            " \r\n    *** TOTAL OF ALL CHECKS LESS ALL DEPOSITS =        $0.00\r\n");
+}
+
 // Records identified by their payee, grouped by date; a date of "00" stops the report.
 CheckRecord record(const std::string& date, const std::string& payee) {
   CheckRecord r;
@@ -240,15 +264,63 @@ TEST(RunningTotals, NetSoFarIsTheSumOfClosedSubtotals) {
   RunningTotals totals;
   totals.add(10);
   totals.add(-4);
-  EXPECT_EQ(totals.netSoFar(), 0) << "the open group is not in the net so far";
-  EXPECT_EQ(totals.closeGroup(), 6);
+  EXPECT_EQ(totals.netSoFar(), Cents{0}) << "the open group is not in the net so far";
+  EXPECT_EQ(totals.closeGroup(), Cents{600});
   totals.add(-20);
-  EXPECT_EQ(totals.subtotal(), -20);
-  EXPECT_EQ(totals.closeGroup(), -20);
-  EXPECT_EQ(totals.subtotal(), 0);
-  EXPECT_EQ(totals.netSoFar(), -14);
-  EXPECT_EQ(totals.deposits(), 24);
-  EXPECT_EQ(totals.checks(), 10);
+  EXPECT_EQ(totals.subtotal(), Cents{-2000});
+  EXPECT_EQ(totals.closeGroup(), Cents{-2000});
+  EXPECT_EQ(totals.subtotal(), Cents{0});
+  EXPECT_EQ(totals.netSoFar(), Cents{-1400});
+  EXPECT_EQ(totals.deposits(), Cents{2400});
+  EXPECT_EQ(totals.checks(), Cents{1000});
+}
+
+// Each amount counts as the cents its line shows, so the totals are the sums of the
+// printed amounts: no binary rest of 0.30 - 0.10 - 0.20, no 82232.55000000001.
+TEST(RunningTotals, AmountsCountAsTheCentsTheirLinesShow) {
+  struct Case {
+    std::vector<long double> amounts;
+    std::int64_t subtotal;
+    std::int64_t deposits;
+  };
+  const Case cases[] = {
+      {{0.30L, -0.10L, -0.20L}, 0, 30},
+      {{0.30, -0.10, -0.20}, 0, 30},  // the stored binary doubles alike
+      {{83295.07, -1062.52}, 8223255, 106252},
+      {{12.345L, 12.344L, -0.005L, -0.004L}, 2469 - 1, 1},  // each rounded as its picture rounds
+      {{-0.001L}, 0, 0},                                   // a deposit that shows $0.00 counts 0
+  };
+  for (const Case& c : cases) {
+    RunningTotals totals;
+    for (const long double amount : c.amounts) totals.add(amount);
+    EXPECT_EQ(totals.closeGroup(), Cents{c.subtotal}) << c.subtotal;
+    EXPECT_EQ(totals.deposits(), Cents{c.deposits}) << c.subtotal;
+    EXPECT_EQ(totals.checks(), Cents{c.subtotal + c.deposits}) << c.subtotal;
+  }
+}
+
+TEST(RunningTotals, TooLargeToCountInCentsIsAnOverflow) {
+  const auto overflows = [](const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const LbError& e) {
+      return e.errorNumber() == ErrorNumber::Overflow && e.step() == step::kAddAmount;
+    }
+    return false;
+  };
+  RunningTotals totals;
+  EXPECT_TRUE(overflows([&] { totals.add(1e14L); })) << "10^16 cents";
+  EXPECT_TRUE(overflows([&] { totals.add(-1e30L); }));
+  totals.add(99'999'999'999'999.99L);  // the most that counts
+  EXPECT_EQ(totals.subtotal(), Cents{kCentsLimit - 1});
+  EXPECT_TRUE(overflows([&] { totals.add(0.01L); })) << "the sum reaches 10^16 cents";
+  RunningTotals both;  // deposits of 6 and a net of 5 (10^15 cents): checks of 11
+  both.add(90'000'000'000'000.0L);
+  both.add(-60'000'000'000'000.0L);
+  both.closeGroup();
+  both.add(20'000'000'000'000.0L);
+  both.closeGroup();
+  EXPECT_TRUE(overflows([&] { (void)both.checks(); })) << "deposits plus net";
 }
 
 }  // namespace

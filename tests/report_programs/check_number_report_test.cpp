@@ -23,10 +23,10 @@ TEST(CheckNumberReport, ScreenShowsTheCheckNumberOfEachListedCheck) {
     return 0;
   };
   std::vector<std::string> rows;
-  const ReportProgram program{.texts = lbserialTexts(), .writeReport = [&](ReportBody& body) {
+  const ReportProgram program{.texts = lbserialTexts(), .writeReport = reportBody([&](ReportBody& body) {
                                 writeCheckNumberReport(body);
                                 for (int row = 1; row <= 7; ++row) rows.push_back(f.device.row(row));
-                              }};
+                              })};
   f.run(program, "\rHOUSE\rBHOUSE\r1-1-26\r12-31-26\rC");
   EXPECT_EQ(rows, (std::vector<std::string>{"", at(15, "---SORT DONE, NOW WRITING YOUR REPORT---"), "", " 101",
                                             " 345678", " 102", ""}));
@@ -35,8 +35,12 @@ TEST(CheckNumberReport, ScreenShowsTheCheckNumberOfEachListedCheck) {
 
 // The first sorted record is the end marker: no sort-done lines, the screen of the sort stays.
 TEST(CheckNumberReport, AnEmptyRegisterNeverShowsTheSortDoneLines) {
-  for (const ReportProgram* plain : {&lbserialProgram(), &lbsumsProgram()}) {
-    SCOPED_TRACE(plain->texts.programName);
+  struct Plain {
+    const ProgramTexts& texts;
+    void (*writeBody)(ReportBody&);
+  };
+  for (const Plain& plain : {Plain{lbserialTexts(), writeCheckNumberReport}, Plain{lbsumsTexts(), writeAmountReport}}) {
+    SCOPED_TRACE(plain.texts.programName);
     RunFixture f;
     f.temp.writeFile('B', "HOUSE.LBD", endMarker());
     f.programs.onRun = [&](const std::string&) {
@@ -44,10 +48,10 @@ TEST(CheckNumberReport, AnEmptyRegisterNeverShowsTheSortDoneLines) {
       return 0;
     };
     std::string screen;
-    const ReportProgram program{.texts = plain->texts, .writeReport = [&](ReportBody& body) {
-                                  plain->writeReport(body);
+    const ReportProgram program{.texts = plain.texts, .writeReport = reportBody([&](ReportBody& body) {
+                                  plain.writeBody(body);
                                   screen = f.device.text();
-                                }};
+                                })};
     f.run(program, "\rHOUSE\rBHOUSE\r1-1-26\r12-31-26\rC");
     EXPECT_NE(screen.find("--BEGINNING SORT--"), std::string::npos);
     EXPECT_EQ(screen.find("---SORT DONE"), std::string::npos);

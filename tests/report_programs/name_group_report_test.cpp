@@ -60,10 +60,10 @@ TEST_P(ReportScreen, ShowsEachRecordsGroupLabel) {
   std::string shown;
   const ReportProgram watched{.texts = lbpayeeTexts(),
                               .afterReportDrive = lbpayeeProgram().afterReportDrive,
-                              .writeReport = [&](ReportBody& body) {
+                              .writeReport = reportBody([&](ReportBody& body) {
                                 writeNameGroupReport(body);
                                 shown = f.device.screen().snapshot();
-                              }};
+                              })};
   f.run(watched, std::string("\rHOUSE\rBHOUSE\rC") + GetParam().kindKey + "D");
   std::string expected = "\n" + at(15, "---SORT DONE, NOW WRITING YOUR REPORT---") + "\n\n";
   for (const std::string& row : GetParam().labelRows) expected += row + "\n";

@@ -31,10 +31,10 @@ TEST(ProgramQuestions, BackGoesToTheQuestionBeforeAndNextToTheSort) {
             run.beginningBalance = 12;
             return ++beforeSort == 1 ? Flow::Back : Flow::Next;
           },
-      .writeReport = [&](ReportBody& body) {
+      .writeReport = reportBody([&](ReportBody& body) {
         writeStubReport(body);
         asked.push_back("report");
-      }};
+      })};
   // Report drive C, Back; report drive E; destination D, Back; destination P, printer prompt.
   f.run(program, "\rHOUSE\rBHOUSE\rCEDP\r");
   EXPECT_EQ(asked, (std::vector<std::string>{"after drive C", "after drive E", "before sort D",

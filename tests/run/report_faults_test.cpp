@@ -91,7 +91,7 @@ TEST(ReportFaults, RunningOutOfMemoryIsErrorSeven) {
   RunFixture f;
   f.temp.writeFile('B', "FILEDATE", kStoredPeriod);
   ReportProgram greedy = stubProgram(lbserialTexts());
-  greedy.writeReport = [](ReportBody&) { throw std::bad_alloc(); };
+  greedy.writeReport = [](ReportSession&) { throw std::bad_alloc(); };
   f.run(greedy, kToReportDrive + "C");
   EXPECT_EQ(lastFirstRow(f), at(15, "*** ERROR NUMBER  7  AT LINE NUMBER:  0  ***"));
 }

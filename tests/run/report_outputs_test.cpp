@@ -27,7 +27,7 @@ const ReportProgram kWithTotals{
     .texts = lbserialTexts(),
     .ownOutputs = {{.path = [](const ReportRun& run) { return DosPath{run.registerDrive, run.registerName + ".CTD"}; },
                     .steps = kTotalsSteps}},
-    .writeReport = writeWithTotals};
+    .writeReport = reportBody(writeWithTotals)};
 
 class ReportOutputs : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include "shared/console/program_main.h"
 #include "shared/data/check_record.h"
 #include "shared/data/support_files.h"
+#include "shared/report/report_body.h"
 #include "shared/run/report_program.h"
 #include "support/program_world.h"
 
@@ -24,7 +25,7 @@ inline void writeStubReport(ReportBody& body) {
 
 // The shared dialogue with one program's table and the stub body.
 inline ReportProgram stubProgram(const ProgramTexts& texts) {
-  return ReportProgram{.texts = texts, .writeReport = writeStubReport};
+  return ReportProgram{.texts = texts, .writeReport = reportBody(writeStubReport)};
 }
 
 inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }

@@ -51,6 +51,9 @@ class FakeConsoleDevice : public ConsoleDevice {
     finished_ = false;
     ++presents_;
   }
+  bool showsScreen() const override { return showsScreen_; }
+  // A device nobody sees (scripted use without LBSCREEN); snapshots are still kept.
+  void hideScreen() { showsScreen_ = false; }
   void finish() override {
     if (finished_) return;
     finished_ = true;
@@ -77,6 +80,7 @@ class FakeConsoleDevice : public ConsoleDevice {
   int presents_ = 0;
   int finishes_ = 0;
   bool finished_ = false;
+  bool showsScreen_ = true;
 };
 
 }  // namespace lb

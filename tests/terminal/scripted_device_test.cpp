@@ -86,6 +86,15 @@ TEST(ScriptedDevice, BeepsAreOnlyCounted) {
   ::close(fd);
 }
 
+// Scripted use shows its screen only to LBSCREEN: without it nobody sees the screen.
+TEST(ScriptedDevice, ShowsTheScreenOnlyWithSnapshots) {
+  TempDir dir;
+  const int fd = inputPipe("");
+  EXPECT_FALSE(ScriptedDevice(fd, SnapshotFile("")).showsScreen());
+  EXPECT_TRUE(ScriptedDevice(fd, SnapshotFile(dir.file("screen.txt"))).showsScreen());
+  ::close(fd);
+}
+
 TEST(ScriptedDevice, SnapshotBeforeEveryKeyAndOnceAtFinish) {
   TempDir dir;
   const std::string screenFile = dir.file("screen.txt");

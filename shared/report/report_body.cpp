@@ -1,10 +1,21 @@
-// What a report body reads once the sort has run: sorted records, accounts, descriptions.
+// A report body's view of its session: sorted records, accounts, descriptions, outputs.
+#include "shared/report/report_body.h"
+
+#include <utility>
+
 #include "platform/error.h"
 #include "shared/run/report_program.h"
 #include "shared/run/steps.h"
 #include "shared/sort/sort_request.h"
 
 namespace lb {
+
+ReportBody::ReportBody(ReportSession& session)
+    : session_(session), run_(session.run), screen_(session.console(), session.context.device.showsScreen()) {}
+
+ReportSink& ReportBody::sink() { return session_.outputs.at(0); }
+
+ReportSink& ReportBody::ownOutput(std::size_t n) { return session_.outputs.at(n + 1); }
 
 void ReportBody::readNextSorted(CheckRecord& record) {
   atStep(
@@ -40,6 +51,13 @@ const AccountRecord& ReportBody::readAccount(int number) {
 SpecialDescriptionRecord ReportBody::description(int number) {
   return atStep(step::kReadDescription, [&] { return supportFile("SPCDESC"); },
                 [&] { return SpecialDescriptionRecord::decode(session_.descriptions->read(number)); });
+}
+
+std::function<void(ReportSession&)> reportBody(std::function<void(ReportBody&)> write) {
+  return [write = std::move(write)](ReportSession& session) {
+    ReportBody body(session);
+    write(body);
+  };
 }
 
 }  // namespace lb

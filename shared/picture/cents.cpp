@@ -1,0 +1,33 @@
+// The cents an amount shows through a two-place picture, and sums of cents kept exact.
+#include "shared/picture/cents.h"
+
+#include "shared/picture/decimal_digits.h"
+#include "shared/picture/number_text.h"
+
+namespace lb {
+
+std::optional<Cents> centsShown(long double amount) {
+  // Every listed amount is counted: amounts of the sizes a register holds are read
+  // from their bits as the pictures fill them (the rounding rule for each costs a full
+  // register's report milliseconds), any other value by the rounding rule.
+  if (digits::ScaledWhole scaled; digits::scaledWhole(amount, 2, scaled)) {
+    const auto count = static_cast<std::int64_t>(scaled.scaled);  // below 10^15
+    return Cents{scaled.negative ? -count : count};
+  }
+  const RoundedDecimal rounded = roundDecimal(amount, 2);
+  std::int64_t count = 0;
+  for (const char digit : rounded.integer + rounded.fraction) {
+    count = count * 10 + (digit - '0');
+    if (count >= kCentsLimit) return std::nullopt;
+  }
+  return Cents{rounded.negative ? -count : count};
+}
+
+std::optional<Cents> addCents(Cents a, Cents b) {
+  // Both below the limit in magnitude, so the sum cannot leave the 64 bits.
+  const std::int64_t sum = a.count + b.count;
+  if (sum >= kCentsLimit || sum <= -kCentsLimit) return std::nullopt;
+  return Cents{sum};
+}
+
+}  // namespace lb
