@@ -37,7 +37,7 @@ const char* const kChartImageUsage =
     "  --help, --version\n"
     "\n"
     "Each FILE is written whole or not at all (a temporary file beside it, renamed over it).\n"
-    "Exit status: 0 written, 1 failed (nothing written), 2 bad usage.\n";
+    "Exit status: 0 written, 1 failed or bad usage (nothing written).\n";
 
 namespace {
 

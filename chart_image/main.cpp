@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,6 @@ using lb::exporting::ExportOutput;
 namespace {
 
 constexpr int kFailed = 1;
-constexpr int kBadUsage = 2;
 
 // An output may not replace a file the chart is drawn from.
 void refuseInputAsOutput(HostDrives& drives, const ChartInputs& inputs, const std::string& output) {
@@ -68,17 +68,10 @@ int drawCharts(const ChartImageOptions& options) {
 
 int main(int argc, char** argv) {
   const ParsedChartOptions parsed = parseChartImageOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.error.empty()) {
-    std::cerr << "lbchart: " << parsed.error << "\n" << kChartImageUsage;
-    return kBadUsage;
-  }
-  if (parsed.options.help) {
-    std::cout << kChartImageUsage;
-    return std::cout.flush() ? 0 : kFailed;
-  }
-  if (parsed.options.version) {
-    std::cout << "lbchart (checkbook reports) " << suiteVersion() << "\n";
-    return std::cout.flush() ? 0 : kFailed;
+  if (const std::optional<int> answered =
+          answerToolCommandLine("lbchart", parsed.error, parsed.options.help, parsed.options.version,
+                                kChartImageUsage, std::cout, std::cerr)) {
+    return *answered;
   }
   try {
     return drawCharts(parsed.options);

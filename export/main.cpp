@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,6 @@ using namespace lb::exporting;
 
 namespace {
 
-// A usage error is a failure too: one line on standard error, status 1, as in every
-// program of the suite.
 constexpr int kFailed = 1;
 constexpr std::size_t kNumbersShown = 10;
 
@@ -128,17 +127,10 @@ int runExport(const ExportOptions& options) {
 
 int main(int argc, char** argv) {
   const ParsedOptions parsed = parseExportOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.error.empty()) {
-    std::cerr << "lbexport: " << parsed.error << " (try lbexport --help)\n";
-    return kFailed;
-  }
-  if (parsed.options.help) {
-    std::cout << kExportUsage;
-    return std::cout.flush() ? 0 : kFailed;
-  }
-  if (parsed.options.version) {
-    std::cout << "lbexport (checkbook reports) " << suiteVersion() << "\n";
-    return std::cout.flush() ? 0 : kFailed;
+  if (const std::optional<int> answered =
+          answerToolCommandLine("lbexport", parsed.error, parsed.options.help, parsed.options.version,
+                                kExportUsage, std::cout, std::cerr)) {
+    return *answered;
   }
   handleSignals();
   try {

@@ -38,7 +38,7 @@ const char* const kImportUsage =
     "  --no-header         the first row is a transaction; columns go by position\n"
     "  --help, --version\n"
     "\n"
-    "Exit status: 0 imported, 1 failed (nothing written), 2 bad usage.\n";
+    "Exit status: 0 imported, 1 failed or bad usage (nothing written).\n";
 
 namespace {
 

@@ -1,6 +1,7 @@
 // lbimport: a new register, its category file and support records from a bank's CSV, a QIF file or another ledger.
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,23 +19,15 @@ using namespace lb::importing;
 namespace {
 
 constexpr int kFailed = 1;
-constexpr int kBadUsage = 2;
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const ParsedImportOptions parsed = parseImportOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.error.empty()) {
-    std::cerr << "lbimport: " << parsed.error << "\n" << kImportUsage;
-    return kBadUsage;
-  }
-  if (parsed.options.help) {
-    std::cout << kImportUsage;
-    return std::cout.flush() ? 0 : kFailed;
-  }
-  if (parsed.options.version) {
-    std::cout << "lbimport (checkbook reports) " << suiteVersion() << "\n";
-    return std::cout.flush() ? 0 : kFailed;
+  if (const std::optional<int> answered =
+          answerToolCommandLine("lbimport", parsed.error, parsed.options.help, parsed.options.version,
+                                kImportUsage, std::cout, std::cerr)) {
+    return *answered;
   }
   try {
     runImport(parsed.options, std::cerr);

@@ -154,30 +154,18 @@ int runCommand(const Arguments& args) {
   throw UsageError{"unknown command '" + args.command + "'"};
 }
 
-// --help and --version alone on the command line: on standard output, status 0.
-std::optional<int> answerHelpOrVersion(int argc, char** argv) {
-  if (argc != 2) return std::nullopt;
-  const std::string arg = argv[1];
-  if (arg == "--help") {
-    std::cout << kHelp;
-  } else if (arg == "--version") {
-    std::cout << "lbdemo (checkbook reports) " << suiteVersion() << "\n";
-  } else {
-    return std::nullopt;
-  }
-  if (std::cout.flush()) return 0;
-  std::cerr << "lbdemo: cannot write to standard output\n";
-  return kFailed;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const std::optional<int> answered = answerHelpOrVersion(argc, argv)) return *answered;
+  const std::string alone = argc == 2 ? argv[1] : "";
+  if (const std::optional<int> answered = answerToolCommandLine(
+          "lbdemo", {}, alone == "--help", alone == "--version", kHelp, std::cout, std::cerr)) {
+    return *answered;
+  }
   try {
     return runCommand(parseArguments(argc, argv));
   } catch (const UsageError& e) {
-    std::cerr << "lbdemo: " << e.problem << " (try lbdemo --help)\n";
+    return *answerToolCommandLine("lbdemo", e.problem, false, false, kHelp, std::cout, std::cerr);
   } catch (const std::exception& e) {
     std::cerr << "lbdemo: " << e.what() << "\n";
   }

@@ -170,6 +170,24 @@ std::string versionText(const ProgramDescription& program) {
   return std::string(program.name) + " (checkbook reports) " + std::string(suiteVersion()) + "\n";
 }
 
+std::optional<int> answerToolCommandLine(std::string_view name, const std::string& refusal, bool help,
+                                         bool version, std::string_view usage, std::ostream& out,
+                                         std::ostream& err) {
+  if (!refusal.empty()) {
+    err << name << ": " << refusal << " (try " << name << " --help)\n";
+    return 1;
+  }
+  if (!help && !version) return std::nullopt;
+  if (help) {
+    out << usage;
+  } else {
+    out << name << " (checkbook reports) " << suiteVersion() << "\n";
+  }
+  if (out.flush()) return 0;
+  err << name << ": cannot write to standard output\n";
+  return 1;
+}
+
 std::optional<int> answerCommandLine(int argc, const char* const* argv,
                                      const ProgramDescription& program, std::ostream& out,
                                      std::ostream& err) {

@@ -7,7 +7,7 @@ lb_init exit_statuses "${1:-}"
 
 "$BIN/lbdemo" disks "$DRIVES" > /dev/null || { echo "FAIL $TEST_NAME: lbdemo disks failed"; exit 1; }
 dialogue=(LBMENU LBSERIAL LBSUMS LBCHRON LBPAYEE LBKINDS LBGRAPH LB)
-everything=("${dialogue[@]}" LBPREP SORT.EXE lbexport lbdemo)
+everything=("${dialogue[@]}" LBPREP SORT.EXE lbexport lbimport lbchart lbdemo)
 
 case_begin "--help and --version: standard output, status 0, for every program and tool"
 for name in "${everything[@]}"; do

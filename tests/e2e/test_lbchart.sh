@@ -29,7 +29,7 @@ EOF_PY
 
 # ---- command line -----------------------------------------------------------------------------
 
-case_begin "--help and --version on standard output with status 0; bad usage is status 2"
+case_begin "--help and --version on standard output with status 0; bad usage is one line and status 1"
 "$BIN/lbchart" --help > "$WORK/out" 2> "$WORK/err"
 expect_eq "--help status" $? 0
 grep -q "^usage: lbchart" "$WORK/out" || case_err "--help: no usage line"
@@ -39,8 +39,8 @@ while IFS='|' read -r args message; do
   read -ra argv <<< "$args"
   "$BIN/lbchart" "${argv[@]}" > "$WORK/out" 2> "$WORK/err"
   status=$?
-  expect_eq "lbchart $args: status" "$status" 2
-  expect_eq "lbchart $args: message" "$(head -1 "$WORK/err")" "lbchart: $message"
+  expect_eq "lbchart $args: status" "$status" 1
+  expect_eq "lbchart $args: message" "$(cat "$WORK/err")" "lbchart: $message (try lbchart --help)"
   [ -s "$WORK/out" ] && case_err "lbchart $args: wrote to standard output"
 done <<'EOF_CASES'
 |name the category file and at least one totals file

@@ -40,18 +40,18 @@ import_run --version
 expect_status 0
 grep -q '^lbimport (checkbook reports) ' "$WORK/stdout" || case_err "--version: [$(cat "$WORK/stdout")]"
 import_run --frobnicate B:X
-expect_status 2
-expect_eq "first line" "$(head -1 "$WORK/stderr")" "lbimport: unknown option --frobnicate"
+expect_status 1
+expect_eq "first line" "$(cat "$WORK/stderr")" "lbimport: unknown option --frobnicate (try lbimport --help)"
 for name in B:TOOLONGNAME B:HOUSE.X B:../HOUSE 'B:A/B' M:HOUSE; do
   import_run "$name" "$SAMPLE"
-  expect_status 2
-  expect_eq "$name" "$(head -1 "$WORK/stderr")" \
-    "lbimport: \"$name\" is not a register name B:NAME (a drive A to L, 1 to 8 characters, no period)"
+  expect_status 1
+  expect_eq "$name" "$(cat "$WORK/stderr")" \
+    "lbimport: \"$name\" is not a register name B:NAME (a drive A to L, 1 to 8 characters, no period) (try lbimport --help)"
 done
 import_run --format hledger B:X "$SAMPLE"
-expect_status 2
-expect_eq "hledger without --account" "$(head -1 "$WORK/stderr")" \
-  "lbimport: --format hledger needs --account NAME, the bank account to import"
+expect_status 1
+expect_eq "hledger without --account" "$(cat "$WORK/stderr")" \
+  "lbimport: --format hledger needs --account NAME, the bank account to import (try lbimport --help)"
 case_end
 
 # ---- the sample into a new tree -------------------------------------------------------------
