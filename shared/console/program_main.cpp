@@ -70,7 +70,8 @@ int runProgramMain(int argc, const char* const* argv, const ProgramDescription& 
     ProgramContext context{*device, console, drives, programs, printer, notes};
     return runProgramBody(context, body);
   } catch (const std::exception& e) {
-    notes.say(std::string("cannot start: ") + e.what());  // no screen yet to restore
+    notes.release();  // the device, gone with the block, gave the terminal back
+    notes.say(std::string("cannot start: ") + e.what());
   }
   return 1;
 }
