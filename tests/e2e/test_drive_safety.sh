@@ -65,6 +65,46 @@ expect_bytes "FILEDATE read through its link, unchanged" "$WORK/outside/FILEDATE
 rm "$DRIVES/B/FILEDATE" && cp "$WORK/FILEDATE.before" "$DRIVES/B/FILEDATE"
 case_end
 
+case_begin "hard links at every name the suite writes: the register and a file outside keep their bytes"
+for target in register outside; do
+  for name in 'A/$$$$$$$$.PRM' C/ZZYXTYTW.VEV C/NEWSORT C/HOUSE.NBR; do
+    rm -f "$DRIVES/$name"
+    if [ "$target" = register ]; then
+      ln "$DRIVES/B/HOUSE.LBD" "$DRIVES/$name"
+    else
+      printf 'outside file for %s\n' "${name#*/}" > "$WORK/outside/hard.${name#*/}"
+      ln "$WORK/outside/hard.${name#*/}" "$DRIVES/$name"
+    fi
+  done
+  lb_run "$house_keys" "$BIN/LBSERIAL"
+  expect_status 0
+  expect_bytes "$target: C:HOUSE.NBR" "$DRIVES/C/HOUSE.NBR" "$WORK/HOUSE.NBR.expected"
+  if [ "$target" = outside ]; then
+    for name in '$$$$$$$$.PRM' ZZYXTYTW.VEV NEWSORT HOUSE.NBR; do
+      [ "$(cat "$WORK/outside/hard.$name")" = "outside file for $name" ] || case_err "$name: the file outside was written"
+    done
+  fi
+  [ "$(stat -c %h "$DRIVES/B/HOUSE.LBD")" = 1 ] || case_err "$target: a name still shares the register's file"
+done
+# FILEDATE gets its entries appended where it stands: with another hard link it is refused.
+printf 'ZERO\n' | lb_make filedate "$WORK/outside/FILEDATE.hard"
+cp "$DRIVES/B/FILEDATE" "$WORK/FILEDATE.kept"
+rm "$DRIVES/B/FILEDATE" && ln "$WORK/outside/FILEDATE.hard" "$DRIVES/B/FILEDATE"
+cp "$WORK/outside/FILEDATE.hard" "$WORK/FILEDATE.hard.before"
+lb_run '\rHOUSE\rBHOUSE\r2-15-82\r12-31-82\r' "$BIN/LBSERIAL"
+expect_screens_line "FILEDATE with another hard link: error 70" "$SCREEN" "$(at 15 "*** ERROR NUMBER  70  AT LINE NUMBER:  400  ***")"
+expect_bytes "the file FILEDATE shares, unchanged" "$WORK/outside/FILEDATE.hard" "$WORK/FILEDATE.hard.before"
+rm "$DRIVES/B/FILEDATE" && cp "$WORK/FILEDATE.kept" "$DRIVES/B/FILEDATE"
+case_end
+
+case_begin "a directory at a name the sort engine might take for its work: the sort succeeds"
+mkdir "$DRIVES/C/SORTWK1.TMP"
+lb_run "$house_keys" "$BIN/LBSERIAL"
+expect_status 0
+expect_bytes "C:HOUSE.NBR" "$DRIVES/C/HOUSE.NBR" "$WORK/HOUSE.NBR.expected"
+rmdir "$DRIVES/C/SORTWK1.TMP"
+case_end
+
 # ---- durability -------------------------------------------------------------------------
 case_begin "the report is synced under its temporary name, renamed into place, then its directory synced"
 if command -v strace > /dev/null && strace -f -o /dev/null true 2> /dev/null; then
@@ -86,6 +126,32 @@ if command -v strace > /dev/null && strace -f -o /dev/null true 2> /dev/null; th
   expect_no_temporaries C
 else
   echo "    (strace cannot trace here: durability case not run)"
+fi
+case_end
+
+case_begin "a report killed while it is written: the old report whole, its temporary file gone after the next run"
+if command -v strace > /dev/null && strace -f -o /dev/null true 2> /dev/null; then
+  printf 'OLD REPORT\r\n' > "$DRIVES/C/HOUSE.NBR"
+  # Every sync waits a second, so the run is caught with its report under the temporary name.
+  printf '%b' "$house_keys" | env LBDRIVES="$DRIVES" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    strace -f -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=1000000 "$BIN/LBSERIAL" \
+    > /dev/null 2>&1 &
+  tracer=$!
+  for _ in $(seq 200); do
+    compgen -G "$DRIVES/C/.~lb-*-HOUSE.NBR" > /dev/null && break
+    sleep 0.05
+  done
+  compgen -G "$DRIVES/C/.~lb-*-HOUSE.NBR" > /dev/null || case_err "the report's temporary file never appeared"
+  victim=$(pgrep -P "$tracer" | head -1)
+  [ -n "$victim" ] && kill -KILL "$victim"
+  wait "$tracer" 2> /dev/null
+  [ "$(cat "$DRIVES/C/HOUSE.NBR")" = $'OLD REPORT\r' ] || case_err "the old report was not left whole"
+  lb_run "$house_keys" "$BIN/LBSERIAL"
+  expect_status 0
+  expect_bytes "C:HOUSE.NBR after the next run" "$DRIVES/C/HOUSE.NBR" "$WORK/HOUSE.NBR.expected"
+  expect_no_temporaries A B C
+else
+  echo "    (strace cannot trace here: killed-report case not run)"
 fi
 case_end
 
