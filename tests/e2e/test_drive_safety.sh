@@ -130,21 +130,13 @@ fi
 case_end
 
 case_begin "a report killed while it is written: the old report whole, its temporary file gone after the next run"
-if command -v strace > /dev/null && strace -f -o /dev/null true 2> /dev/null; then
+if lb_can_trace; then
   printf 'OLD REPORT\r\n' > "$DRIVES/C/HOUSE.NBR"
   # Every sync waits a second, so the run is caught with its report under the temporary name.
-  printf '%b' "$house_keys" | env LBDRIVES="$DRIVES" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    strace -f -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=1000000 "$BIN/LBSERIAL" \
-    > /dev/null 2>&1 &
-  tracer=$!
-  for _ in $(seq 200); do
-    compgen -G "$DRIVES/C/.~lb-*-HOUSE.NBR" > /dev/null && break
-    sleep 0.05
-  done
-  compgen -G "$DRIVES/C/.~lb-*-HOUSE.NBR" > /dev/null || case_err "the report's temporary file never appeared"
-  victim=$(pgrep -P "$tracer" | head -1)
-  [ -n "$victim" ] && kill -KILL "$victim"
-  wait "$tracer" 2> /dev/null
+  printf '%b' "$house_keys" > "$WORK/keys"
+  lb_start_catching "$DRIVES/C/.~lb-*-HOUSE.NBR" env LBDRIVES="$DRIVES" "$BIN/LBSERIAL" < "$WORK/keys"
+  [ -n "$CAUGHT" ] && kill -KILL "$CAUGHT" || case_err "the report's temporary file never appeared"
+  wait "$TRACER" 2> /dev/null
   [ "$(cat "$DRIVES/C/HOUSE.NBR")" = $'OLD REPORT\r' ] || case_err "the old report was not left whole"
   lb_run "$house_keys" "$BIN/LBSERIAL"
   expect_status 0

@@ -86,23 +86,16 @@ expect_bytes "the journal through the FIFO" "$WORK/through.fifo" "$WORK/journal.
 case_end
 
 case_begin "SIGQUIT, SIGPIPE or SIGTERM during lbexport -o: no temporary file, the old file kept"
-if command -v strace > /dev/null && strace -f -o /dev/null true 2> /dev/null; then
+if lb_can_trace; then
   for signal in QUIT PIPE TERM; do
+    rm -f "$WORK"/.~lb-*-quit.journal
     printf 'old journal\n' > "$WORK/quit.journal"
     # The sync of the finished file waits, so the signal comes while it is being written. A job
-    # started in the background has SIGQUIT ignored, and SIGPIPE may be: both are reset.
-    env LBDRIVES="$DRIVES" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-      strace -f -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=1000000 \
-      env --default-signal "$BIN/lbexport" -o "$WORK/quit.journal" B:HOUSE > /dev/null 2>&1 &
-    tracer=$!
-    for _ in $(seq 200); do
-      compgen -G "$WORK/.~lb-*-quit.journal" > /dev/null && break
-      sleep 0.05
-    done
-    compgen -G "$WORK/.~lb-*-quit.journal" > /dev/null || case_err "$signal: the temporary file never appeared"
-    victim=$(pgrep -P "$tracer" | head -1)
-    [ -n "$victim" ] && kill -"$signal" "$victim"
-    wait "$tracer" 2> /dev/null
+    # started in the background has SIGQUIT ignored, and SIGPIPE may be: all are reset.
+    lb_start_catching "$WORK/.~lb-*-quit.journal" \
+      env --default-signal LBDRIVES="$DRIVES" "$BIN/lbexport" -o "$WORK/quit.journal" B:HOUSE
+    [ -n "$CAUGHT" ] && kill -"$signal" "$CAUGHT" || case_err "$signal: the temporary file never appeared"
+    wait "$TRACER" 2> /dev/null
     ! compgen -G "$WORK/.~lb-*-quit.journal" > /dev/null || case_err "$signal: the temporary file was left"
     [ "$(cat "$WORK/quit.journal")" = "old journal" ] || case_err "$signal: the old file was not kept"
   done
