@@ -8,6 +8,7 @@
 #                               (*.LBD on any drive) must have the same bytes afterwards.
 #   lb_registers_digest         one line per register under $DRIVES: its digest and path
 #   lb_start_catching GLOB CMD  CMD under strace, its syncs held, until a file GLOB appears
+#   lb_hard_links TARGET NAME.. hard links at DRIVE/NAMEs to the register or to outside files
 #   case_begin NAME / case_end  one PASS or FAIL line per case; expect_* record failures
 #   expect_stderr TEXT          standard error of the last run is the one line TEXT
 #   lb_finish                   exit status: 1 if any case failed
@@ -154,6 +155,34 @@ lb_start_catching() {  # GLOB COMMAND...
     sleep 0.05
   done
   compgen -G "$glob" > /dev/null && CAUGHT=$(pgrep -P "$TRACER" | head -1)
+}
+
+# Each DRIVE/NAME made a hard link to the register B/HOUSE.LBD (TARGET register) or to a file
+# of its own, $WORK/outside/hard.NAME, holding "outside file for NAME" (TARGET outside).
+lb_hard_links() {  # TARGET DRIVE/NAME...
+  local target=$1 name
+  shift
+  mkdir -p "$WORK/outside"
+  for name in "$@"; do
+    rm -f "$DRIVES/$name"
+    if [ "$target" = register ]; then
+      ln "$DRIVES/B/HOUSE.LBD" "$DRIVES/$name"
+    else
+      printf 'outside file for %s\n' "${name#*/}" > "$WORK/outside/hard.${name#*/}"
+      ln "$WORK/outside/hard.${name#*/}" "$DRIVES/$name"
+    fi
+  done
+}
+
+expect_hard_links_unwritten() {  # TARGET DRIVE/NAME...: what lb_hard_links linked to is unchanged
+  local target=$1 name
+  shift
+  [ "$(stat -c %h "$DRIVES/B/HOUSE.LBD")" = 1 ] || case_err "$target: a name still shares the register's file"
+  [ "$target" = outside ] || return 0
+  for name in "$@"; do
+    [ "$(cat "$WORK/outside/hard.${name#*/}")" = "outside file for ${name#*/}" ] ||
+      case_err "${name#*/}: the file outside was written"
+  done
 }
 
 expect_no_temporaries() {  # DRIVE...: no temporary file of a file being replaced is left there

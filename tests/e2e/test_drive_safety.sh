@@ -66,25 +66,13 @@ rm "$DRIVES/B/FILEDATE" && cp "$WORK/FILEDATE.before" "$DRIVES/B/FILEDATE"
 case_end
 
 case_begin "hard links at every name the suite writes: the register and a file outside keep their bytes"
+written_names=('A/$$$$$$$$.PRM' C/ZZYXTYTW.VEV C/NEWSORT C/HOUSE.NBR)
 for target in register outside; do
-  for name in 'A/$$$$$$$$.PRM' C/ZZYXTYTW.VEV C/NEWSORT C/HOUSE.NBR; do
-    rm -f "$DRIVES/$name"
-    if [ "$target" = register ]; then
-      ln "$DRIVES/B/HOUSE.LBD" "$DRIVES/$name"
-    else
-      printf 'outside file for %s\n' "${name#*/}" > "$WORK/outside/hard.${name#*/}"
-      ln "$WORK/outside/hard.${name#*/}" "$DRIVES/$name"
-    fi
-  done
+  lb_hard_links "$target" "${written_names[@]}"
   lb_run "$house_keys" "$BIN/LBSERIAL"
   expect_status 0
   expect_bytes "$target: C:HOUSE.NBR" "$DRIVES/C/HOUSE.NBR" "$WORK/HOUSE.NBR.expected"
-  if [ "$target" = outside ]; then
-    for name in '$$$$$$$$.PRM' ZZYXTYTW.VEV NEWSORT HOUSE.NBR; do
-      [ "$(cat "$WORK/outside/hard.$name")" = "outside file for $name" ] || case_err "$name: the file outside was written"
-    done
-  fi
-  [ "$(stat -c %h "$DRIVES/B/HOUSE.LBD")" = 1 ] || case_err "$target: a name still shares the register's file"
+  expect_hard_links_unwritten "$target" "${written_names[@]}"
 done
 # FILEDATE gets its entries appended where it stands: with another hard link it is refused.
 printf 'ZERO\n' | lb_make filedate "$WORK/outside/FILEDATE.hard"

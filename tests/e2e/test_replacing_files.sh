@@ -17,7 +17,6 @@ printf 'FOOD\nWORK\n' | lb_make categories "$DRIVES/B/HOUSE.CDE"
 printf 'CK\tCHECKING\n' | lb_make acctlst "$DRIVES/B/ACCTLST"
 printf 'NOTHING\n' | lb_make spcdesc "$DRIVES/B/SPCDESC"
 printf ' 3\t2-15-82\t12-31-82\nZERO\nB:HOUSE\t2-15-82\t12-31-82\n' | lb_make filedate "$DRIVES/B/FILEDATE"
-mkdir -p "$WORK/outside"
 
 # The totals file of the register: each category's code and subtotal, then the trailer
 # with the stored period (its start padded to eight characters).
@@ -27,15 +26,7 @@ lbgraph_keys="$(chart_keys HOUSE HOUSE:B:*:- C "HOUSE" "" "")X"
 
 case_begin "hard links at the category report's, totals and chart names: the register and a file outside keep their bytes"
 for target in register outside; do
-  for name in C/HOUSE.CAT B/HOUSE.CTD C/HOUSE.CRT; do
-    rm -f "$DRIVES/$name"
-    if [ "$target" = register ]; then
-      ln "$DRIVES/B/HOUSE.LBD" "$DRIVES/$name"
-    else
-      printf 'outside file for %s\n' "${name#*/}" > "$WORK/outside/${name#*/}"
-      ln "$WORK/outside/${name#*/}" "$DRIVES/$name"
-    fi
-  done
+  lb_hard_links "$target" C/HOUSE.CAT B/HOUSE.CTD C/HOUSE.CRT
   lb_run "$lbkinds_keys" "$BIN/LBKINDS"
   expect_status 0
   expect_bytes "$target: B:HOUSE.CTD" "$DRIVES/B/HOUSE.CTD" "$WORK/HOUSE.CTD.expected"
@@ -43,12 +34,7 @@ for target in register outside; do
   lb_run "$lbgraph_keys" "$BIN/LBGRAPH"
   expect_status 0
   grep -q "FOR 2-15-82  TO 12-31-82" "$DRIVES/C/HOUSE.CRT" || case_err "$target: no chart written"
-  if [ "$target" = outside ]; then
-    for name in HOUSE.CAT HOUSE.CTD HOUSE.CRT; do
-      [ "$(cat "$WORK/outside/$name")" = "outside file for $name" ] || case_err "$name: the file outside was written"
-    done
-  fi
-  [ "$(stat -c %h "$DRIVES/B/HOUSE.LBD")" = 1 ] || case_err "$target: a name still shares the register's file"
+  expect_hard_links_unwritten "$target" C/HOUSE.CAT B/HOUSE.CTD C/HOUSE.CRT
 done
 expect_no_temporaries B C
 case_end
