@@ -106,7 +106,7 @@ struct ReportRunOnDrives {
   void expectNothingLeftAndRegisterUnchanged() const {
     EXPECT_EQ(f.temp.readFile('B', "HOUSE.LBD"), registerWritten);
     for (const std::string& name : f.temp.fileNames('C')) {
-      EXPECT_EQ(name.rfind("SORTWK", 0), std::string::npos) << "work file left: " << name;
+      EXPECT_FALSE(isTemporaryName(name)) << "temporary file left: " << name;
       // The loader leaves its swap file only with a message that ends the program.
       if (name == "ZZYXTYTW.VEV") {
         EXPECT_TRUE(loaderMessageShown()) << f.lastScreen();
