@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Benchmark: the sort engine, whole reports by check number, by amount, by payee name, by
-# group, by category and by date, and lbexport's three forms on a full register, against reading the register
+# group, by category and by date, lbexport's three forms and lbimport of lbexport's CSV on a
+# full register, against reading the register
 # once and against ledger on the same checks as a journal; a whole chart of three category
 # totals files.
 #
@@ -27,7 +28,7 @@ build_release() {
     return 1
   fi
   local program
-  for program in LBSERIAL LBSUMS LBPAYEE LBKINDS LBCHRON lbexport LBGRAPH; do
+  for program in LBSERIAL LBSUMS LBPAYEE LBKINDS LBCHRON lbexport lbimport LBGRAPH; do
     cmake --build "$build" --target "$program" -j "$(nproc)" >> "$log" 2>&1 ||
       note "$program does not build yet; its runs are skipped"
   done
@@ -255,11 +256,29 @@ for format in ledger qif csv; do
     note "no $bin/lbexport; its runs are skipped"
     break
   elif bash -c "$export_cmd" && [ -s "$out" ]; then
-    row "lbexport --format $format" "$(median_ms "lbexport-$format" "$export_cmd")" "$(peak_kb "$export_timed")"
+    export_ms="$(median_ms "lbexport-$format" "$export_cmd")"
+    [ "$format" = csv ] && export_csv_ms=$export_ms
+    row "lbexport --format $format" "$export_ms" "$(peak_kb "$export_timed")"
   else
     note "lbexport --format $format failed; skipped"
   fi
 done
+
+# (4a) lbimport of that CSV (every record of the register) into a new tree, against lbexport
+# writing it: status 0 and the register of as many records, its end marker after them.
+csv="$work/BIG.csv"
+imported="$work/imported"
+import_cmd="rm -rf $(q "$imported") && $(q "$bin/lbimport") --new-tree $(q "$imported") B:BIG $(q "$csv") 2> /dev/null"
+if [ ! -x "$bin/lbimport" ] || [ ! -s "$csv" ]; then
+  note "no $bin/lbimport or no CSV from lbexport; the import run is skipped"
+elif bash -c "$import_cmd" && [ "$(stat -c %s "$imported/B/BIG.LBD")" = "$(stat -c %s "$tree/B/BIG.LBD")" ]; then
+  import_ms="$(median_ms lbimport "$import_cmd")"
+  row "lbimport of lbexport's CSV" "$import_ms" \
+    "$(peak_kb "rm -rf $(q "$imported"); $timed $(q "$bin/lbimport") --new-tree $(q "$imported") B:BIG $(q "$csv")")"
+  ratio "lbimport" "$import_ms" "lbexport --format csv" "${export_csv_ms:-}"
+else
+  note "lbimport did not make a register of every record; skipped"
+fi
 
 # A whole scripted chart of three totals files (71 categories): status 0 and C:T3.CRT.
 if [ ! -x "$bin/LBGRAPH" ]; then

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "chart/chart_program.h"
+#include "chart/chart_scroll.h"
 #include "chart/chart_steps.h"
 #include "chart/draw_chart.h"
 #include "platform/error.h"
@@ -38,7 +39,7 @@ void writeChart(ChartSession& s) {
   std::unique_ptr<TextOutput> done = std::move(s.chartFile);
   atStep(chart_step::kCloseChart, [&] { done->close(); });
   // The chart stays on the screen until a key; that key is the chart menu's first.
-  s.heldKey = s.console().readKey();
+  s.heldKey = holdChart(s.console(), chartScreenRows(lines));
 }
 
 }  // namespace lb

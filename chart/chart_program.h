@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "chart/chart_run.h"
+#include "shared/chart/chart_run.h"
 #include "shared/console/program_main.h"
 
 namespace lb {

@@ -5,7 +5,7 @@
 #include "chart/chart_program.h"
 #include "chart/chart_steps.h"
 #include "chart/chart_texts.h"
-#include "chart/totals_slots.h"
+#include "shared/chart/totals_slots.h"
 #include "platform/error.h"
 #include "shared/console/name_answer.h"
 #include "shared/console/no_files.h"
@@ -45,7 +45,7 @@ void showCategoryNotFound(ChartSession& s) {
   console.blankLine();
   const char drive = categoryListingDrive(run);
   if (drive == 0) throw NoFilesListed{};
-  listFilesOrNoFiles(console, s.drives(), drive, "*.CDE", 1);
+  listFilesOrNoneFound(console, s.drives(), drive, "*.CDE", 1, chart_step::kListCategoryFiles);
   showChartMenu(s);
 }
 
@@ -123,7 +123,7 @@ void showTotalsNotFound(ChartSession& s) {
                         std::string(kChartTexts.totalsNotFound));
   console.lineAt(15, std::string(kChartTexts.totalsFilesOn) + drive + ": ARE:");
   console.blankLine();
-  listFilesOrNoFiles(console, s.drives(), s.run.totalsDrive, "*.CTD", 1);
+  listFilesOrNoneFound(console, s.drives(), s.run.totalsDrive, "*.CTD", 1, chart_step::kListTotalsFiles);
   console.blankLine();
   showChartMenu(s);
 }

@@ -1,73 +1,17 @@
-// Drawing the chart: ordering the entries, the stepped scale, rows, bars, labels.
+// Drawing the chart in characters: the sort marks, rows, marks, leaders, bars, labels.
 #include "chart/draw_chart.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
+#include "shared/chart/chart_scale.h"
 #include "shared/picture/format_picture.h"
 
 namespace lb {
 namespace {
 
 constexpr int kLabelRows = 7;
-// What an exhausted entry list compares as: no row's threshold lies below it.
-constexpr long double kNoEntry = -100;
-
-// One segment of the scale: the level of its first row, the floor where it ends and
-// the step between its rows.
-struct Segment {
-  long level;
-  long floor;
-  long step;
-};
-
-// The top of the scale for the largest magnitude.
-Segment topSegment(long double largest) {
-  if (largest <= 10000) return {.level = 10000, .floor = 2000, .step = 1000};
-  if (largest <= 20000) return {.level = 20000, .floor = 10000, .step = 2000};
-  if (largest <= 100000) return {.level = 100000, .floor = 20000, .step = 10000};
-  if (largest <= 200000) return {.level = 200000, .floor = 100000, .step = 20000};
-  return {.level = 1000000, .floor = 200000, .step = 100000};
-}
-
-// The segment that starts where one ends; false when the rows are over.
-bool nextSegment(long reachedFloor, Segment& segment) {
-  static constexpr Segment kAfter[] = {
-      {.level = 200000, .floor = 100000, .step = 50000},
-      {.level = 100000, .floor = 20000, .step = 10000},
-      {.level = 20000, .floor = 10000, .step = 2000},
-      {.level = 10000, .floor = 2000, .step = 1000},
-      {.level = 2000, .floor = 1000, .step = 100},
-      {.level = 1000, .floor = 100, .step = 50},
-      {.level = 100, .floor = 1, .step = 10},
-  };
-  for (const Segment& s : kAfter) {
-    if (s.level == reachedFloor) {
-      segment = s;
-      return true;
-    }
-  }
-  if (reachedFloor == 1) {
-    segment = {.level = 5, .floor = 3, .step = 5};
-    return true;
-  }
-  return false;
-}
-
-// The entries by magnitude, largest first, stable; counts the neighbour exchanges
-// that moving each entry forward one place at a time takes.
-std::vector<ChartEntry> orderByMagnitude(std::vector<ChartEntry> entries, std::size_t& exchanges) {
-  exchanges = 0;
-  for (std::size_t i = 1; i < entries.size(); ++i) {
-    for (std::size_t j = i; j > 0 && std::fabs(entries[j - 1].amount) < std::fabs(entries[j].amount);
-         --j) {
-      std::swap(entries[j - 1], entries[j]);
-      ++exchanges;
-    }
-  }
-  return entries;
-}
 
 class ChartGrid {
  public:
@@ -148,46 +92,38 @@ void addHeading(std::vector<ChartLine>& lines, const ChartRun& run) {
   lines.push_back(ChartLine{.screen = "", .file = "", .onScreen = true, .inFile = false});
 }
 
-void addRows(std::vector<ChartLine>& lines, const std::vector<ChartEntry>& ordered, ChartGrid& grid) {
-  Segment segment = topSegment(ordered.empty() ? 0 : std::fabs(ordered.front().amount));
+// The rows from the top level down: empty ones (the level, "|" and a blank) until the
+// first entry is placed, then the grid's cells; a placed chart ends with the dotted
+// bottom row at level 5.
+void addRows(std::vector<ChartLine>& lines, const ChartRun& run, const ChartScale& scale, ChartGrid& grid) {
   std::size_t next = 0;
-  long double v = ordered.empty() ? kNoEntry : std::fabs(ordered.front().amount);
-  bool placedAny = false;
-  long level = segment.level;
-  for (;;) {
+  for (std::size_t r = 0; r < scale.rows.size(); ++r) {
+    const long level = scale.rows[r].level;
     std::string row = formatPicture("######", static_cast<long double>(level)) + "|";
-    const long double threshold = level - segment.step / 2.0L;
-    if (!placedAny && !(threshold < v)) {
+    if (!scale.placedBy(r)) {
       addLine(lines, row + " ");
-    } else {
-      while (v > threshold) {
-        grid.place(ordered[next]);
-        placedAny = true;
-        ++next;
-        v = next < ordered.size() ? std::fabs(ordered[next].amount) : kNoEntry;
-      }
-      if (level == 5) {
-        ChartLine bottom{.screen = row + ".", .file = row + "."};
-        for (std::size_t x = 0; x < grid.width(); ++x) {
-          bottom.screen += grid.cell(x);
-          bottom.file += grid.cell(x);
-          bottom.file += "\b.";
-        }
-        bottom.screen += ' ';
-        bottom.file += ' ';
-        lines.push_back(std::move(bottom));
-        return;
-      }
-      row += ' ';
-      for (std::size_t x = 0; x < grid.width(); ++x) row += grid.cell(x);
-      row += ' ';
-      addLine(lines, row);
-      grid.endRow();
+      continue;
     }
-    level -= segment.step;
-    if (level > segment.floor) continue;
-    if (!nextSegment(segment.floor, segment)) return;
-    level = segment.level;
+    for (; next < scale.order.size() && scale.rowOf[next] == r; ++next) {
+      grid.place(run.entries[scale.order[next]]);
+    }
+    if (level == 5) {
+      ChartLine bottom{.screen = row + ".", .file = row + "."};
+      for (std::size_t x = 0; x < grid.width(); ++x) {
+        bottom.screen += grid.cell(x);
+        bottom.file += grid.cell(x);
+        bottom.file += "\b.";
+      }
+      bottom.screen += ' ';
+      bottom.file += ' ';
+      lines.push_back(std::move(bottom));
+      return;
+    }
+    row += ' ';
+    for (std::size_t x = 0; x < grid.width(); ++x) row += grid.cell(x);
+    row += ' ';
+    addLine(lines, row);
+    grid.endRow();
   }
 }
 
@@ -197,16 +133,15 @@ std::vector<ChartLine> drawChart(const ChartRun& run, const std::vector<std::str
   std::vector<ChartLine> lines;
   ChartGrid grid(run, labels);
 
-  std::size_t exchanges = 0;
-  const std::vector<ChartEntry> ordered = orderByMagnitude(run.entries, exchanges);
+  const ChartScale scale = placeOnScale(run);
   std::string marks;
-  marks.reserve(exchanges * 7 + 1);
-  for (std::size_t i = 0; i < exchanges; ++i) marks += "   *   ";
+  marks.reserve(scale.exchanges * 7 + 1);
+  for (std::size_t i = 0; i < scale.exchanges; ++i) marks += "   *   ";
   marks += ' ';
   lines.push_back(ChartLine{.screen = std::move(marks), .file = "", .onScreen = true, .inFile = false});
 
   addHeading(lines, run);
-  addRows(lines, ordered, grid);
+  addRows(lines, run, scale, grid);
   for (int r = 0; r < kLabelRows; ++r) addLine(lines, std::string(8, ' ') + grid.labelRow(r) + " ");
   addLine(lines, " ");
   addLine(lines, "    " + run.legend);

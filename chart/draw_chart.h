@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_run.h"
+#include "shared/chart/chart_run.h"
 
 namespace lb {
 

@@ -23,7 +23,8 @@ constexpr lb::ProgramDescription kDescription{
     .details = "Asks for the category file, one or more totals files with the symbols of their "
                "checks and deposits, the chart drive, a heading, a creation line and a legend; "
                "then draws a bar chart of the category subtotals on a stepped scale, to the "
-               "screen and into the chart file at once, with the categories' letters below it.",
+               "screen and into the chart file at once, with the categories' letters below it. "
+               "While the chart waits for its key, Up, Down, PgUp, PgDn, Home and End scroll it.",
     .reads = kReads,
     .writes = kWrites,
     .starts = "LBMENU (S at the chart menu), LB (M).",

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "shared/console/command_line.h"
+
 namespace lb::exporting {
 
 const char* const kExportUsage =
@@ -20,8 +22,7 @@ const char* const kExportUsage =
     "  --support-drive X  the drive of the category file, ACCTLST and SPCDESC\n"
     "                     (default: the first line of A:DISKDRVE)\n"
     "  --first-year YYYY  two-digit years are read as YYYY to YYYY+99 (default 1980)\n"
-    "  -o, --output FILE  write FILE (default: standard output): a regular file appears\n"
-    "                     whole or not at all, a FIFO or device is written as a stream\n"
+    "  -o, --output FILE  write FILE, whole or not at all (default: standard output)\n"
     "  CATEGORY           the category file [D:]NAME (default: the register's name on the\n"
     "                     support drive); without one, categories are exported by number\n"
     "  --help, --version\n"
@@ -77,50 +78,29 @@ ParsedOptions parseExportOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   ExportOptions& o = parsed.options;
   std::vector<std::string> operands;
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string arg = args[i];
-    std::optional<std::string> inlineValue;
-    if (!optionsEnded && arg.starts_with("--") && arg.find('=') != std::string::npos) {
-      inlineValue = arg.substr(arg.find('=') + 1);
-      arg.resize(arg.find('='));
-    }
-    const auto value = [&]() -> std::optional<std::string> {
-      if (inlineValue) return inlineValue;
-      if (i + 1 < args.size()) return args[++i];
-      return std::nullopt;
-    };
-    if (optionsEnded || arg == "-" || !arg.starts_with("-")) {
-      operands.push_back(args[i]);
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == "--help" || arg == "-h") {
-      o.help = true;
-    } else if (arg == "--version") {
-      o.version = true;
-    } else if (arg == "--format" || arg == "-f") {
-      const auto v = value();
+  ToolOptions tool;
+  const std::string error = walkCommandLine(args, tool, operands, [&o](CommandLine& line) -> std::string {
+    const std::string& arg = line.option();
+    if (arg == "--format" || arg == "-f") {
+      const auto v = line.value();
       o.format = v ? findFormat(*v) : nullptr;
-      if (!o.format) return {o, "--format takes ledger, qif or csv"};
-    } else if (arg == "--drive-dir") {
-      o.driveDir = value();
-      if (!o.driveDir || o.driveDir->empty()) return {o, "--drive-dir takes a directory"};
-    } else if (arg == "--support-drive") {
-      const auto v = value();
-      std::string drive = v ? upperText(*v) : "";
-      if (drive.size() == 2 && drive[1] == ':') drive.resize(1);
-      if (drive.size() != 1 || drive[0] < 'A' || drive[0] > 'L') return {o, "--support-drive takes a drive A to L"};
-      o.source.supportDrive = drive[0];
+      if (!o.format) return "--format takes ledger, qif or csv";
     } else if (arg == "--first-year") {
-      const auto v = value();
-      if (!v || !parseYear(*v, o.source.firstYear)) return {o, "--first-year takes a year from 1000 to 9900"};
+      const auto v = line.value();
+      if (!v || !parseYear(*v, o.source.firstYear)) return "--first-year takes a year from 1000 to 9900";
     } else if (arg == "-o" || arg == "--output") {
-      o.output = value();
-      if (!o.output || o.output->empty()) return {o, "-o takes a file name"};
+      o.output = line.value();
+      if (!o.output || o.output->empty()) return "-o takes a file name";
     } else {
-      return {o, "unknown option " + arg};
+      return "unknown option " + arg;
     }
-  }
+    return {};
+  });
+  if (!error.empty()) return {o, error};
+  o.help = tool.help;
+  o.version = tool.version;
+  o.driveDir = tool.driveDir;
+  o.source.supportDrive = tool.supportDrive;
   if (o.help || o.version) return parsed;
   if (operands.empty() || operands.size() > 2) return {o, "name one register and at most one category file"};
   if (!parseDriveName(operands[0], ".LBD", o.source.registerDrive, o.source.registerName)) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chart/draw_chart.h"
-#include "chart/totals_slots.h"
+#include "shared/chart/totals_slots.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/drives.h"
 #include "platform/error.h"

@@ -22,6 +22,9 @@ if [ "$what" = test ]; then
   have ledger || need="$need ledger"
   have hledger || need="$need hledger"
   have strace || need="$need strace"
+  # lbchart's page drawn by a real browser, and the PNG it makes read back (Debian's Python)
+  have chromium || need="$need chromium"
+  /usr/bin/python3 -c "import PIL" > /dev/null 2>&1 || need="$need python3-pil"
 fi
 if [ "$what" = fuzz ]; then
   have clang++ || need="$need clang"

@@ -14,6 +14,16 @@ void listFilesOrNoFiles(Console& console, Drives& drives, char drive, std::strin
   }
 }
 
+void listFilesOrNoneFound(Console& console, Drives& drives, char drive, std::string_view pattern,
+                          int startColumn, int step) {
+  try {
+    console.listFiles(drives, drive, pattern, startColumn);
+  } catch (const LbError& e) {
+    if (e.errorNumber() == ErrorNumber::FileNotFound) throw NoFilesListed{};
+    throw e.atStep(step);
+  }
+}
+
 void showNoFiles(Console& console, std::string_view message, bool blankAfter) {
   console.clearScreen();
   console.blankLine();

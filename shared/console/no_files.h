@@ -16,6 +16,12 @@ struct NoFilesListed {};
 void listFilesOrNoFiles(Console& console, Drives& drives, char drive, std::string_view pattern,
                         int startColumn);
 
+// Console::listFiles where only a listing that finds no file is thrown as NoFilesListed;
+// any other failure (a drive directory that cannot be read) is the error it is, at `step`,
+// never taken for an empty drive.
+void listFilesOrNoneFound(Console& console, Drives& drives, char drive, std::string_view pattern,
+                          int startColumn, int step);
+
 // The no-files screen: cleared, a blank line, the message at column 15 and, when
 // asked, a blank line after it.
 void showNoFiles(Console& console, std::string_view message, bool blankAfter);

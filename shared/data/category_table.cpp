@@ -36,15 +36,20 @@ int countCategories(LineInput& input) {
   return count;
 }
 
-std::vector<std::string> readLabels(LineInput& input, int count) {
-  std::vector<std::string> labels;
-  labels.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+std::vector<std::string> readEntryLines(LineInput& input, int count, CategoryTable::Field field) {
+  std::vector<std::string> texts;
+  texts.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
   for (int k = 0; k < count; ++k) {
-    labels.push_back(input.readLine());
+    std::string label = input.readLine();
+    std::string name = input.readLine();
     input.readLine();
-    input.readLine();
+    texts.push_back(field == CategoryTable::Field::Label ? std::move(label) : std::move(name));
   }
-  return labels;
+  return texts;
+}
+
+std::vector<std::string> readLabels(LineInput& input, int count) {
+  return readEntryLines(input, count, CategoryTable::Field::Label);
 }
 
 }  // namespace lb

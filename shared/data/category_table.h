@@ -37,5 +37,8 @@ int countCategories(LineInput& input);
 // The labels (first lines) of the first `count` entries, whole; a shorter file fails
 // with input past end (62).
 std::vector<std::string> readLabels(LineInput& input, int count);
+// The label or the name line of the first `count` entries, whole; a shorter file fails
+// with input past end (62).
+std::vector<std::string> readEntryLines(LineInput& input, int count, CategoryTable::Field field);
 
 }  // namespace lb

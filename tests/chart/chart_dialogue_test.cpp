@@ -2,6 +2,7 @@
 // to, and what a chart file holds when its disk fails.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "chart/chart_program.h"
@@ -12,6 +13,13 @@ namespace lb {
 namespace {
 
 std::string at(int column, const std::string& text) { return std::string(column - 1, ' ') + text; }
+
+// Row r (1 to 25) of a snapshot.
+std::string screenRow(const std::string& snapshot, int r) {
+  std::size_t from = 0;
+  for (int i = 1; i < r; ++i) from = snapshot.find('\n', from) + 1;
+  return snapshot.substr(from, snapshot.find('\n', from) - from);
+}
 
 // Opens, in order: DISKDRVE, the category file, the totals file, the chart file, the
 // category file again. Category file HOUSE of 12 categories; totals file B:HOUSE with two entries.
@@ -48,6 +56,44 @@ TEST(ChartDialogue, AChartFileThatCannotBeWrittenKeepsItsFirstLines) {
   EXPECT_EQ(f.temp.readFile('C', "HOUSE.CRT"),
             std::string(40, ' ') + "T\r\n" + std::string(40, ' ') + "FOR 1-1-26 TO 12-31-26\r\n" +
                 " 10000| \r\n");
+}
+
+// Below the drives: the chart file's first write fails, or the chart drive's directory
+// cannot be opened to make the chart last. Each is its error number at column 15, and the
+// chart never stands on the screen as drawn.
+TEST(ChartDialogue, FaultsBelowTheChartDriveAreErrorsWithTheirNumbers) {
+  struct Case {
+    const char* what;
+    FileCall call;
+    int error;
+    const char* number;
+  };
+  const Case cases[] = {{"first write, disk full", FileCall::Write, ENOSPC, "61"},
+                        {"first write, device error", FileCall::Write, EIO, "57"},
+                        {"directory, too many open files", FileCall::OpenDirectory, EMFILE, "67"},
+                        {"directory, access refused", FileCall::OpenDirectory, EACCES, "70"}};
+  {
+    ChartFixture f;  // without a fault, the chart stands on the screen
+    f.run(kWholeChart);
+    bool drawn = false;
+    for (const std::string& s : f.device.snapshots()) drawn = drawn || s.find("\n     5|.") != std::string::npos;
+    EXPECT_TRUE(drawn);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChartFixture f;
+    const std::string only = c.call == FileCall::Write ? "HOUSE.CRT" : f.temp.dir('C').string();
+    f.fileCalls.failAt(c.call, 1, c.error, FailingFileCalls::Mode::Once, only);
+    f.run(kWholeChart);
+    EXPECT_GE(f.fileCalls.calls(c.call), 1);
+    bool shown = false;
+    for (const std::string& s : f.device.snapshots()) {
+      shown = shown || ("\n" + s).find("\n" + at(15, std::string("*** ERROR NUMBER  ") + c.number +
+                                                     "  AT LINE NUMBER:  ")) != std::string::npos;
+      EXPECT_EQ(s.find("\n     5|."), std::string::npos) << "the chart drawn:\n" << s;
+    }
+    EXPECT_TRUE(shown) << f.device.snapshots().back();
+  }
 }
 
 TEST(ChartDialogue, ErrorsGoBackToTheChartStartThroughTheMenu) {
@@ -93,6 +139,60 @@ TEST(ChartDialogue, AFileThatFailsWhileReadCountsAmongTheFilesButAddsNoEntry) {
   const std::string after(60, ' ');
   EXPECT_NE(chart.find("\r\n   300| *     #" + after + " \r\n"), std::string::npos) << chart;  // no leader
   EXPECT_NE(chart.find("\r\n  5000| *" + std::string(66, ' ') + " \r\n"), std::string::npos) << chart;
+}
+
+// Home, PgDn, Up, End and Down (already at the bottom), then X at the chart menu.
+const std::string kScrollThenExit = "\x1b[H" "\x1b[6~" "\x1b[A" "\x1b[F" "\x1b[B" "x";
+
+TEST(ChartDialogue, TheHeldChartScrollsToItsTopAndBackWithoutChangingTheFile) {
+  struct Case {
+    const char* what;
+    std::string totals;    // B:HOUSE.CTD
+    std::string category;  // its category file on B
+    std::string row4;      // the top view's row 4, the first of the scale
+    std::string row5;
+  };
+  std::string full;  // 71 categories
+  for (int k = 1; k <= 71; ++k) full += "C" + std::to_string(k) + "\r\nName\r\nX\r\n";
+  const Case cases[] = {
+      {"12 categories", " 1 \r\n 9000 \r\n 2 \r\n-300 \r\n72\r\n73\r\n1-1-26\r\n12-31-26\r\nX\r\n", "",
+       " 10000|", "  9000| #"},
+      {"71 categories: the row of 1,000,000 takes two screen rows",
+       " 71 \r\n 999999 \r\n72\r\n73\r\n1-1-26\r\n12-31-26\r\nX\r\n", full,
+       "%1000000| " + [] {  // the mark in column 71, its leader over every second column
+         std::string cells;
+         for (int i = 0; i < 35; ++i) cells += " -";
+         return cells;
+       }(),
+       "#"},
+  };
+  for (const Case& c : cases) {
+    ChartFixture held;
+    ChartFixture scrolled;
+    for (ChartFixture* f : {&held, &scrolled}) {
+      f->temp.writeFile('B', "HOUSE.CTD", c.totals);
+      if (!c.category.empty()) f->temp.writeFile('B', "HOUSE.CDE", c.category);
+    }
+    EXPECT_EQ(held.run(kWholeChart), 2) << c.what;
+    EXPECT_EQ(scrolled.run(kWholeChart + kScrollThenExit), 0) << c.what;
+    const std::vector<std::string>& plain = held.device.snapshots();
+    const std::vector<std::string>& shown = scrolled.device.snapshots();
+    const std::size_t hold = plain.size() - 2;  // the chart waiting for its key
+    ASSERT_GE(shown.size(), hold + 6) << c.what;
+    EXPECT_EQ(shown[hold], plain[hold]) << c.what;
+    const std::string top = shown[hold + 1];
+    EXPECT_EQ(top.substr(0, top.find('\n', top.find('\n') + 1)),
+              std::string(40, ' ') + "T\n" + std::string(40, ' ') + "FOR 1-1-26 TO 12-31-26")
+        << c.what;
+    EXPECT_EQ(screenRow(top, 3), "") << c.what;
+    EXPECT_EQ(screenRow(top, 4), c.row4) << c.what;
+    EXPECT_EQ(screenRow(top, 5).substr(0, c.row5.size()), c.row5) << c.what;
+    EXPECT_EQ(screenRow(shown[hold + 2], 1), screenRow(top, 25)) << c.what;  // PgDn: a screen less a row
+    EXPECT_EQ(screenRow(shown[hold + 3], 2), screenRow(top, 25)) << c.what;  // Up: one row
+    EXPECT_EQ(shown[hold + 4], plain[hold]) << c.what;                       // End: as drawn
+    EXPECT_EQ(shown[hold + 5], plain[hold]) << c.what;                       // Down stops there
+    EXPECT_EQ(scrolled.temp.readFile('C', "HOUSE.CRT"), held.temp.readFile('C', "HOUSE.CRT")) << c.what;
+  }
 }
 
 TEST(ChartDialogue, AStartThatFailsAtTheMenuIsReportedAndTheMenuComesBack) {

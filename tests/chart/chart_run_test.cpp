@@ -1,5 +1,5 @@
 // The chart's layout from the category count, and the column of a category number.
-#include "chart/chart_run.h"
+#include "shared/chart/chart_run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Reading totals files into the chart's 145 slots: marker slot, trailerless files, overflow.
-#include "chart/totals_slots.h"
+#include "shared/chart/totals_slots.h"
 
 #include <gtest/gtest.h>
 

@@ -124,6 +124,9 @@ TEST(ReadLabels, TakesTheFirstLineOfEachOfTheFirstEntries) {
   EXPECT_EQ(readLabels(*input, 2), (std::vector<std::string>{" Food, dining", "B"}));
   const auto shortInput = lineInputFromBytes("A\r\nn\r\n");
   EXPECT_THROW(readLabels(*shortInput, 1), LbError);
+  const auto names = lineInputFromBytes(" Food, dining\r\n Meals out \r\nx\r\nB\r\nBooks\r\nx\r\n|\r\n");
+  EXPECT_EQ(readEntryLines(*names, 2, CategoryTable::Field::Name),
+            (std::vector<std::string>{" Meals out ", "Books"}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ lb_init install "${1:-}"
 build=$(cd "$BIN/.." && pwd)
 prefix=$WORK/prefix
 programs=()
-for name in LBMENU LBSERIAL LBSUMS LBCHRON LBPAYEE LBKINDS LBGRAPH LB LBPREP SORT.EXE lbexport; do
+for name in LBMENU LBSERIAL LBSUMS LBCHRON LBPAYEE LBKINDS LBGRAPH LB LBPREP SORT.EXE lbexport lbchart; do
   [ -x "$BIN/$name" ] && programs+=("$name")
 done
 
@@ -36,9 +36,17 @@ done
 readelf -S "$BIN/LBMENU" | grep -q '\.symtab' || case_err "the build's own LBMENU lost its symbols"
 case_end
 
+case_begin "lbimport is installed beside the programs with a manual page of its own"
+expect_exists "program" "$prefix/bin/lbimport"
+"$prefix/bin/lbimport" --version > /dev/null 2>&1 || case_err "lbimport --version fails once installed"
+readelf -S "$prefix/bin/lbimport" 2> /dev/null | grep -q '\.symtab' && case_err "lbimport keeps its symbol table"
+expect_exists "its page" "$prefix/share/man/man1/lbimport.1"
+case_end
+
 if command -v groff > /dev/null; then
   case_begin "the manual pages format without warnings"
-  for page in "$prefix/share/man/man1/checkbook-reports.1" "$prefix/share/man/man5/checkbook-files.5"; do
+  for page in "$prefix/share/man/man1/checkbook-reports.1" "$prefix/share/man/man5/checkbook-files.5" \
+    "$prefix/share/man/man1/lbimport.1"; do
     warnings=$(groff -man -ww -z "$page" 2>&1)
     expect_eq "groff warnings for $(basename "$page")" "$warnings" ""
   done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # LBGRAPH's dialogue: the chart start and menu, every refusal and message at its column, the
-# light-shade fields, and each error path back to where it goes on.
+# light-shade fields, each error path back to where it goes on, and the held chart scrolled.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/chart_lib.sh"
 lb_init lbgraph_dialogue "${1:-}"
@@ -229,5 +229,22 @@ if [ "$(id -u)" -eq 0 ] && unshare -m true 2> /dev/null; then
 else
   echo "SKIP $TEST_NAME: $CASE_NAME (needs root and mount namespaces for a small file system)"
 fi
+
+case_begin "scripted: Home shows the held chart's top, End the chart as drawn; the file as without them"
+lb_run "$(chart_keys HOUSE HOUSE:B:*:- C "MY CHART" "" "")x" "$BIN/LBGRAPH"
+expect_status 0
+cp "$DRIVES/C/HOUSE.CRT" "$WORK/plain.CRT"
+cp "$SCREEN" "$WORK/plain.screens"
+held=$(( $(snapshot_count "$WORK/plain.screens") - 1 ))  # the chart, before the key that ends
+lb_run "$(chart_keys HOUSE HOUSE:B:*:- C "MY CHART" "" "")\e[H\e[Fx" "$BIN/LBGRAPH"
+expect_status 0
+expect_bytes "the chart file" "$DRIVES/C/HOUSE.CRT" "$WORK/plain.CRT"
+expect_eq "screens: two more" "$(snapshot_count "$SCREEN")" $((held + 3))
+top=$(snapshot "$SCREEN" $((held + 1)))
+expect_row "heading" "$top" 1 "$(at 37 "MY CHART")"
+expect_row "period" "$top" 2 "$(at 37 "FOR 1-1-26 TO 12-31-26")"
+expect_row "the first row of the scale" "$top" 4 " 10000|"
+expect_eq "End: the chart as drawn" "$(snapshot "$SCREEN" $((held + 2)))" "$(snapshot "$WORK/plain.screens" $held)"
+case_end
 
 lb_finish

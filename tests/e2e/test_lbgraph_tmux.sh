@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # LBGRAPH in a real 80x25 terminal under tmux: G from the menu, a chart of the demo totals file
-# drawn and kept on the screen, then S back to the menu and X.
+# drawn and kept on the screen, scrolled to its top (heading and period) and back with the keys
+# the chart menu does not use, then S back to the menu and X.
 source "$(dirname "$0")/lib.sh"
 lb_init lbgraph_tmux "${1:-}"
 
@@ -54,6 +55,33 @@ if tmux_wait_for "* CHECKS  - DEPOSITS" 5 && tmux_wait_for "          DEMO" 5; t
   expect_exists "chart file" "$DRIVES/C/HOUSE.CRT"
 else
   case_err "no chart: $(tmux_screen)"
+fi
+case_end
+
+case_begin "Home shows the chart's top, PgDn and Up scroll, End shows the bottom as drawn"
+# The demo totals file's period: the two lines after "72" and "73".
+period=$(tr -d '\r' < "$DRIVES/B/HOUSE.CTD" | awk 'p == 1 { d[++n] = $0 } $0 == "73" { p = 1 } END { print "FOR " d[1] " TO " d[2] }')
+tmux_keys Home
+if tmux_wait_line " {33}HOUSEHOLD 2026" 5; then
+  sleep 0.2
+  top=$(tmux_snapshot)
+  expect_row "heading" "$top" 1 "$(at 34 "HOUSEHOLD 2026")"
+  expect_row "period" "$top" 2 "$(at 34 "$period")"
+  expect_row "the scale's first row" "$top" 4 "$(screen_row "$top" 4 | grep -E '^ *[0-9%]+\|')"
+  tmux_keys PPage  # at the top already: nothing moves
+  tmux_keys NPage
+  tmux_wait_for "$(screen_row "$top" 25)" 5 || case_err "no page down: $(tmux_screen)"
+  sleep 0.2
+  expect_row "PgDn: row 25 of the top is row 1" "$(tmux_snapshot)" 1 "$(screen_row "$top" 25)"
+  tmux_keys Up
+  sleep 0.3
+  expect_row "Up: one row back" "$(tmux_snapshot)" 2 "$(screen_row "$top" 25)"
+  tmux_keys End
+  tmux_wait_for "          DEMO" 5 || case_err "no bottom after End: $(tmux_screen)"
+  sleep 0.2
+  expect_eq "End: the chart as drawn" "$(tmux_snapshot)" "$shown"
+else
+  case_err "no top after Home: $(tmux_screen)"
 fi
 case_end
 

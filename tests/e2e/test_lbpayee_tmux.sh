@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Reports by payee name and by group in a real 80x25 terminal under tmux, the way a user makes
-# them: LBMENU on the demo disks, N for LBPAYEE, a report of each kind, S back to the menu, X.
+# LBPAYEE in a real 80x25 terminal under tmux: the screens while a report is written, the
+# group labels and control bytes as glyphs, the sort notice and a label per record read. (A
+# report of each kind made from LBMENU is a row of test_reports_tmux.sh.)
 source "$(dirname "$0")/lib.sh"
 lb_init lbpayee_tmux "${1:-}"
 
@@ -20,43 +21,6 @@ to_kind() {  # WHAT
     tmux_step "$1: category file" "DRIVE To Save Your Report?" HOUSE Enter &&
     tmux_step "$1: report drive" "N For Report By Name,  G For Report By Group?" C
 }
-
-case_begin "N from LBMENU, a report by name, a report by group, S back to the menu, X"
-tmux_type "clear; LBDRIVES='$DRIVES' '$BIN/LBMENU'; echo STATUS=\$?"
-tmux_step "LBMENU" "This Program Allows You To Prepare Reports" &&
-  tmux_step "N starts LBPAYEE" "     PAYEE NAME" N &&
-  tmux_step "Enter at the introduction" "Checks To Sort By PAYEE NAME?" Enter &&
-  to_kind "by name" &&
-  tmux_step "kind N" "Report On Disk (D) Or Printer (P)?" N &&
-  tmux_step "disk" "---REPORT PREPARED---" D &&
-  tmux_step "Enter: the next run" "Checks To Sort By PAYEE NAME?" Enter &&
-  to_kind "by group" &&
-  tmux_step "kind g" "Report On Disk (D) Or Printer (P)?" g &&
-  tmux_step "disk" "---REPORT PREPARED---" D &&
-  tmux_back_to_menu_and_exit
-tmux_expect_status 0
-case_end
-
-# The demo register repeats payees and uses group codes: both reports have several groups,
-# each closed by its subtotal, and end with the net total.
-case_begin "both report files: groups with subtotals, closed by the totals"
-for ext in NME GRP; do
-  report=$DRIVES/C/HOUSE.$ext
-  if [ ! -f "$report" ]; then
-    case_err "C:HOUSE.$ext was not written"
-    continue
-  fi
-  groups=$(grep -c $'^=\{74\}\r$' "$report")
-  [ "$groups" -ge 5 ] || case_err "HOUSE.$ext: only $groups groups"
-  expect_eq "HOUSE.$ext subtotals" "$(grep -c 'SUBTOTAL FOR ' "$report")" "$groups"
-  tail -n 1 "$report" |
-    grep -Eqx '     \*\*\* TOTAL OF ALL CHECKS LESS ALL DEPOSITS = [ ]*(-?\$|%-?\$)[0-9,]+\.[0-9]{2}'$'\r' ||
-    case_err "HOUSE.$ext last line: $(tail -n 1 "$report" | cat -A)"
-done
-grep -q 'SORTED BY PAYEE NAME' "$DRIVES/C/HOUSE.NME" 2> /dev/null || case_err "HOUSE.NME heading"
-grep -q 'SORTED BY GROUP' "$DRIVES/C/HOUSE.GRP" 2> /dev/null || case_err "HOUSE.GRP heading"
-expect_absent "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
-case_end
 
 # While the report is written the terminal shows each record's group label; a payee holding
 # control bytes (an escape sequence that would clear the screen) and a byte above 127 shows

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# LBSERIAL's dialogue through its screens: refused answers and their messages, the register
-# check and file listings, the category file, the report period questions, the start-up
-# failures (JMP, DISKDRVE), the sort loader's messages and the return menu.
+# LBSERIAL's dialogue through its screens: the introduction, names the drives refuse, the
+# register check, a long listing, the report period questions in one run, the start-up
+# failures (JMP, DISKDRVE) and the sort loader's messages. (Each question's screens, its
+# refusals and not-found screens are rows of test_dialogue_screens.sh.)
 source "$(dirname "$0")/lib.sh"
 lb_init lbserial_dialogue "${1:-}"
 
@@ -12,7 +13,6 @@ head -c 256 /dev/zero > "$DRIVES/A/JMP"
 marker=$'9999999\t99-99-99\t||||||||\t\t0\t1\t0'
 printf '1101\t82-02-15\tGROCER\tFOOD\t12.5\t1\t0\n%s\n' "$marker" | lb_make register "$DRIVES/B/HOUSE.LBD"
 printf 'FOOD\n' | lb_make categories "$DRIVES/B/HOUSE.CDE"
-printf 'FOOD\n' | lb_make categories "$DRIVES/B/SHORT.CDE" 212
 printf 'not a register\n' > "$DRIVES/B/NOTES.TXT"
 # Drive F: files with the extension that are not registers, and one that is.
 head -c 52 "$DRIVES/B/HOUSE.LBD" > "$DRIVES/F/SHORT52.LBD"
@@ -75,40 +75,6 @@ expect_screen "after 5" "$(snapshot "$SCREEN" 3)" "$first"
 expect_status 0
 case_end
 
-case_begin "register name: 9 characters too long, a period refused, 8 characters taken"
-lb_run '\rABCDEFGHI\rHOUSE.LB\rABCDEFGH\r' "$BIN/LBSERIAL"
-name_question_at 1
-expect_built "the question" "$(snapshot "$SCREEN" 2)"
-S=(2 "$(at 15 "*** TOO LONG ***")")
-name_question_at 4
-show_with "*** TOO LONG ***"
-expect_built "9 characters" "$SHOWN"
-S=(2 "$(at 15 "***NO PERIODS ***")")
-name_question_at 4
-show_with "***NO PERIODS ***"
-expect_built "HOUSE.LB" "$SHOWN"
-drive_question_at 1
-expect_built "8 characters: the drive question" "$(snapshot "$SCREEN" -1)"
-case_end
-
-case_begin "register drive: M, Z and 1 refused, Enter back to the name, b taken as B"
-lb_run '\rHOUSE\rMZ1\rHOUSE\rb' "$BIN/LBSERIAL"
-S=(2 "$(at 15 "*** MUST BE A LETTER 'A' THROUGH 'L' ***")")
-drive_question_at 4
-refused=$(built)
-S=()
-n=1
-for key in M Z 1; do
-  show_with "*** MUST BE A LETTER 'A' THROUGH 'L' ***" $n
-  expect_screen "key $key" "$SHOWN" "$refused"
-  n=$((LAST_SHOWN + 1))
-done
-name_question_at 1
-expect_built "Enter: the name again" "$(snapshot "$SCREEN" $n)"
-last=$(snapshot "$SCREEN" -1)
-expect_row "b: the category question" "$last" 2 "$(at 15 "EXPENSE CATEGORY File Name?")"
-case_end
-
 # A name the file system refuses and a drive whose directory is missing fail when the register
 # is opened: the general error report, then the introduction. Nothing is made outside B.
 case_begin "register name with a slash: error 64; drive K not ready: error 71"
@@ -130,20 +96,6 @@ case_end
 case_begin "line editor: Backspace takes back typed characters"
 lb_run '\rHOXX\x7f\x7fUSE\rB' "$BIN/LBSERIAL"
 expect_row "the register found on B" "$(snapshot "$SCREEN" -1)" 2 "$(at 15 "EXPENSE CATEGORY File Name?")"
-case_end
-
-case_begin "register not on the drive: not-found screen, listing at column 16, no file left"
-ls -A "$DRIVES/B" > "$WORK/before"
-lb_run '\rNOPE\rB\r' "$BIN/LBSERIAL"
-S=(2 "$(at 15 "*** FILE NOT FOUND ON THAT DRIVE ***")"
-   3 "$(at 15 "Your Files On B Are:")"
-   5 "$(at 16 "HOUSE   .LBD")")
-return_menu_at 6
-show_with "*** FILE NOT FOUND ON THAT DRIVE ***"
-expect_built "not-found screen" "$SHOWN"
-name_question_at 1
-expect_built "Enter: the name again" "$(snapshot "$SCREEN" -1)"
-expect_eq "files on B" "$(ls -A "$DRIVES/B")" "$(cat "$WORK/before")"
 case_end
 
 # Not registers: 52 bytes, category code 76, 0 and -1 in record 1. CAT75 passes.
@@ -185,43 +137,6 @@ expect_row "after the listing" "$shown" 6 ""
 rm -f "$DRIVES"/E/*
 case_end
 
-# The not-found screen has no wait of its own: the listing fails at once.
-case_begin "no .LBD file on the drive: no-files message, return menu, then the introduction"
-lb_run '\rHOUSE\rC\r\r' "$BIN/LBSERIAL"
-S=(2 "$(at 15 "*** NO FILE OF THAT TYPE ON THAT DISK ***")")
-return_menu_at 4
-show_with "*** NO FILE OF THAT TYPE ON THAT DISK ***"
-expect_built "no-files screen" "$SHOWN"
-introduction_at 1
-expect_built "Enter: the introduction" "$(snapshot "$SCREEN" $((LAST_SHOWN + 1)))"
-name_question_at 1
-expect_built "Enter: the name question" "$(snapshot "$SCREEN" -1)"
-case_end
-
-case_begin "category file: 8 characters too long, missing file listed, 212 lines: error 62"
-lb_run '\rHOUSE\rBABCDEFGH\rNOPE\r\rSHORT\r' "$BIN/LBSERIAL"
-S=(2 "$(at 15 "*** TOO LONG ***")" 5 "$(at 15 "EXPENSE CATEGORY File Name?")")
-show_with "*** TOO LONG ***"
-expect_built "8 characters" "$SHOWN"
-S=(1 "$(at 15 "*** CAN'T FIND B: NOPE ***")"
-   2 "$(at 15 "YOUR FILES ON B ARE:")"
-   4 "$(at 1 "HOUSE   .CDE SHORT   .CDE")")
-return_menu_at 5
-show_with "*** CAN'T FIND B: NOPE ***"
-missing=$SHOWN
-# The two category files may be listed in either order.
-swapped=$(printf '%s\n' "$missing" | sed '4s/^SHORT   .CDE HOUSE   .CDE$/HOUSE   .CDE SHORT   .CDE/')
-expect_built "category file not found" "$swapped"
-S=(2 "$(at 15 "EXPENSE CATEGORY File Name?")")
-expect_built "Enter: the category question again" "$(snapshot "$SCREEN" $((LAST_SHOWN + 1)))"
-last=$(snapshot "$SCREEN" -1)
-screen_row "$last" 1 | grep -Eqx ' {14}\*\*\* ERROR NUMBER  62  AT LINE NUMBER:  [0-9]+  \*\*\*' ||
-  case_err "error line: [$(screen_row "$last" 1)]"
-introduction_at 2
-expect_screen "then the introduction" "$(printf '%s\n' "$last" | sed 1d)" "$(built | sed 1d)"
-S=()
-case_end
-
 case_begin "report period: 5 and 10 characters and empty answers refused, 6 and 8 taken"
 rm -f "$DRIVES/B/FILEDATE"
 lb_run '\rHOUSE\rBHOUSE\r2-5-8\r12-31-82\r12-15-82\r12-15-1982\r\r\r2-5-82\r12-15-82\rMC\r' "$BIN/LBSERIAL"
@@ -255,17 +170,8 @@ expect_bytes "FILEDATE entry" "$WORK/entry" "$WORK/expected"
 expect_exists "report" "$DRIVES/C/HOUSE.NBR"
 case_end
 
-case_begin "return menu S and M with LBMENU and LB missing: not-on-disk message, introduction"
+# LBSERIAL alone in a directory of its own: no LBPREP, LBMENU or LB beside it.
 alone=$(lb_bin_with LBSERIAL)
-lb_run 'sMx' "$alone/LBSERIAL"
-S=(1 "$(at 15 "*** THAT FILE NOT ON THIS DISK ***")")
-introduction_at 2
-expected=$(built)
-S=()
-expect_screen "after s" "$(snapshot "$SCREEN" 2)" "$expected"
-expect_screen "after M" "$(snapshot "$SCREEN" 3)" "$expected"
-expect_status 0
-case_end
 
 case_begin "JMP missing and LBPREP not beside LBSERIAL: the hand-off lines, status 1"
 mv "$DRIVES/A/JMP" "$WORK/JMP.saved"

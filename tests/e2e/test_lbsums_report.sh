@@ -3,7 +3,7 @@
 # equal amounts on one date and on two dates, deposits, a $0.00 check, rejected records whose
 # amount part is left pending, a special description, the "%" form, an empty register and a
 # rejected last record; bad sorted lists and descriptions through the error report. (The
-# screen while the report is written is checked in tests/reports.)
+# screen while the report is written is checked in tests/report_programs.)
 source "$(dirname "$0")/lib.sh"
 lb_init lbsums_report "${1:-}"
 

@@ -178,6 +178,30 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"## #", 5, " 5 #"}, NumberCase{"A. $ #", 3, "A. $ 3"}),
     [](const auto& info) { return ::lb::test::caseName(info.index, ::lb::test::numberName(info.param.value) + " " + info.param.picture); });
 
+// Negative fractions in the tightest fields of each kind: the minus sign takes the one free
+// position, so the "0" before the point shows only where a fill position is left for it.
+INSTANTIATE_TEST_SUITE_P(
+    NegativeFractions, NumericPictureTest,
+    testing::Values(
+        // Digits only.
+        NumberCase{".##", -0.5, "%-.50"}, NumberCase{"#.##", -0.5, "-.50"},
+        NumberCase{"##.##", -0.5, "-0.50"}, NumberCase{"###.##", -0.5, " -0.50"},
+        NumberCase{"#.##", -0.004, "-.00"}, NumberCase{"##.##", -0.004, "-0.00"},
+        NumberCase{"#.##", -0.995, "%-1.00"}, NumberCase{"##.##", -0.995, "-1.00"},
+        NumberCase{"#", -0.4, "-"}, NumberCase{"#", -0.5, "%-1"}, NumberCase{"##", -0.4, "-0"},
+        // Commas group nothing below 1.
+        NumberCase{"#,.##", -0.5, "-0.50"}, NumberCase{"$$,.##", -0.5, "-$0.50"},
+        // Dollar sign.
+        NumberCase{"$$.##", -0.5, "-$.50"}, NumberCase{"$$#.##", -0.5, "-$0.50"},
+        NumberCase{"$$##.##", -0.5, " -$0.50"},
+        // Asterisk fill.
+        NumberCase{"**.##", -0.5, "-0.50"}, NumberCase{"**#.##", -0.5, "*-0.50"},
+        NumberCase{"**", -0.4, "-0"},
+        // Asterisk fill and dollar sign.
+        NumberCase{"**$.##", -0.5, "-$0.50"}, NumberCase{"**$#.##", -0.5, "*-$0.50"},
+        NumberCase{"(**$.##)", -0.05, "(-$0.05)"}),
+    [](const auto& info) { return ::lb::test::caseName(info.index, ::lb::test::numberName(info.param.value) + " " + info.param.picture); });
+
 // N beyond L by 4 still gives the full number; by 5 or more the exponential form.
 INSTANTIATE_TEST_SUITE_P(
     ExponentialForm, NumericPictureTest,

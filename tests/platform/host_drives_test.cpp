@@ -1,5 +1,6 @@
 // The host drives: drive directories, names, case, existence, removal, renaming, listing.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -80,6 +81,65 @@ TEST(HostDrivesTest, AMissingDriveIsNotReadyForEveryOperation) {
   }
   EXPECT_LB_ERROR(temp.drives().list('C', "*.*"), ErrorNumber::DiskNotReady);
   EXPECT_FALSE(std::filesystem::exists(temp.dir('C')));
+}
+
+// The sanitizers' runtime opens descriptors of its own to check memory (an exception
+// object, say), so a process without a free one cannot run under them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderSanitizers = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+constexpr bool kUnderSanitizers = true;
+#else
+constexpr bool kUnderSanitizers = false;
+#endif
+#else
+constexpr bool kUnderSanitizers = false;
+#endif
+
+// While it lives, every descriptor the process may have is in use: its limit is lowered to
+// a few above those open and the rest filled, so that opening a drive directory fails with
+// EMFILE as in a process that has run out of them.
+class DescriptorsUsedUp {
+ public:
+  DescriptorsUsedUp() {
+    ::getrlimit(RLIMIT_NOFILE, &saved_);
+    rlimit low = saved_;
+    low.rlim_cur = 64;
+    ::setrlimit(RLIMIT_NOFILE, &low);
+    for (int fd; (fd = ::dup(2)) >= 0;) held_.push_back(fd);
+  }
+  DescriptorsUsedUp(const DescriptorsUsedUp&) = delete;
+  DescriptorsUsedUp& operator=(const DescriptorsUsedUp&) = delete;
+  ~DescriptorsUsedUp() {
+    for (int fd : held_) ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &saved_);
+  }
+
+ private:
+  rlimit saved_{};
+  std::vector<int> held_;
+};
+
+// A drive directory that cannot be opened (too many open files) is that error for every
+// operation and for the listing: never a file taken as missing, never a listing read from
+// nothing. The file stored in another case is found again once descriptors are free.
+TEST(HostDrivesTest, ADriveDirectoryThatCannotBeOpenedIsTooManyFilesForEveryOperation) {
+  if (kUnderSanitizers) GTEST_SKIP() << "the sanitizers need free descriptors of their own";
+  TempDrives temp;
+  temp.writeFile('B', "house.lbd", "x");
+  for (const auto& [what, operation] : everyOperation()) {
+    const auto& op = operation;
+    SCOPED_TRACE(what);
+    DescriptorsUsedUp usedUp;
+    EXPECT_LB_ERROR(op(temp.drives(), at("B:HOUSE.LBD")), ErrorNumber::TooManyFiles);
+  }
+  {
+    DescriptorsUsedUp usedUp;
+    EXPECT_LB_ERROR(temp.drives().list('B', "*.LBD"), ErrorNumber::TooManyFiles);
+  }
+  EXPECT_EQ(temp.drives().list('B', "*.LBD"), std::vector<std::string>{"HOUSE.LBD"});
+  EXPECT_EQ(temp.fileNames('B'), std::vector<std::string>{"house.lbd"});
 }
 
 TEST(HostDrivesTest, ADrivePathThatIsAFileIsNotReady) {

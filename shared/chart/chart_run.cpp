@@ -1,5 +1,5 @@
 // The chart's layout from its category count, and the column of each category.
-#include "chart/chart_run.h"
+#include "shared/chart/chart_run.h"
 
 #include <cmath>
 #include <string>

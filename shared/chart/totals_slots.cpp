@@ -1,5 +1,5 @@
 // The slot counting of the chart: pairs, the end marker's slot, trailerless files, overflow.
-#include "chart/totals_slots.h"
+#include "shared/chart/totals_slots.h"
 
 #include "platform/error.h"
 #include "shared/data/category_totals_file.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "chart/chart_run.h"
+#include "shared/chart/chart_run.h"
 
 namespace lb {
 

@@ -1,0 +1,133 @@
+// Parsing lbchart's options and the names of its category and totals files.
+#include "chart_image/chart_image_options.h"
+
+#include <string_view>
+
+#include "chart_image/markup_text.h"
+#include "platform/error.h"
+#include "shared/console/command_line.h"
+#include "shared/console/console.h"
+
+namespace lb::chart_image {
+
+const char* const kChartImageUsage =
+    "usage: lbchart [--drive-dir DIR] [--support-drive X] [--heading TEXT]\n"
+    "               [--creation-line TEXT] [--legend TEXT] [--svg FILE] [--html FILE]\n"
+    "               CATEGORY TOTALS...\n"
+    "\n"
+    "Draws the expense chart of LBGRAPH from the category file CATEGORY.CDE and one or more\n"
+    "category totals files TOTALS.CTD (as LBKINDS writes them), with the same scale and\n"
+    "rows, as an SVG picture and as an HTML page that holds the picture and a table of\n"
+    "each totals file (category, name, amount). Check totals are drawn in red, deposit\n"
+    "totals in blue; the categories' labels stand under their bars. The files are only read.\n"
+    "\n"
+    "  CATEGORY             the category file [D:]NAME (default drive: the support drive)\n"
+    "  TOTALS               a totals file [D:]NAME (default drive: A); several are drawn\n"
+    "                       as one chart, the period from the first one's start to the\n"
+    "                       last one's end\n"
+    "  --drive-dir DIR      the directory holding the drives A to L (default: $LBDRIVES, else .)\n"
+    "  --support-drive X    the drive of the category file (default: the first line of\n"
+    "                       A:DISKDRVE)\n"
+    "  --heading TEXT       the chart's heading, up to 40 characters\n"
+    "  --creation-line TEXT the line under the chart, up to 40 characters\n"
+    "  --legend TEXT        the legend under the chart, up to 75 characters\n"
+    "  --svg FILE           write the SVG picture to FILE\n"
+    "  --html FILE          write the HTML page to FILE\n"
+    "                       (neither: the SVG on standard output; FILE \"-\": standard output)\n"
+    "  --help, --version\n"
+    "\n"
+    "Each FILE is written whole or not at all (a temporary file beside it, renamed over it).\n"
+    "Exit status: 0 written, 1 failed (nothing written), 2 bad usage.\n";
+
+namespace {
+
+// "[D:]NAME[.EXT]" as a drive (when one is given) and a folded name without the
+// extension; false when it is not one.
+bool parseFileName(std::string_view text, std::string_view extension, std::size_t longest,
+                   std::optional<char>& drive, std::string& name) {
+  if (text.size() >= 2 && text[1] == ':') {
+    const char letter = foldUpper(text.substr(0, 1)).front();
+    if (letter < 'A' || letter > 'L') return false;
+    drive = letter;
+    text.remove_prefix(2);
+  }
+  std::string folded = foldUpper(text);
+  if (folded.size() > extension.size() && std::string_view(folded).ends_with(extension)) {
+    text.remove_suffix(extension.size());
+    folded.resize(folded.size() - extension.size());
+  }
+  if (folded.empty() || text.size() > longest || folded.find('.') != std::string::npos) return false;
+  try {
+    checkFileName(folded);
+  } catch (const LbError&) {
+    return false;
+  }
+  name = folded;
+  return true;
+}
+
+// A text of at most `longest` characters, or an error naming the option.
+std::string checkedText(const std::string& option, const std::string& text, std::size_t longest,
+                        std::string& error) {
+  if (characterCount(text) > longest) {
+    error = option + " takes at most " + std::to_string(longest) + " characters";
+  }
+  return text;
+}
+
+}  // namespace
+
+ParsedChartOptions parseChartImageOptions(const std::vector<std::string>& args) {
+  ParsedChartOptions parsed;
+  ChartImageOptions& o = parsed.options;
+  std::vector<std::string> operands;
+  ToolOptions tool;
+  const std::string error = walkCommandLine(args, tool, operands, [&o](CommandLine& line) -> std::string {
+    const std::string& arg = line.option();
+    std::string refused;
+    if (arg == "--heading" || arg == "--creation-line" || arg == "--legend") {
+      const auto v = line.value();
+      if (!v) return arg + " takes a text";
+      if (arg == "--legend") {
+        o.legend = checkedText(arg, *v, 75, refused);
+      } else {
+        // An empty heading or creation line is one blank, as LBGRAPH keeps it.
+        (arg == "--heading" ? o.heading : o.creationLine) = v->empty() ? " " : checkedText(arg, *v, 40, refused);
+      }
+      return refused;
+    }
+    if (arg == "--svg" || arg == "--html") {
+      const auto v = line.value();
+      if (!v || v->empty()) return arg + " takes a file name";
+      (arg == "--svg" ? o.svg : o.html) = v;
+      return {};
+    }
+    return "unknown option " + arg;
+  });
+  if (!error.empty()) return {o, error};
+  o.help = tool.help;
+  o.version = tool.version;
+  o.driveDir = tool.driveDir;
+  o.source.supportDrive = tool.supportDrive;
+  if (o.help || o.version) return parsed;
+  if (operands.size() < 2) return {o, "name the category file and at least one totals file"};
+  if (!parseFileName(operands[0], ".CDE", 7, o.source.categoryDrive, o.source.categoryName)) {
+    return {o, "\"" + operands[0] + "\" is not a category file name [D:]NAME (a drive A to L, 1 to 7 characters)"};
+  }
+  for (std::size_t i = 1; i < operands.size(); ++i) {
+    std::optional<char> drive;
+    TotalsName totals;
+    if (!parseFileName(operands[i], ".CTD", 8, drive, totals.name)) {
+      return {o, "\"" + operands[i] + "\" is not a totals file name [D:]NAME (a drive A to L, 1 to 8 characters)"};
+    }
+    totals.drive = drive.value_or('A');
+    o.source.totalsFiles.push_back(totals);
+  }
+  if (o.svg && o.html && *o.svg == *o.html) {
+    return {o, *o.svg == "-" ? "only one of --svg and --html can be \"-\"" : "--svg and --html name the same file"};
+  }
+  if (!o.svg && !o.html) o.svg = "-";
+  return parsed;
+}
+
+}  // namespace lb::chart_image

@@ -1,0 +1,73 @@
+// Reading the category file and the totals files the way LBGRAPH reads them.
+#include "chart_image/chart_inputs.h"
+
+#include "export/export_failure.h"
+#include "shared/chart/totals_slots.h"
+#include "shared/data/category_table.h"
+#include "shared/data/category_totals_file.h"
+#include "shared/data/support_files.h"
+
+namespace lb::chart_image {
+namespace {
+
+std::vector<std::string> readCategoryLines(Drives& drives, const DosPath& path, int count,
+                                           CategoryTable::Field field) {
+  std::unique_ptr<LineInput> input = drives.openLineInput(path);
+  return readEntryLines(*input, count, field);
+}
+
+void readCategories(Drives& drives, ChartInputs& inputs) {
+  ChartRun& run = inputs.run;
+  const DosPath path = DosPath::parse(categoryFilePath(run));
+  inputs.filesRead.push_back(path);
+  {
+    std::unique_ptr<LineInput> input = drives.openLineInput(path);
+    setCategoryCount(run, countCategories(*input));
+  }
+  inputs.labels = readCategoryLines(drives, path, run.categoryCount, CategoryTable::Field::Label);
+  inputs.names = readCategoryLines(drives, path, run.categoryCount, CategoryTable::Field::Name);
+}
+
+void readTotals(Drives& drives, const TotalsName& totals, ChartInputs& inputs) {
+  ChartRun& run = inputs.run;
+  const DosPath path = categoryTotalsPath(totals.drive, totals.name);
+  inputs.filesRead.push_back(path);
+  CategoryTotalsReader reader(drives, totals.drive, totals.name);
+  ++run.filesRead;
+  std::size_t firstEntry = 0;
+  if (collectTotals(run, [&] { return reader.nextItem(); }, firstEntry) == TotalsRead::TooManyEntries) {
+    throw exporting::ExportFailure("the totals files hold more entries than the 144 a chart holds (" +
+                                   path.text() + " is the one that passes them)");
+  }
+  reader.close();
+  assignSymbols(run, firstEntry, kCheckSymbol, kDepositSymbol);
+  inputs.files.push_back(
+      TotalsFileEntries{.path = path, .firstEntry = firstEntry, .count = run.entries.size() - firstEntry});
+}
+
+}  // namespace
+
+std::size_t ChartInputs::fileOf(std::size_t entry) const {
+  std::size_t file = 0;
+  while (file + 1 < files.size() && files[file + 1].firstEntry <= entry) ++file;
+  return file;
+}
+
+ChartInputs readChartInputs(Drives& drives, const ChartSource& source) {
+  ChartInputs inputs;
+  ChartRun& run = inputs.run;
+  run.categoryFileName = source.categoryName;
+  if (source.categoryDrive) {
+    run.supportDrive = std::string(1, *source.categoryDrive);
+  } else if (source.supportDrive) {
+    run.supportDrive = std::string(1, *source.supportDrive);
+  } else {
+    inputs.filesRead.push_back(DosPath{'A', "DISKDRVE"});
+    run.supportDrive = readSupportDrive(drives);
+  }
+  readCategories(drives, inputs);
+  for (const TotalsName& totals : source.totalsFiles) readTotals(drives, totals, inputs);
+  return inputs;
+}
+
+}  // namespace lb::chart_image

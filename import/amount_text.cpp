@@ -1,0 +1,73 @@
+// Amounts read exactly to the cent.
+#include "import/amount_text.h"
+
+#include <string>
+
+#include "import/field_text.h"
+
+namespace lb::importing {
+namespace {
+
+constexpr int kMostIntegerDigits = 13;
+
+// "1,234" or "1234": the digits, when every separator stands before a group of three.
+std::optional<std::string> integerDigits(std::string_view text, char separator) {
+  std::string digits;
+  int sinceSeparator = -1;  // -1: no separator seen yet
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      digits += c;
+      if (sinceSeparator >= 0) ++sinceSeparator;
+    } else if (c == separator && !digits.empty() && (sinceSeparator < 0 || sinceSeparator == 3)) {
+      if (sinceSeparator < 0 && digits.size() > 3) return std::nullopt;
+      sinceSeparator = 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (sinceSeparator >= 0 && sinceSeparator != 3) return std::nullopt;
+  return digits;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> readCents(std::string_view text, bool decimalComma) {
+  text = trimmedView(text);
+  bool negative = false;
+  if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
+    negative = true;
+    text = trimmedView(text.substr(1, text.size() - 2));
+  }
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = negative != (text.front() == '-');
+    text = trimmedView(text.substr(1));
+  } else if (!text.empty() && (text.back() == '-' || text.back() == '+')) {
+    negative = negative != (text.back() == '-');
+    text = trimmedView(text.substr(0, text.size() - 1));
+  }
+  if (!text.empty() && text.front() == '$') text = trimmedView(text.substr(1));
+  if (!text.empty() && (text.front() == '-' || text.front() == '+') && !negative) {
+    negative = text.front() == '-';  // "$-12.50", as ledgers write a negative dollar amount
+    text = text.substr(1);
+  }
+  const char point = decimalComma ? ',' : '.';
+  const std::size_t at = text.find(point);
+  std::string_view whole = text.substr(0, at);
+  std::string_view fraction = at == std::string_view::npos ? std::string_view{} : text.substr(at + 1);
+  if (at != std::string_view::npos && fraction.empty() && whole.empty()) return std::nullopt;
+  std::optional<std::string> digits = integerDigits(whole, decimalComma ? '.' : ',');
+  if (!digits && decimalComma) digits = integerDigits(whole, ' ');
+  if (!digits || fraction.size() > 2) return std::nullopt;
+  if (digits->empty() && fraction.empty()) return std::nullopt;
+  for (char c : fraction) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  std::size_t first = digits->find_first_not_of('0');
+  if (first != std::string::npos && digits->size() - first > kMostIntegerDigits) return std::nullopt;
+  std::int64_t cents = 0;
+  for (char c : *digits) cents = cents * 10 + (c - '0');
+  for (std::size_t i = 0; i < 2; ++i) cents = cents * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+  return negative ? -cents : cents;
+}
+
+}  // namespace lb::importing

@@ -1,0 +1,44 @@
+// A CSV file as a bank or lbexport writes it: which column holds which field, and how to read them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "import/csv_rows.h"
+#include "import/import_entry.h"
+#include "import/line_problems.h"
+
+namespace lb::importing {
+
+// A column named by its header ("Posting Date"; alternatives joined by "|", matched
+// without regard to case) or by its position from 1 ("3"). Empty: the field is not read.
+struct ColumnRef {
+  std::string spec;
+  bool given = false;  // named by the user: a column that is not there is refused
+};
+
+struct CsvLayout {
+  CsvDialect dialect;
+  bool header = true;
+  ColumnRef date, payee, amount, debit, credit, checkNumber, category, categoryCode, group, memo;
+  ColumnRef accountName, accountCode, accountDigit, status, storedDate;
+  std::string dateFormat = "%Y-%m-%d";
+  bool decimalComma = false;
+  bool withdrawalNegative = true;  // a withdrawal (a check) has a negative amount
+  bool trimFields = true;          // blanks around a field dropped (lbexport's keeps them: they are the register's)
+};
+
+// The columns of lbexport's own CSV: the stored date, amounts as the register holds them
+// (a check positive), the category code and name, the account digit, code and name.
+CsvLayout exportCsvLayout();
+// A bank's CSV with the usual header names: Date, Description or Payee, Amount,
+// Debit and Credit, Check or Number, Category, Memo; the options name others.
+CsvLayout bankCsvLayout();
+
+// The transactions of the rows; a row the layout cannot read is a bad line. Records that
+// lbexport marks rejected (not checks) are left out and counted in the notes. Without an
+// account column every transaction is in `accountName`.
+ImportedInput readCsvInput(const std::vector<CsvRow>& rows, const CsvLayout& layout,
+                           const std::string& accountName, LineProblems& problems);
+
+}  // namespace lb::importing

@@ -1,0 +1,181 @@
+// Parsing lbimport's options, its register name and its column options.
+#include "import/import_options.h"
+
+#include <functional>
+#include <map>
+
+#include "import/date_text.h"
+#include "shared/console/command_line.h"
+#include "platform/drives.h"
+
+namespace lb::importing {
+
+const char* const kImportUsage =
+    "usage: lbimport [--format lbexport|csv|qif|hledger|ledger] [--drive-dir DIR | --new-tree DIR]\n"
+    "                [--support-drive X] [--account NAME] [--skip-bad] [CSV options] B:NAME [INPUT]\n"
+    "\n"
+    "Makes the register B:NAME.LBD from INPUT (default: standard input), with its category file\n"
+    "NAME.CDE, the accounts in ACCTLST, memos in SPCDESC and the register's period in FILEDATE,\n"
+    "so that every report runs on it at once. An existing register is never replaced; the\n"
+    "support files keep every record they have. Every file is written whole or not at all.\n"
+    "\n"
+    "  --format F          lbexport (the CSV of lbexport --format csv, the default), csv (a\n"
+    "                      bank's CSV), qif, hledger (hledger print -O csv), ledger (ledger csv)\n"
+    "  --drive-dir DIR     the directory holding the drives A to L (default: $LBDRIVES, else .)\n"
+    "  --new-tree DIR      make DIR with drives A (DISKDRVE, JMP), B (the data) and C (reports)\n"
+    "  --support-drive X   the drive of the category file and support files\n"
+    "                      (default: the first line of A:DISKDRVE)\n"
+    "  --account NAME      hledger, ledger: the bank account to import (required); csv, qif:\n"
+    "                      the account's name when the input names none (default Checking)\n"
+    "  --skip-bad          import the other lines when a line cannot be read, and list it\n"
+    "CSV options (a column by its header name or its position from 1):\n"
+    "  --date COL --payee COL --amount COL --debit COL --credit COL --check COL\n"
+    "  --category COL --group COL --memo COL --account-column COL\n"
+    "  --date-format FMT   with %m %d %Y %y (csv default %m/%d/%Y); qif: instead of month first\n"
+    "  --decimal-comma     amounts written 1.234,56\n"
+    "  --separator C       the field separator (default ,; \"tab\" for a tab)\n"
+    "  --withdrawal SIGN   negative (default) or positive: the sign of money taken out\n"
+    "  --no-header         the first row is a transaction; columns go by position\n"
+    "  --help, --version\n"
+    "\n"
+    "Exit status: 0 imported, 1 failed (nothing written), 2 bad usage.\n";
+
+namespace {
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// "[D:]NAME[.LBD]": a drive A to L and a DOS name of 1 to 8 characters without a period.
+bool parseRegister(std::string_view text, char& drive, std::string& name) {
+  drive = 0;
+  if (text.size() >= 2 && text[1] == ':') {
+    drive = upper(text[0]);
+    if (drive < 'A' || drive > 'L') return false;
+    text.remove_prefix(2);
+  }
+  std::string folded;
+  for (char c : text) folded += upper(c);
+  if (folded.size() > 4 && folded.ends_with(".LBD")) folded.resize(folded.size() - 4);
+  if (folded.find('.') != std::string::npos || !isShortDosName(folded + ".LBD")) return false;
+  name = folded;
+  return true;
+}
+
+std::optional<InputFormat> formatNamed(const std::string& name) {
+  static const std::map<std::string, InputFormat> kFormats = {
+      {"lbexport", InputFormat::ExportCsv}, {"csv", InputFormat::BankCsv}, {"qif", InputFormat::Qif},
+      {"hledger", InputFormat::Hledger},    {"ledger", InputFormat::Ledger}};
+  const auto found = kFormats.find(name);
+  if (found == kFormats.end()) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace
+
+ParsedImportOptions parseImportOptions(const std::vector<std::string>& args) {
+  ParsedImportOptions parsed;
+  ImportOptions& o = parsed.options;
+  CsvLayout bank = bankCsvLayout();
+  bool formatGiven = false, columnsGiven = false, dateFormatGiven = false;
+  std::optional<std::string> dateFormat;
+  const std::map<std::string, ColumnRef*> columns = {
+      {"--date", &bank.date},         {"--payee", &bank.payee},       {"--amount", &bank.amount},
+      {"--debit", &bank.debit},       {"--credit", &bank.credit},     {"--check", &bank.checkNumber},
+      {"--category", &bank.category}, {"--group", &bank.group},       {"--memo", &bank.memo},
+      {"--account-column", &bank.accountName}};
+  std::vector<std::string> operands;
+  ToolOptions tool;
+  const std::string refusal = walkCommandLine(args, tool, operands, [&](CommandLine& line) -> std::string {
+    const std::string& arg = line.option();
+    const auto needs = [&](const char* what) -> std::string {
+      const std::optional<std::string> v = line.value();
+      if (!v || v->empty()) throw std::invalid_argument(arg + " takes " + what);
+      return *v;
+    };
+    try {
+      if (arg == "--format" || arg == "-f") {
+        const std::optional<InputFormat> format = formatNamed(needs("lbexport, csv, qif, hledger or ledger"));
+        if (!format) return "--format takes lbexport, csv, qif, hledger or ledger";
+        o.format = *format;
+        formatGiven = true;
+      } else if (arg == "--new-tree") {
+        o.newTree = needs("a directory");
+      } else if (arg == "--account") {
+        o.account = needs("an account name");
+      } else if (arg == "--skip-bad") {
+        o.skipBad = true;
+      } else if (const auto column = columns.find(arg); column != columns.end()) {
+        *column->second = {.spec = needs("a column name or position"), .given = true};
+        columnsGiven = true;
+      } else if (arg == "--date-format") {
+        dateFormat = needs("a format such as %m/%d/%Y");
+        if (!isDateFormat(*dateFormat)) return "--date-format takes %m, %d and %Y or %y once each, such as %d.%m.%Y";
+        dateFormatGiven = true;
+      } else if (arg == "--decimal-comma") {
+        bank.decimalComma = true;
+        columnsGiven = true;
+      } else if (arg == "--separator") {
+        const std::string separator = needs("one character");
+        if (separator == "tab") {
+          bank.dialect.separator = '\t';
+        } else if (separator.size() == 1 && separator != "\"") {
+          bank.dialect.separator = separator[0];
+        } else {
+          return "--separator takes one character (not a quote) or \"tab\"";
+        }
+        columnsGiven = true;
+      } else if (arg == "--withdrawal") {
+        const std::string sign = needs("negative or positive");
+        if (sign != "negative" && sign != "positive") return "--withdrawal takes negative or positive";
+        bank.withdrawalNegative = sign == "negative";
+        columnsGiven = true;
+      } else if (arg == "--no-header") {
+        bank.header = false;
+        columnsGiven = true;
+      } else {
+        return "unknown option " + arg;
+      }
+    } catch (const std::invalid_argument& e) {
+      return e.what();
+    }
+    return {};
+  });
+  if (!refusal.empty()) return {o, refusal};
+  o.help = tool.help;
+  o.version = tool.version;
+  o.driveDir = tool.driveDir;
+  o.supportDrive = tool.supportDrive;
+  if (o.help || o.version) return parsed;
+  if (!formatGiven && columnsGiven) o.format = InputFormat::BankCsv;
+  if (columnsGiven && o.format != InputFormat::BankCsv) return {o, "the column options are for --format csv"};
+  if (dateFormatGiven && o.format != InputFormat::BankCsv && o.format != InputFormat::Qif) {
+    return {o, "--date-format is for --format csv and qif"};
+  }
+  if (dateFormat) {
+    bank.dateFormat = *dateFormat;
+    o.qifDateFormat = *dateFormat;
+  }
+  if (!bank.header) {
+    // Without a header only positions name columns: the usual names are dropped.
+    for (auto& [name, ref] : columns) {
+      if (!ref->given) *ref = {};
+    }
+    if (bank.date.spec.empty() || (bank.amount.spec.empty() && bank.debit.spec.empty() && bank.credit.spec.empty())) {
+      return {o, "--no-header needs --date and --amount (or --debit and --credit) by position"};
+    }
+  }
+  o.layout = o.format == InputFormat::BankCsv ? bank : exportCsvLayout();
+  if ((o.format == InputFormat::Hledger || o.format == InputFormat::Ledger) && !o.account) {
+    return {o, "--format " + std::string(o.format == InputFormat::Hledger ? "hledger" : "ledger") +
+                   " needs --account NAME, the bank account to import"};
+  }
+  if (o.driveDir && o.newTree) return {o, "--drive-dir and --new-tree name the tree twice"};
+  if (o.newTree && o.supportDrive && *o.supportDrive != 'B') return {o, "a new tree has its support files on drive B"};
+  if (operands.empty() || operands.size() > 2) return {o, "name the register B:NAME and at most one input file"};
+  if (!parseRegister(operands[0], o.registerDrive, o.registerName)) {
+    return {o, "\"" + operands[0] + "\" is not a register name B:NAME (a drive A to L, 1 to 8 characters, no period)"};
+  }
+  if (operands.size() == 2) o.input = operands[1];
+  return parsed;
+}
+
+}  // namespace lb::importing

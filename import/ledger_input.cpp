@@ -1,0 +1,153 @@
+// Postings of another ledger grouped into transactions and seen from one bank account.
+#include "import/ledger_input.h"
+
+#include <optional>
+
+#include "import/amount_text.h"
+#include "import/date_text.h"
+#include "import/field_text.h"
+#include "import/import_failure.h"
+
+namespace lb::importing {
+namespace {
+
+struct Posting {
+  int line = 0;
+  std::string account;
+  std::string amount;
+  std::string commodity;
+};
+
+struct Transaction {
+  int line = 0;
+  std::string key;  // what tells one transaction from the next
+  std::string date, code, description, comment;
+  std::vector<Posting> postings;
+};
+
+bool isUnder(const std::string& account, const std::string& chosen) {
+  const std::string a = lower(account), c = lower(chosen);
+  return a == c || (a.size() > c.size() && a.starts_with(c) && a[c.size()] == ':');
+}
+
+std::string categoryOf(const std::string& account) {
+  const std::string folded = lower(account);
+  for (std::string_view top : {"expenses:", "income:", "revenues:", "expense:", "revenue:"}) {
+    if (folded.starts_with(top) && folded.size() > top.size()) return account.substr(top.size());
+  }
+  return account;
+}
+
+// The comment's lines: a "group: X" tag gives the group, other "name: value" tags are
+// dropped, and the remaining lines make the memo.
+void readComment(const std::string& comment, ImportEntry& entry) {
+  std::string_view rest = comment;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    const std::string line = trimmed(rest.substr(0, end));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (line.empty()) continue;
+    const std::size_t colon = line.find(':');
+    const bool tag = colon != std::string::npos && colon > 0 && line.find(' ') > colon;
+    if (tag && lower(line.substr(0, colon)) == "group") {
+      entry.group = trimmed(line.substr(colon + 1));
+    } else if (!tag) {
+      if (!entry.memo.empty()) entry.memo += ' ';
+      entry.memo += line;
+    }
+  }
+}
+
+std::optional<exporting::CalendarDate> readLedgerDate(const std::string& text) {
+  if (auto date = readDate(text, "%Y-%m-%d", kInputFirstYear)) return date;
+  return readDate(text, "%Y/%m/%d", kInputFirstYear);
+}
+
+std::vector<Transaction> group(const std::vector<CsvRow>& rows, LedgerCsvKind kind, LineProblems& problems) {
+  std::vector<Transaction> transactions;
+  std::size_t first = 0;
+  std::size_t columns = 8;
+  if (kind == LedgerCsvKind::Hledger) {
+    if (rows.empty() || rows[0].fields.empty() || trimmed(rows[0].fields[0]) != "txnidx") {
+      throw ImportFailure(problems.inputName() + ":1: not the CSV of hledger print -O csv (no txnidx header)");
+    }
+    first = 1;
+    columns = 10;
+  }
+  for (std::size_t i = first; i < rows.size(); ++i) {
+    const CsvRow& row = rows[i];
+    if (row.fields.size() < columns) {
+      problems.bad(row.line, "a row of " + std::to_string(row.fields.size()) + " fields, not " +
+                                 std::to_string(columns) + " (is the file cut short?)");
+      continue;
+    }
+    const auto f = [&](std::size_t n) { return row.fields[n]; };
+    Transaction t;
+    Posting p;
+    if (kind == LedgerCsvKind::Hledger) {
+      t = {.line = row.line, .key = f(0), .date = f(1), .code = f(4), .description = f(5), .comment = f(6), .postings = {}};
+      p = {.line = row.line, .account = f(7), .amount = f(8), .commodity = f(9)};
+    } else {
+      t = {.line = row.line, .key = f(0) + '\x1f' + f(1) + '\x1f' + f(2) + '\x1f' + f(7),
+           .date = f(0), .code = f(1), .description = f(2), .comment = f(7), .postings = {}};
+      p = {.line = row.line, .account = f(3), .amount = f(5), .commodity = f(4)};
+    }
+    if (transactions.empty() || transactions.back().key != t.key) transactions.push_back(std::move(t));
+    transactions.back().postings.push_back(std::move(p));
+  }
+  return transactions;
+}
+
+}  // namespace
+
+ImportedInput readLedgerCsvInput(const std::vector<CsvRow>& rows, LedgerCsvKind kind,
+                                 const std::string& account, LineProblems& problems) {
+  ImportedInput input;
+  bool seen = false;
+  for (const Transaction& t : group(rows, kind, problems)) {
+    bool touches = false;
+    for (const Posting& p : t.postings) touches = touches || isUnder(p.account, account);
+    if (!touches) continue;
+    seen = true;
+    const std::optional<exporting::CalendarDate> date = readLedgerDate(t.date);
+    if (!date) {
+      problems.bad(t.line, "date \"" + t.date + "\" is not a date");
+      continue;
+    }
+    ImportEntry base;
+    base.line = t.line;
+    base.date = date;
+    base.checkNumber = trimmed(t.code);
+    base.payee = trimmed(t.description);
+    base.accountName = account;
+    readComment(t.comment, base);
+    std::vector<ImportEntry> parts;
+    bool good = true;
+    for (const Posting& p : t.postings) {
+      if (isUnder(p.account, account)) continue;
+      const std::string commodity = trimmed(p.commodity);
+      if (!commodity.empty() && commodity != "$") {
+        problems.bad(p.line, "commodity \"" + commodity + "\" is not dollars");
+        good = false;
+        break;
+      }
+      const std::optional<std::int64_t> cents = readCents(p.amount, false);
+      if (!cents) {
+        problems.bad(p.line, "amount \"" + p.amount + "\" is not an amount to the cent");
+        good = false;
+        break;
+      }
+      ImportEntry entry = base;
+      entry.line = p.line;
+      entry.cents = *cents;
+      entry.category = categoryOf(trimmed(p.account));
+      parts.push_back(std::move(entry));
+    }
+    if (!good) continue;
+    for (ImportEntry& entry : parts) input.entries.push_back(std::move(entry));
+  }
+  if (!seen) throw ImportFailure(problems.inputName() + ": no transaction has a posting to the account \"" + account + "\"");
+  return input;
+}
+
+}  // namespace lb::importing

@@ -1,0 +1,27 @@
+// Another ledger's postings as CSV (hledger print -O csv, ledger csv): one bank account's transactions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "import/csv_rows.h"
+#include "import/import_entry.h"
+#include "import/line_problems.h"
+
+namespace lb::importing {
+
+enum class LedgerCsvKind {
+  Hledger,  // a header row; txnidx, date, code, description, comment, account, amount, commodity
+  Ledger,   // no header; date, code, payee, account, commodity, amount, status, note
+};
+
+// Every transaction with a posting to `account` (that account or one below it, without
+// regard to case) becomes one record for each of its other postings: the posting's
+// amount (money to an expense is a check, money from income a deposit), its account as
+// the category (without a leading Expenses: or Income:), the transaction's description
+// as the payee, its code as the check number, a "group:" tag as the group, and the rest
+// of its comment as the memo. A commodity other than "$" (or none) is a bad line.
+ImportedInput readLedgerCsvInput(const std::vector<CsvRow>& rows, LedgerCsvKind kind,
+                                 const std::string& account, LineProblems& problems);
+
+}  // namespace lb::importing

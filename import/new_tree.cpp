@@ -1,0 +1,42 @@
+// Making the drives of a new tree, and taking them away again when the import fails.
+#include "import/new_tree.h"
+
+#include <system_error>
+
+#include "import/import_failure.h"
+#include "shared/sort/jump_table.h"
+
+namespace fs = std::filesystem;
+
+namespace lb::importing {
+
+NewTree::NewTree(const fs::path& dir) : dir_(dir) {
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(dir, ec);
+  if (fs::exists(status)) {
+    if (!fs::is_directory(status)) throw ImportFailure(dir.string() + " exists and is not a directory");
+    if (!fs::is_empty(dir, ec)) throw ImportFailure(dir.string() + " is not empty: --new-tree makes a tree of its own");
+  } else {
+    if (!fs::create_directory(dir, ec)) throw ImportFailure("cannot make " + dir.string() + ": " + ec.message());
+    made_.push_back(dir);
+  }
+  for (const char* drive : {"A", "B", "C"}) {
+    if (!fs::create_directory(dir / drive, ec)) {
+      throw ImportFailure("cannot make " + (dir / drive).string() + ": " + (ec ? ec.message() : "it exists"));
+    }
+    made_.push_back(dir / drive);
+  }
+}
+
+void NewTree::stageProgramDisk(StagedFiles& files) const {
+  files.stage(dir_ / "A" / "DISKDRVE", "B\r\n");
+  const std::vector<std::uint8_t> jump = makeJumpTable();
+  files.stage(dir_ / "A" / "JMP", std::string_view(reinterpret_cast<const char*>(jump.data()), jump.size()));
+}
+
+NewTree::~NewTree() {
+  std::error_code ec;
+  for (auto at = made_.rbegin(); at != made_.rend(); ++at) fs::remove(*at, ec);
+}
+
+}  // namespace lb::importing

@@ -1,0 +1,30 @@
+// A new drive tree for a first checkbook: the program disk A, the data disk B and the report drive C.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "import/staged_files.h"
+
+namespace lb::importing {
+
+class NewTree {
+ public:
+  // DIR must be missing or an empty directory (an ImportFailure otherwise); makes DIR,
+  // DIR/A, DIR/B and DIR/C.
+  explicit NewTree(const std::filesystem::path& dir);
+  // Stages A:DISKDRVE (naming drive B) and A:JMP. The files must be dropped before the
+  // tree, so that their temporaries are gone when its directories are removed.
+  void stageProgramDisk(StagedFiles& files) const;
+  // Removes what the constructor made unless keep() was called: a failed import leaves no tree.
+  ~NewTree();
+  NewTree(const NewTree&) = delete;
+  NewTree& operator=(const NewTree&) = delete;
+  void keep() { made_.clear(); }
+
+ private:
+  std::filesystem::path dir_;
+  std::vector<std::filesystem::path> made_;  // directories made, the deepest last
+};
+
+}  // namespace lb::importing

@@ -1,0 +1,204 @@
+// Interchange file sections read line by line into transactions.
+#include "import/qif_input.h"
+
+#include <optional>
+#include <vector>
+
+#include "import/amount_text.h"
+#include "import/date_text.h"
+#include "import/field_text.h"
+#include "import/import_failure.h"
+#include "import/input_lines.h"
+
+namespace lb::importing {
+namespace {
+
+enum class Section { None, Transactions, Account, Skipped };
+
+// "Food:Groceries/Class" is the category Food:Groceries; "[Savings]" a transfer.
+std::string categoryName(std::string_view text) {
+  std::string name = trimmed(text);
+  if (name.size() >= 2 && name.front() == '[' && name.back() == ']') return "Transfer " + trimmed(name.substr(1, name.size() - 2));
+  if (const std::size_t slash = name.find('/'); slash != std::string::npos) name = trimmed(name.substr(0, slash));
+  return name;
+}
+
+struct Split {
+  std::string category;
+  std::string memo;
+  std::string amount;
+  bool hasAmount = false;
+};
+
+struct Pending {
+  int line = 0;  // 0: no transaction begun
+  std::string date, amount, number, payee, category, memo;
+  bool hasDate = false, hasAmount = false;
+  std::vector<Split> splits;
+};
+
+class QifReader {
+ public:
+  QifReader(const QifOptions& options, LineProblems& problems) : options_(options), problems_(problems) {}
+
+  ImportedInput read(std::string_view bytes) {
+    const std::vector<std::string_view> lines = splitInputLines(bytes, problems_.inputName());
+    for (std::size_t i = 0; i < lines.size(); ++i) readLine(static_cast<int>(i + 1), lines[i]);
+    if (pending_.line != 0) {
+      problems_.bad(pending_.line, "the file ends inside a transaction without its \"^\" (is it cut short?)");
+    }
+    if (splitTransactions_ > 0) {
+      input_.notes.push_back(std::to_string(splitTransactions_) + " split " +
+                             (splitTransactions_ == 1 ? "transaction" : "transactions") +
+                             " imported as one record per split (" + lineList(splitLines_) + ")");
+    }
+    if (!skippedTypes_.empty()) input_.notes.push_back("sections skipped, not a bank, card or cash account: " + skippedTypes_);
+    return std::move(input_);
+  }
+
+ private:
+  static std::string lineList(const std::vector<int>& lines) {
+    std::string text = lines.size() == 1 ? "line " : "lines ";
+    for (std::size_t i = 0; i < lines.size() && i < 5; ++i) text += (i ? ", " : "") + std::to_string(lines[i]);
+    if (lines.size() > 5) text += ", ...";
+    return text;
+  }
+
+  void readLine(int number, std::string_view line) {
+    if (trimmed(line).empty()) return;
+    if (line.front() == '!') {
+      header(number, trimmed(line));
+      return;
+    }
+    switch (section_) {
+      case Section::None:
+        throw ImportFailure(problems_.inputName() + ":" + std::to_string(number) +
+                            ": a transaction before any !Type line (is this an interchange file?)");
+      case Section::Skipped: return;
+      case Section::Account: accountLine(line); return;
+      case Section::Transactions: transactionLine(number, line); return;
+    }
+  }
+
+  void header(int number, const std::string& line) {
+    if (pending_.line != 0) {
+      problems_.bad(pending_.line, "the transaction has no \"^\" before the next section");
+      pending_ = {};
+    }
+    const std::string word = lower(line);
+    if (word == "!account") {
+      section_ = Section::Account;
+      accountBlockName_.clear();
+    } else if (word.starts_with("!type:")) {
+      const std::string type = lower(trimmed(line.substr(6)));
+      if (type == "bank" || type == "ccard" || type == "cash" || type == "oth a" || type == "oth l") {
+        section_ = Section::Transactions;
+      } else {
+        section_ = Section::Skipped;
+        if (!skippedTypes_.empty()) skippedTypes_ += ", ";
+        skippedTypes_ += line.substr(6) + " (line " + std::to_string(number) + ")";
+      }
+    } else if (word.starts_with("!option") || word.starts_with("!clear")) {
+      return;
+    } else {
+      problems_.bad(number, "\"" + line + "\" is not a section line of an interchange file");
+    }
+  }
+
+  void accountLine(std::string_view line) {
+    if (line.front() == 'N') accountBlockName_ = trimmed(line.substr(1));
+    if (line.front() == '^' && !accountBlockName_.empty()) account_ = accountBlockName_;
+  }
+
+  void transactionLine(int number, std::string_view line) {
+    const char code = line.front();
+    const std::string value = trimmed(line.substr(1));
+    if (pending_.line == 0 && code != '^') pending_.line = number;
+    switch (code) {
+      case 'D': pending_.date = value; pending_.hasDate = true; break;
+      case 'T': case 'U': pending_.amount = value; pending_.hasAmount = true; break;
+      case 'N': pending_.number = value; break;
+      case 'P': pending_.payee = value; break;
+      case 'L': pending_.category = categoryName(value); break;
+      case 'M': pending_.memo = value; break;
+      case 'S': pending_.splits.push_back({.category = categoryName(value), .memo = {}, .amount = {}, .hasAmount = false}); break;
+      case 'E': if (!pending_.splits.empty()) pending_.splits.back().memo = value; break;
+      case '$':
+        if (!pending_.splits.empty()) {
+          pending_.splits.back().amount = value;
+          pending_.splits.back().hasAmount = true;
+        }
+        break;
+      case '^': finish(); break;
+      default: break;  // C (cleared), A (address) and others hold nothing a register keeps
+    }
+  }
+
+  std::optional<std::int64_t> withdrawal(const std::string& amount) const {
+    const std::optional<std::int64_t> cents = readCents(amount, options_.decimalComma);
+    if (!cents) return std::nullopt;
+    return -*cents;
+  }
+
+  void finish() {
+    Pending t = std::move(pending_);
+    pending_ = {};
+    if (t.line == 0) return;
+    if (!t.hasDate) return problems_.bad(t.line, "the transaction has no date (D line)");
+    const std::optional<exporting::CalendarDate> date =
+        options_.dateFormat.empty() ? readInterchangeDate(t.date, kInputFirstYear)
+                                    : readDate(t.date, options_.dateFormat, kInputFirstYear);
+    if (!date) return problems_.bad(t.line, "date \"" + t.date + "\" is not a date");
+    if (!t.hasAmount) return problems_.bad(t.line, "the transaction has no amount (T line)");
+    const std::optional<std::int64_t> cents = withdrawal(t.amount);
+    if (!cents) return problems_.bad(t.line, "amount \"" + t.amount + "\" is not an amount to the cent");
+    ImportEntry entry;
+    entry.line = t.line;
+    entry.date = date;
+    entry.checkNumber = t.number;
+    entry.payee = t.payee;
+    entry.category = t.category;
+    entry.memo = t.memo;
+    entry.accountName = account_;
+    entry.cents = *cents;
+    if (t.splits.empty()) {
+      input_.entries.push_back(std::move(entry));
+      return;
+    }
+    std::vector<ImportEntry> parts;
+    std::int64_t sum = 0;
+    for (const Split& split : t.splits) {
+      const std::optional<std::int64_t> part = split.hasAmount ? withdrawal(split.amount) : std::nullopt;
+      if (!part) return problems_.bad(t.line, "split amount \"" + split.amount + "\" is not an amount to the cent");
+      ImportEntry piece = entry;
+      piece.cents = *part;
+      piece.category = split.category;
+      if (!split.memo.empty()) piece.memo = split.memo;
+      sum += *part;
+      parts.push_back(std::move(piece));
+    }
+    if (sum != *cents) return problems_.bad(t.line, "the splits do not add up to the amount \"" + t.amount + "\"");
+    ++splitTransactions_;
+    splitLines_.push_back(t.line);
+    for (ImportEntry& piece : parts) input_.entries.push_back(std::move(piece));
+  }
+
+  const QifOptions& options_;
+  LineProblems& problems_;
+  ImportedInput input_;
+  Section section_ = Section::None;
+  std::string account_ = options_.accountName;
+  std::string accountBlockName_;
+  std::string skippedTypes_;
+  Pending pending_;
+  int splitTransactions_ = 0;
+  std::vector<int> splitLines_;
+};
+
+}  // namespace
+
+ImportedInput readQifInput(std::string_view bytes, const QifOptions& options, LineProblems& problems) {
+  return QifReader(options, problems).read(bytes);
+}
+
+}  // namespace lb::importing

@@ -1,0 +1,250 @@
+// The register, its category file and the support records planned from the transactions.
+#include "import/register_plan.h"
+
+#include <map>
+#include <string_view>
+
+#include "export/export_text.h"
+#include "import/account_plan.h"
+#include "import/category_plan.h"
+#include "import/cp437_text.h"
+#include "import/date_text.h"
+#include "import/import_failure.h"
+#include "shared/data/check_record.h"
+#include "shared/data/support_files.h"
+#include "shared/picture/format_picture.h"
+
+namespace lb::importing {
+namespace {
+
+constexpr std::string_view kEndMarker = "||||||||";
+constexpr Picture kCheckAmount{" $$#####,.##"};
+constexpr Picture kDepositAmount{"(**$####,.##)"};
+constexpr std::size_t kPayeeWidth = 19;
+constexpr std::size_t kGroupWidth = 6;
+constexpr std::size_t kMostCheckDigits = 15;
+
+// The check number as digits with at most one point, greater than 0; else none.
+bool isCheckNumber(const std::string& text) {
+  if (text.empty()) return false;
+  bool point = false, nonZero = false;
+  std::size_t digits = 0;
+  for (char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      ++digits;
+      nonZero = nonZero || c != '0';
+    } else {
+      return false;
+    }
+  }
+  return nonZero && digits <= kMostCheckDigits && text.back() != '.';
+}
+
+long double accountCheckNumber(int account, const std::string& check) {
+  return std::stold(std::to_string(account) + check);
+}
+
+// The reports print a deposit's magnitude through its own picture.
+bool amountFits(long double amount) {
+  const std::string shown = formatPicture(amount < 0 ? kDepositAmount : kCheckAmount, amount < 0 ? -amount : amount);
+  return shown.find('%') == std::string::npos;
+}
+
+std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+
+// A text field in code page 437 cut to `width`, said when it is cut or a character is lost.
+std::string fitted(const std::string& text, std::size_t width, int line, const char* one, const char* many, Notices& notices) {
+  Cp437Text converted = toCp437(text);
+  if (converted.lossy) {
+    notices.add("character without a code page 437 form shown as \"?\"",
+                "characters without a code page 437 form shown as \"?\"", line, inQuotes(text));
+  }
+  if (converted.bytes.size() > width) {
+    notices.add(one, many, line, inQuotes(converted.bytes.substr(0, width) + "|" + converted.bytes.substr(width)));
+    converted.bytes.resize(width);
+  }
+  return converted.bytes;
+}
+
+std::string record(std::string_view bytes, std::size_t length, std::size_t n) {
+  const std::size_t at = (n - 1) * length;
+  std::string out = at < bytes.size() ? std::string(bytes.substr(at, length)) : std::string();
+  out.resize(length, '\0');
+  return out;
+}
+
+std::string asText(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// The entry of `key` in FILEDATE, as the reports look for it: records 1 to n (n from
+// record 1, at least 2), the first whose key begins with the register key.
+std::optional<std::size_t> periodEntry(const std::string& fileDate, const std::string& key, std::size_t& last) {
+  const std::string first = record(fileDate, kFileDateRecordLength, 1);
+  const long double n = FileDateRecord::decode(std::vector<std::uint8_t>(first.begin(), first.end())).lastRecordInUse();
+  last = n < 2 ? 2 : n > 32767 ? 32767 : static_cast<std::size_t>(n);
+  for (std::size_t r = 1; r <= last; ++r) {
+    if (record(fileDate, kFileDateRecordLength, r).starts_with(key)) return r;
+  }
+  return std::nullopt;
+}
+
+// FILEDATE with the register's period: record 1 counts the new entry, which follows the
+// last record in use; the other records stay as they are. None when it has an entry already.
+std::optional<std::string> fileDateWithPeriod(const std::string& fileDate, const std::string& key,
+                                              const std::string& start, const std::string& end, Notices& notices) {
+  if (fileDate.empty()) {
+    return asText(FileDateRecord{" 3", start, end}.encode()) + asText(FileDateRecord{"", "", ""}.encode()) +
+           asText(FileDateRecord{key, start, end}.encode());
+  }
+  std::size_t last = 0;
+  if (const std::optional<std::size_t> found = periodEntry(fileDate, key, last)) {
+    const std::string entry = record(fileDate, kFileDateRecordLength, *found);
+    notices.say("FILEDATE record " + std::to_string(*found) + " already gives " + key + " a period (" +
+                entry.substr(10, 8) + " to " + entry.substr(18, 8) + "), which the reports will show; FILEDATE is left as it is");
+    return std::nullopt;
+  }
+  std::string bytes = fileDate;
+  const std::size_t entryAt = last * kFileDateRecordLength;
+  if (bytes.size() < entryAt + kFileDateRecordLength) bytes.resize(entryAt + kFileDateRecordLength, '\0');
+  bytes.replace(entryAt, kFileDateRecordLength, asText(FileDateRecord{key, start, end}.encode()));
+  bytes.replace(0, kFileDateRecordLength, asText(FileDateRecord{" " + std::to_string(last + 1), start, end}.encode()));
+  return bytes;
+}
+
+// SPCDESC with a record for each memo met that it does not hold yet, after the records
+// already there (a record holding the same text is referred to as it stands).
+class Descriptions {
+ public:
+  explicit Descriptions(const std::string& old) : bytes_(old) {
+    next_ = (old.size() + kSpecialDescriptionRecordLength - 1) / kSpecialDescriptionRecordLength + 1;
+    bytes_.resize((next_ - 1) * kSpecialDescriptionRecordLength, ' ');
+    for (std::size_t n = next_ - 1; n >= 1 && n <= 32767; --n) {
+      std::string text = record(bytes_, kSpecialDescriptionRecordLength, n);
+      while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
+      if (!text.empty()) numbers_[text] = static_cast<std::int16_t>(n);
+    }
+  }
+  std::int16_t numberOf(const std::string& text, int line, const std::string& inputName) {
+    if (text.empty()) return 0;
+    if (const auto found = numbers_.find(text); found != numbers_.end()) return found->second;
+    if (next_ > 32767) throw ImportFailure(inputName + ":" + std::to_string(line) + ": SPCDESC is full (32,767 descriptions)");
+    const auto number = static_cast<std::int16_t>(next_++);
+    bytes_ += asText(SpecialDescriptionRecord{text}.encode());
+    numbers_.emplace(text, number);
+    added_ = true;
+    return number;
+  }
+  std::optional<std::string> file() const {
+    if (!added_) return std::nullopt;
+    return bytes_;
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t next_;
+  std::map<std::string, std::int16_t> numbers_;  // the lowest record of each text
+  bool added_ = false;
+};
+
+}  // namespace
+
+ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& support,
+                      const std::string& registerKey, LineProblems& problems, Notices& notices) {
+  const std::string& name = problems.inputName();
+  // Lines the register cannot hold at all go first, so that nothing is planned for them.
+  std::vector<ImportEntry> kept;
+  for (ImportEntry& entry : entries) {
+    const long double amount = static_cast<long double>(entry.cents) / 100;
+    if (!amountFits(amount)) {
+      problems.bad(entry.line, "amount " + exporting::centsText(amount) +
+                                   " is wider than the reports' amount field (at most 999,999.99)");
+      continue;
+    }
+    if (toCp437(entry.payee).bytes.starts_with(kEndMarker)) {
+      problems.bad(entry.line, "payee " + inQuotes(entry.payee) + " begins with \"||||||||\", the register's end marker");
+      continue;
+    }
+    kept.push_back(std::move(entry));
+  }
+  if (kept.empty()) throw ImportFailure(name + ": no transactions to import");
+  if (kept.size() > static_cast<std::size_t>(kMostRecords)) {
+    throw ImportFailure(name + ":" + std::to_string(kept[kMostRecords].line) +
+                        ": more than 32,766 transactions; a register holds 32,766 and its end marker");
+  }
+
+  CategoryPlan categories;
+  categories.plan(kept, name, notices);
+  AccountPlan accounts;
+  accounts.plan(kept, support.accountList, name, notices);
+  Descriptions descriptions(support.specialDescriptions);
+
+  ImportPlan plan;
+  plan.registerBytes.reserve((kept.size() + 1) * kCheckRecordLength);
+  std::map<int, long long> nextCheck;  // account to the next assigned check number
+  std::optional<exporting::CalendarDate> first, earliest, latest;
+  int firstLine = 0;
+  for (const ImportEntry& entry : kept) {
+    CheckRecord r;
+    const int account = accounts.accountOf(entry);
+    std::string check = entry.checkNumber;
+    if (!isCheckNumber(check)) {
+      auto [at, fresh] = nextCheck.emplace(account, kFirstAssignedCheck);
+      (void)fresh;
+      const std::string given = check.empty() ? "" : inQuotes(check) + " ";
+      check = std::to_string(at->second++);
+      notices.add("transaction without a check number numbered from 900001",
+                  "transactions without a check number numbered from 900001", entry.line, given + "as " + check);
+    }
+    r.accountCheckNumber = accountCheckNumber(account, check);
+    if (entry.date) {
+      r.date = storedDate(*entry.date);
+      if (!first) {
+        first = entry.date;
+        firstLine = entry.line;
+      } else if (entry.date->year / 100 != first->year / 100) {
+        notices.add("date in another century than line " + std::to_string(firstLine) + ", whose two-digit years sort out of order",
+                    "dates in another century than line " + std::to_string(firstLine) + ", whose two-digit years sort out of order",
+                    entry.line, std::to_string(entry.date->year));
+      }
+      if (!earliest || *entry.date < *earliest) earliest = entry.date;
+      if (!latest || *entry.date > *latest) latest = entry.date;
+    } else {
+      r.date = toCp437(entry.storedDate).bytes;
+    }
+    r.payeeName = fitted(entry.payee, kPayeeWidth, entry.line, "payee name cut to 19 characters",
+                         "payee names cut to 19 characters", notices);
+    r.groupCode = fitted(entry.group, kGroupWidth, entry.line, "group cut to 6 characters", "groups cut to 6 characters", notices);
+    r.amount = static_cast<long double>(entry.cents) / 100;
+    r.categoryCode = categories.codeOf(entry);
+    const std::string memo = fitted(entry.memo, kSpecialDescriptionRecordLength, entry.line,
+                                    "memo cut to 64 characters", "memos cut to 64 characters", notices);
+    r.specialDescriptionNumber = descriptions.numberOf(memo, entry.line, name);
+    const auto bytes = r.encode();
+    plan.registerBytes.append(bytes.begin(), bytes.end());
+  }
+  const std::int16_t firstCode = categories.codeOf(kept.front());
+  if (firstCode < 1 || firstCode > 75) {
+    throw ImportFailure(name + ":" + std::to_string(kept.front().line) + ": the first record's category code " +
+                        std::to_string(firstCode) + " is not 1 to 75, so the reports would not take the file for a register");
+  }
+  CheckRecord marker;
+  marker.payeeName = std::string(kEndMarker);
+  marker.categoryCode = 1;
+  const auto markerBytes = marker.encode();
+  plan.registerBytes.append(markerBytes.begin(), markerBytes.end());
+  plan.records = static_cast<int>(kept.size());
+
+  plan.categoryText = categories.fileText();
+  if (accounts.changed()) plan.accountList = accounts.fileBytes();
+  plan.specialDescriptions = descriptions.file();
+  if (earliest) {
+    plan.fileDate = fileDateWithPeriod(support.fileDate, registerKey, typedPeriodDate(*earliest),
+                                       typedPeriodDate(*latest), notices);
+  } else {
+    notices.say("no transaction has a calendar date, so FILEDATE gets no period; the reports will ask for one");
+  }
+  return plan;
+}
+
+}  // namespace lb::importing

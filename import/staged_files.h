@@ -1,0 +1,33 @@
+// The files of an import written in two phases: every one beside its name first, then all put in place.
+#pragma once
+
+#include <filesystem>
+#include <list>
+#include <set>
+#include <string_view>
+
+#include "platform/file_calls.h"
+#include "platform/replacing_file.h"
+
+namespace lb::importing {
+
+class StagedFiles {
+ public:
+  explicit StagedFiles(FileCalls& calls = systemFileCalls()) : calls_(&calls) {}
+
+  // Writes the bytes to a temporary file beside `target`. A failure (a full or
+  // read-only drive) is an ImportFailure naming the file; every file staged so far
+  // is then abandoned when the StagedFiles goes.
+  void stage(const std::filesystem::path& target, std::string_view bytes);
+  // Syncs and closes every staged file, then renames each over its name and syncs each
+  // directory once. A failure before the first rename abandons them all and leaves
+  // every name as it was.
+  void commitAll();
+
+ private:
+  FileCalls* calls_;
+  std::list<ReplacingFile> files_;
+  std::set<std::filesystem::path> cleaned_;  // directories rid of leftover temporary files  // in the order staged; ReplacingFile does not move cheaply in a vector
+};
+
+}  // namespace lb::importing

@@ -1,0 +1,83 @@
+// The command-line walk shared by the tools.
+#include "shared/console/command_line.h"
+
+#include "shared/console/console.h"
+
+namespace lb {
+
+bool CommandLine::next() {
+  for (;;) {
+    if (started_) ++at_;
+    started_ = true;
+    if (at_ >= args_.size()) return false;
+    const std::string& arg = args_[at_];
+    inlineValue_.reset();
+    option_.clear();
+    operand_ = optionsEnded_ || arg == "-" || !arg.starts_with("-");
+    if (operand_) return true;
+    if (arg == "--") {
+      optionsEnded_ = true;
+      continue;
+    }
+    option_ = arg;
+    if (arg.starts_with("--") && arg.find('=') != std::string::npos) {
+      inlineValue_ = arg.substr(arg.find('=') + 1);
+      option_.resize(arg.find('='));
+    }
+    return true;
+  }
+}
+
+std::optional<std::string> CommandLine::value() {
+  if (inlineValue_) return inlineValue_;
+  if (at_ + 1 < args_.size()) return args_[++at_];
+  return std::nullopt;
+}
+
+namespace {
+
+// Takes the option `line` stands on when it is one of ToolOptions' (true), with the
+// reason in `error` when its value is refused; false for any other option.
+bool takeToolOption(CommandLine& line, ToolOptions& options, std::string& error) {
+  const std::string& option = line.option();
+  if (option == "--help" || option == "-h") {
+    options.help = true;
+  } else if (option == "--version") {
+    options.version = true;
+  } else if (option == "--drive-dir") {
+    options.driveDir = line.value();
+    if (!options.driveDir || options.driveDir->empty()) error = "--drive-dir takes a directory";
+  } else if (option == "--support-drive") {
+    const std::optional<std::string> v = line.value();
+    std::string drive = v ? foldUpper(*v) : "";
+    if (drive.size() == 2 && drive[1] == ':') drive.resize(1);
+    if (drive.size() != 1 || drive[0] < 'A' || drive[0] > 'L') {
+      error = "--support-drive takes a drive A to L";
+    } else {
+      options.supportDrive = drive[0];
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string walkCommandLine(const std::vector<std::string>& args, ToolOptions& tool,
+                            std::vector<std::string>& operands,
+                            const std::function<std::string(CommandLine& line)>& option) {
+  CommandLine line(args);
+  while (line.next()) {
+    std::string error;
+    if (line.isOperand()) {
+      operands.push_back(line.argument());
+    } else if (!takeToolOption(line, tool, error)) {
+      error = option(line);
+    }
+    if (!error.empty()) return error;
+  }
+  return {};
+}
+
+}  // namespace lb

@@ -1,0 +1,174 @@
+// Planning an import: records, categories, accounts reused or added, memos and the period among old records.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "import/import_failure.h"
+#include "import/qif_input.h"
+#include "import/register_plan.h"
+#include "shared/data/check_record.h"
+#include "shared/data/support_files.h"
+
+namespace lb::importing {
+namespace {
+
+ImportEntry entry(int line, std::int64_t cents, std::string category = "Food", std::string check = "") {
+  ImportEntry e;
+  e.line = line;
+  e.date = exporting::CalendarDate{2026, 1, line};
+  e.payee = "PAYEE " + std::to_string(line);
+  e.cents = cents;
+  e.category = std::move(category);
+  e.checkNumber = std::move(check);
+  e.accountName = "Checking";
+  return e;
+}
+
+std::string bytesOf(const std::vector<std::uint8_t>& v) { return std::string(v.begin(), v.end()); }
+
+CheckRecord recordAt(const ImportPlan& plan, std::size_t n) {
+  const std::string r = plan.registerBytes.substr((n - 1) * kCheckRecordLength, kCheckRecordLength);
+  return CheckRecord::decode(std::vector<std::uint8_t>(r.begin(), r.end()));
+}
+
+struct Planned {
+  ImportPlan plan;
+  Notices notices;
+  std::string said;
+};
+
+Planned planOf(std::vector<ImportEntry> entries, const SupportBytes& support = {}) {
+  Planned p;
+  LineProblems problems("in.csv", false);
+  p.plan = planImport(std::move(entries), support, "B:NEW", problems, p.notices);
+  std::ostringstream out;
+  p.notices.write(out, "in.csv");
+  p.said = out.str();
+  return p;
+}
+
+TEST(PlanImport, RecordsInInputOrderThenTheEndMarker) {
+  const Planned p = planOf({entry(1, 1250, "Food", "101"), entry(2, -100000, "Salary"), entry(3, 0, "Food", "7")});
+  ASSERT_EQ(p.plan.registerBytes.size(), 4 * kCheckRecordLength);
+  const CheckRecord first = recordAt(p.plan, 1);
+  EXPECT_EQ(first.accountCheckNumber, 1101);
+  EXPECT_EQ(first.date, "26-01-01");
+  EXPECT_EQ(first.amount, 12.5L);
+  EXPECT_EQ(first.categoryCode, 1);
+  EXPECT_EQ(recordAt(p.plan, 2).accountCheckNumber, 1900001);  // no check number: numbered
+  EXPECT_EQ(recordAt(p.plan, 2).amount, -1000.0L);
+  EXPECT_EQ(recordAt(p.plan, 2).categoryCode, 2);
+  EXPECT_EQ(recordAt(p.plan, 3).accountCheckNumber, 17);
+  EXPECT_TRUE(isEndMarker(recordAt(p.plan, 4)));
+  EXPECT_EQ(recordAt(p.plan, 4).categoryCode, 1);
+  EXPECT_EQ(p.said, "lbimport: in.csv: 1 transaction without a check number numbered from 900001: line 2 as 900001\n");
+}
+
+TEST(PlanImport, CategoryCodesOfTheInputStayAndNamesTakeTheFreeOnes) {
+  std::vector<ImportEntry> entries = {entry(1, 1, "Rent"), entry(2, 1, "Food"), entry(3, 1, "Rent")};
+  entries[1].categoryCode = 1;
+  const Planned p = planOf(entries);
+  EXPECT_EQ(recordAt(p.plan, 1).categoryCode, 2);
+  EXPECT_EQ(recordAt(p.plan, 2).categoryCode, 1);
+  EXPECT_EQ(recordAt(p.plan, 3).categoryCode, 2);
+  EXPECT_TRUE(p.plan.categoryText.starts_with("Food\r\nFood\r\n\r\nRent\r\nRent\r\n\r\n|\r\n\r\n\r\n\r\n"));
+  EXPECT_EQ(std::count(p.plan.categoryText.begin(), p.plan.categoryText.end(), '\n'), 213);
+}
+
+TEST(PlanImport, ASeventySecondCategoryIsRefused) {
+  std::vector<ImportEntry> entries;
+  for (int k = 1; k <= 72; ++k) entries.push_back(entry(k % 28 + 1, 1, "C" + std::to_string(k)));
+  entries.back().line = 99;
+  EXPECT_THROW(
+      {
+        try {
+          planOf(entries);
+        } catch (const ImportFailure& e) {
+          EXPECT_STREQ(e.what(), "in.csv:99: a 72nd category \"C72\": a category file holds 71");
+          throw;
+        }
+      },
+      ImportFailure);
+}
+
+TEST(PlanImport, AnAccountListedUnderItsCodeIsReusedAndANewOneFollowsTheOldRecords) {
+  SupportBytes support;
+  support.accountList = bytesOf(AccountRecord{"SV", "SAVINGS"}.encode()) + bytesOf(AccountRecord{"CH", "OLD CHECKING"}.encode());
+  std::vector<ImportEntry> entries = {entry(1, 1), entry(2, 1)};
+  entries[1].accountName = "Money Market";
+  const Planned p = planOf(entries, support);
+  EXPECT_EQ(recordAt(p.plan, 1).accountCheckNumber, 2900001);  // CH is record 2
+  EXPECT_EQ(recordAt(p.plan, 2).accountCheckNumber, 3900001);  // MO after the old records
+  ASSERT_TRUE(p.plan.accountList);
+  EXPECT_EQ(*p.plan.accountList, support.accountList + bytesOf(AccountRecord{"MO", "Money Market"}.encode()));
+}
+
+TEST(PlanImport, MemosFollowTheOldDescriptionsAndATextAlreadyThereIsReused) {
+  SupportBytes support;
+  support.specialDescriptions = bytesOf(SpecialDescriptionRecord{"OLD NOTE"}.encode());
+  std::vector<ImportEntry> entries = {entry(1, 1), entry(2, 1), entry(3, 1)};
+  entries[0].memo = "OLD NOTE";
+  entries[1].memo = "NEW NOTE";
+  entries[2].memo = "NEW NOTE";
+  const Planned p = planOf(entries, support);
+  EXPECT_EQ(recordAt(p.plan, 1).specialDescriptionNumber, 1);
+  EXPECT_EQ(recordAt(p.plan, 2).specialDescriptionNumber, 2);
+  EXPECT_EQ(recordAt(p.plan, 3).specialDescriptionNumber, 2);
+  EXPECT_EQ(*p.plan.specialDescriptions, support.specialDescriptions + bytesOf(SpecialDescriptionRecord{"NEW NOTE"}.encode()));
+}
+
+TEST(PlanImport, ThePeriodGoesAfterTheLastRecordInUseAndAnEntryThereIsKept) {
+  const std::string one = bytesOf(FileDateRecord{" 3", "1-01-25", "12-31-25"}.encode());
+  const std::string two = bytesOf(FileDateRecord{"", "", ""}.encode());
+  const std::string three = bytesOf(FileDateRecord{"B:HOUSE", "1-01-25", "12-31-25"}.encode());
+  SupportBytes support;
+  support.fileDate = one + two + three;
+  Planned p = planOf({entry(3, 1), entry(9, 1)}, support);
+  ASSERT_TRUE(p.plan.fileDate);
+  EXPECT_EQ(*p.plan.fileDate, bytesOf(FileDateRecord{" 4", "1-03-26", "1-09-26"}.encode()) + two + three +
+                                  bytesOf(FileDateRecord{"B:NEW", "1-03-26", "1-09-26"}.encode()));
+  EXPECT_EQ(planOf({entry(1, 1)}).plan.fileDate,
+            bytesOf(FileDateRecord{" 3", "1-01-26", "1-01-26"}.encode()) + two +
+                bytesOf(FileDateRecord{"B:NEW", "1-01-26", "1-01-26"}.encode()));
+  // B:NEWER answers for B:NEW as the reports search: the reports would show its period.
+  support.fileDate = one + two + bytesOf(FileDateRecord{"B:NEWER", "2-01-25", "3-01-25"}.encode());
+  p = planOf({entry(1, 1)}, support);
+  EXPECT_FALSE(p.plan.fileDate);
+  EXPECT_NE(p.said.find("FILEDATE record 3 already gives B:NEW a period (2-01-25  to 3-01-25 )"), std::string::npos);
+}
+
+TEST(PlanImport, FieldsTheRegisterCannotHoldAreBadLines) {
+  std::vector<ImportEntry> entries = {entry(1, 99999999), entry(2, -99999999), entry(3, 100000000), entry(4, 1)};
+  entries[3].payee = "||||||||";
+  LineProblems problems("in.csv", true);
+  Notices notices;
+  const ImportPlan plan = planImport(entries, {}, "B:NEW", problems, notices);
+  EXPECT_EQ(plan.records, 2);
+  ASSERT_EQ(problems.leftOut().size(), 2U);
+  EXPECT_EQ(problems.leftOut()[0].line, 3);
+  EXPECT_EQ(problems.leftOut()[0].what, "amount 1000000.00 is wider than the reports' amount field (at most 999,999.99)");
+  EXPECT_EQ(problems.leftOut()[1].line, 4);
+}
+
+TEST(ReadQifInput, SplitsBecomeRecordsThatAddUpAndOtherSectionsAreSkipped) {
+  const std::string qif =
+      "!Type:Cat\nNFood\n^\n!Type:CCard\nD1/5'26\nT-30.00\nPSHOP\nLFood/Home\nSFood\n$-20.00\nS[Savings]\nEmoved\n$-10.00\n^\n"
+      "D1/6'26\nT-5.00\nSNone\n$-4.00\n^\n";
+  LineProblems problems("card.qif", true);
+  const ImportedInput input = readQifInput(qif, {.accountName = "Card", .dateFormat = "", .decimalComma = false}, problems);
+  ASSERT_EQ(input.entries.size(), 2U);
+  EXPECT_EQ(input.entries[0].cents, 2000);
+  EXPECT_EQ(input.entries[0].category, "Food");
+  EXPECT_EQ(input.entries[1].cents, 1000);
+  EXPECT_EQ(input.entries[1].category, "Transfer Savings");
+  EXPECT_EQ(input.entries[1].memo, "moved");
+  ASSERT_EQ(problems.leftOut().size(), 1U);
+  EXPECT_EQ(problems.leftOut()[0].line, 15);
+  EXPECT_EQ(problems.leftOut()[0].what, "the splits do not add up to the amount \"-5.00\"");
+  EXPECT_EQ(input.notes, (std::vector<std::string>{"1 split transaction imported as one record per split (line 5)",
+                                                   "sections skipped, not a bank, card or cash account: Cat (line 1)"}));
+}
+
+}  // namespace
+}  // namespace lb::importing
