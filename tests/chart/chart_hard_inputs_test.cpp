@@ -48,6 +48,13 @@ struct ChartRunOnDrives : ProgramWorld {
   }
 };
 
+// The chart file of a run without faults; empty when that run showed an error.
+std::string wholeChart() {
+  ChartRunOnDrives whole;
+  whole.run();
+  return whole.errorShown() ? std::string() : whole.temp.readFile('C', "HOUSE.CRT");
+}
+
 TEST(ChartHardInputs, EveryInputCutAtEveryByte) {
   struct Input {
     char drive;
@@ -68,13 +75,8 @@ TEST(ChartHardInputs, EveryInputCutAtEveryByte) {
 }
 
 TEST(ChartHardInputs, TheChartFileFailsAtEveryWriteAndClose) {
-  std::string chart;
-  {
-    ChartRunOnDrives whole;
-    whole.run();
-    ASSERT_FALSE(whole.errorShown());
-    chart = whole.temp.readFile('C', "HOUSE.CRT");
-  }
+  const std::string chart = wholeChart();
+  ASSERT_FALSE(chart.empty());
   for (const auto op : {FaultyDrives::Op::Write, FaultyDrives::Op::Close}) {
     for (int n = 1;; ++n) {
       SCOPED_TRACE("call " + std::to_string(n) + " of kind " + std::to_string(static_cast<int>(op)));
@@ -101,13 +103,8 @@ TEST(ChartHardInputs, TheChartFileFailsAtEveryWriteAndClose) {
 // chart after it, and the chart file is its older self, whole, or a beginning of the
 // new chart (a chart broken off keeps its lines); no temporary file is left.
 TEST(ChartHardInputs, EveryFileCallOfTheChartFileFailsInTurn) {
-  std::string chart;
-  {
-    ChartRunOnDrives whole;
-    whole.run();
-    ASSERT_FALSE(whole.errorShown());
-    chart = whole.temp.readFile('C', "HOUSE.CRT");
-  }
+  const std::string chart = wholeChart();
+  ASSERT_FALSE(chart.empty());
   struct Fault {
     FileCall call;
     int error;
