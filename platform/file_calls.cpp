@@ -27,6 +27,10 @@ class SystemFileCalls : public FileCalls {
 
 }  // namespace
 
+void FileCalls::startWriteback(int fd, off_t offset, off_t size) {
+  (void)::sync_file_range(fd, offset, size, SYNC_FILE_RANGE_WRITE);
+}
+
 FileCalls& systemFileCalls() {
   static SystemFileCalls calls;
   return calls;

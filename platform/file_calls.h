@@ -27,6 +27,10 @@ class FileCalls {
   virtual int close(int fd) = 0;
   // fsync(2) of a directory opened by openDirectory(): its entries reach the disk.
   virtual int syncDirectory(int fd) = 0;
+  // Starts writing the bytes at [offset, offset + size) to the disk and returns at once
+  // (sync_file_range(2) with SYNC_FILE_RANGE_WRITE): the sync at a file's end then waits
+  // only for the rest. A hint; what it cannot start, the sync does.
+  virtual void startWriteback(int fd, off_t offset, off_t size);
 };
 
 // The operating system's own calls.

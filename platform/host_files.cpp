@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/file_bytes_buffer.h"
 #include "platform/replacing_file.h"
 
 namespace lb {
@@ -129,7 +130,7 @@ class HostRandomFile : public RandomFile {
       std::size_t n = 0;
       if (at < cacheSize_) {
         n = std::min<std::size_t>(recordLength_, cacheSize_ - static_cast<std::size_t>(at));
-        std::copy_n(cache_.get() + at, n, out);
+        std::copy_n(cache_.data() + at, n, out);
       }
       std::fill(out + n, out + recordLength_, std::uint8_t{0});
       return;
@@ -147,9 +148,9 @@ class HostRandomFile : public RandomFile {
   void loadCache() {
     if (cache_) return;
     const auto bytes = static_cast<std::size_t>(std::min<std::uint64_t>(size(), kCacheBytes));
-    cache_ = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+    cache_ = FileBytesBuffer(bytes);
     std::size_t got = 0;
-    if (int err = fdio::preadFull(fd_.get(), cache_.get(), bytes, 0, &got)) {
+    if (int err = fdio::preadFull(fd_.get(), cache_.data(), bytes, 0, &got)) {
       cache_.reset();
       throwErrno(err, "reading " + what_);
     }
@@ -168,7 +169,7 @@ class HostRandomFile : public RandomFile {
   FileCalls& calls_;
   bool closed_ = false;
   bool readBefore_ = false;                // a read was made straight from the file
-  std::unique_ptr<std::uint8_t[]> cache_;  // from the second read: the bytes up to kCacheBytes
+  FileBytesBuffer cache_;                  // from the second read: the bytes up to kCacheBytes
   std::size_t cacheSize_ = 0;
 };
 
@@ -239,11 +240,16 @@ class HostTextOutput : public TextOutput {
     buffer_.clear();
   }
 
+  // A file that stays is synced before it is put in place: the disk starts on each
+  // piece as soon as it is written, while the next is made, so that the sync at the end
+  // waits only for the last one.
   void writeOut(const char* bytes, std::size_t size) {
     if (int err = fdio::writeAll(fd_, bytes, size, calls_)) {
       writeErr_ = err;
       throwErrno(err, "writing " + what_);
     }
+    if (staying_) calls_.startWriteback(fd_, written_, static_cast<off_t>(size));
+    written_ += static_cast<off_t>(size);
   }
 
   std::optional<ReplacingFile> staying_;
@@ -253,6 +259,7 @@ class HostTextOutput : public TextOutput {
   FileCalls& calls_;
   std::string buffer_;
   int writeErr_ = 0;  // the errno of a write that failed before close()
+  off_t written_ = 0;  // bytes written so far
   bool closed_ = false;
 };
 

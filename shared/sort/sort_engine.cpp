@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/file_bytes_buffer.h"
 #include "shared/data/check_record.h"
 #include "shared/sort/key_order.h"
 #include "shared/sort/sort_request.h"
@@ -35,11 +36,11 @@ std::optional<ParsedSortRequest> readRequest(Drives& drives, std::string& why) {
 }
 
 // The register's bytes, at most as many as 32,767 records hold, read once in one go
-// straight into a buffer of their size (never cleared first, as the read fills it).
+// straight into a buffer of their size.
 // A register that another program cuts while it is read comes out short: that is a
 // failed read, and no list is written from it.
 struct RegisterBytes {
-  std::unique_ptr<std::uint8_t[]> bytes;
+  FileBytesBuffer bytes;
   std::size_t size = 0;
 };
 
@@ -53,8 +54,8 @@ RegisterBytes readRegister(Drives& drives, const DosPath& path) {
   if (length == 0) return {};
   std::unique_ptr<RandomFile> whole = drives.openRandom(path, length, RandomAccess::ReadOnly);
   RegisterBytes read;
-  read.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(length);
-  whole->readInto(1, read.bytes.get());
+  read.bytes = FileBytesBuffer(length);
+  whole->readInto(1, read.bytes.data());
   if (whole->size() < length) {
     throw LbError(ErrorNumber::DeviceIoError, path.text() + " shrank while it was read");
   }
@@ -90,7 +91,7 @@ int runSortEngine(Drives& drives, std::ostream& diagnostics) {
     return kEngineNoRegister;
   }
   const std::string list =
-      sortedListText(sortedRecordNumbers(registerBytes.bytes.get(), registerBytes.size, request->keys));
+      sortedListText(sortedRecordNumbers(registerBytes.bytes.data(), registerBytes.size, request->keys));
   registerBytes = {};
   try {
     writeSortedList(drives, *request, list);

@@ -3,9 +3,11 @@
 // holds a beginning of the whole chart.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "chart/chart_program.h"
+#include "platform/replacing_file.h"
 #include "shared/console/program_main.h"
 #include "support/program_world.h"
 
@@ -46,6 +48,13 @@ struct ChartRunOnDrives : ProgramWorld {
   }
 };
 
+// The chart file of a run without faults; empty when that run showed an error.
+std::string wholeChart() {
+  ChartRunOnDrives whole;
+  whole.run();
+  return whole.errorShown() ? std::string() : whole.temp.readFile('C', "HOUSE.CRT");
+}
+
 TEST(ChartHardInputs, EveryInputCutAtEveryByte) {
   struct Input {
     char drive;
@@ -66,13 +75,8 @@ TEST(ChartHardInputs, EveryInputCutAtEveryByte) {
 }
 
 TEST(ChartHardInputs, TheChartFileFailsAtEveryWriteAndClose) {
-  std::string chart;
-  {
-    ChartRunOnDrives whole;
-    whole.run();
-    ASSERT_FALSE(whole.errorShown());
-    chart = whole.temp.readFile('C', "HOUSE.CRT");
-  }
+  const std::string chart = wholeChart();
+  ASSERT_FALSE(chart.empty());
   for (const auto op : {FaultyDrives::Op::Write, FaultyDrives::Op::Close}) {
     for (int n = 1;; ++n) {
       SCOPED_TRACE("call " + std::to_string(n) + " of kind " + std::to_string(static_cast<int>(op)));
@@ -89,6 +93,42 @@ TEST(ChartHardInputs, TheChartFileFailsAtEveryWriteAndClose) {
         const std::string kept = r.temp.readFile('C', "HOUSE.CRT");
         EXPECT_EQ(chart.compare(0, kept.size(), kept), 0) << kept;
       }
+      ASSERT_LT(n, 2000);
+    }
+  }
+}
+
+// Below the drives, each call that writes, syncs, closes or renames the chart file, or
+// opens or syncs its directory, fails in turn: always an error line and never a saved
+// chart after it, and the chart file is its older self, whole, or a beginning of the
+// new chart (a chart broken off keeps its lines); no temporary file is left.
+TEST(ChartHardInputs, EveryFileCallOfTheChartFileFailsInTurn) {
+  const std::string chart = wholeChart();
+  ASSERT_FALSE(chart.empty());
+  struct Fault {
+    FileCall call;
+    int error;
+  };
+  const Fault faults[] = {{FileCall::Write, ENOSPC}, {FileCall::Sync, EIO},           {FileCall::Close, EDQUOT},
+                          {FileCall::Rename, EROFS}, {FileCall::OpenDirectory, EMFILE}, {FileCall::SyncDirectory, EIO}};
+  for (const Fault& fault : faults) {
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE("file call " + std::to_string(n) + " of kind " + std::to_string(static_cast<int>(fault.call)));
+      ChartRunOnDrives r;
+      r.temp.writeFile('C', "HOUSE.CRT", "OLD CHART\r\n");
+      // Only the chart file is closed through a temporary name.
+      r.fileCalls.failAt(fault.call, n, fault.error, FailingFileCalls::Mode::Once,
+                         fault.call == FileCall::Close ? ".~lb-" : "");
+      r.run();
+      if (r.fileCalls.faultCalls(fault.call) < n) break;
+      EXPECT_TRUE(r.errorShown());
+      const std::string& last = r.device.snapshots().back();
+      EXPECT_EQ(last.find("Chart Saved"), std::string::npos) << last;
+      const std::string kept = r.temp.readFile('C', "HOUSE.CRT");
+      if (kept != "OLD CHART\r\n") {
+        EXPECT_EQ(chart.compare(0, kept.size(), kept), 0) << kept;
+      }
+      for (const std::string& name : r.temp.fileNames('C')) EXPECT_FALSE(isTemporaryName(name)) << name;
       ASSERT_LT(n, 2000);
     }
   }

@@ -7,6 +7,8 @@
 #                               LBSCREEN set; $RUN_STATUS, stdout in $WORK/stdout. Every register
 #                               (*.LBD on any drive) must have the same bytes afterwards.
 #   lb_registers_digest         one line per register under $DRIVES: its digest and path
+#   lb_start_catching GLOB CMD  CMD under strace, its syncs held, until a file GLOB appears
+#   lb_hard_links TARGET NAME.. hard links at DRIVE/NAMEs to the register or to outside files
 #   case_begin NAME / case_end  one PASS or FAIL line per case; expect_* record failures
 #   expect_stderr TEXT          standard error of the last run is the one line TEXT
 #   lb_finish                   exit status: 1 if any case failed
@@ -136,6 +138,53 @@ expect_absent() {  # DESC PATH
 }
 
 # The file holds exactly the bytes of the expected file; on a difference both are shown line by line.
+# Starts COMMAND (stdin as given to this call) in the background under strace with every
+# fsync held for a second, and waits until a file matching GLOB appears: $CAUGHT is then the
+# traced program's process id (empty when no such file appeared), $TRACER strace's. Only
+# where strace can trace (lb_can_trace).
+lb_can_trace() { command -v strace > /dev/null && strace -f -o /dev/null true 2> /dev/null; }
+lb_start_catching() {  # GLOB COMMAND...
+  local glob=$1
+  shift
+  env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    strace -f -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=1000000 "$@" <&0 > /dev/null 2>&1 &
+  TRACER=$!
+  CAUGHT=""
+  for _ in $(seq 200); do
+    compgen -G "$glob" > /dev/null && break
+    sleep 0.05
+  done
+  compgen -G "$glob" > /dev/null && CAUGHT=$(pgrep -P "$TRACER" | head -1)
+}
+
+# Each DRIVE/NAME made a hard link to the register B/HOUSE.LBD (TARGET register) or to a file
+# of its own, $WORK/outside/hard.NAME, holding "outside file for NAME" (TARGET outside).
+lb_hard_links() {  # TARGET DRIVE/NAME...
+  local target=$1 name
+  shift
+  mkdir -p "$WORK/outside"
+  for name in "$@"; do
+    rm -f "$DRIVES/$name"
+    if [ "$target" = register ]; then
+      ln "$DRIVES/B/HOUSE.LBD" "$DRIVES/$name"
+    else
+      printf 'outside file for %s\n' "${name#*/}" > "$WORK/outside/hard.${name#*/}"
+      ln "$WORK/outside/hard.${name#*/}" "$DRIVES/$name"
+    fi
+  done
+}
+
+expect_hard_links_unwritten() {  # TARGET DRIVE/NAME...: what lb_hard_links linked to is unchanged
+  local target=$1 name
+  shift
+  [ "$(stat -c %h "$DRIVES/B/HOUSE.LBD")" = 1 ] || case_err "$target: a name still shares the register's file"
+  [ "$target" = outside ] || return 0
+  for name in "$@"; do
+    [ "$(cat "$WORK/outside/hard.${name#*/}")" = "outside file for ${name#*/}" ] ||
+      case_err "${name#*/}: the file outside was written"
+  done
+}
+
 expect_no_temporaries() {  # DRIVE...: no temporary file of a file being replaced is left there
   local drive left
   for drive in "$@"; do

@@ -65,6 +65,34 @@ expect_bytes "FILEDATE read through its link, unchanged" "$WORK/outside/FILEDATE
 rm "$DRIVES/B/FILEDATE" && cp "$WORK/FILEDATE.before" "$DRIVES/B/FILEDATE"
 case_end
 
+case_begin "hard links at every name the suite writes: the register and a file outside keep their bytes"
+written_names=('A/$$$$$$$$.PRM' C/ZZYXTYTW.VEV C/NEWSORT C/HOUSE.NBR)
+for target in register outside; do
+  lb_hard_links "$target" "${written_names[@]}"
+  lb_run "$house_keys" "$BIN/LBSERIAL"
+  expect_status 0
+  expect_bytes "$target: C:HOUSE.NBR" "$DRIVES/C/HOUSE.NBR" "$WORK/HOUSE.NBR.expected"
+  expect_hard_links_unwritten "$target" "${written_names[@]}"
+done
+# FILEDATE gets its entries appended where it stands: with another hard link it is refused.
+printf 'ZERO\n' | lb_make filedate "$WORK/outside/FILEDATE.hard"
+cp "$DRIVES/B/FILEDATE" "$WORK/FILEDATE.kept"
+rm "$DRIVES/B/FILEDATE" && ln "$WORK/outside/FILEDATE.hard" "$DRIVES/B/FILEDATE"
+cp "$WORK/outside/FILEDATE.hard" "$WORK/FILEDATE.hard.before"
+lb_run '\rHOUSE\rBHOUSE\r2-15-82\r12-31-82\r' "$BIN/LBSERIAL"
+expect_screens_line "FILEDATE with another hard link: error 70" "$SCREEN" "$(at 15 "*** ERROR NUMBER  70  AT LINE NUMBER:  400  ***")"
+expect_bytes "the file FILEDATE shares, unchanged" "$WORK/outside/FILEDATE.hard" "$WORK/FILEDATE.hard.before"
+rm "$DRIVES/B/FILEDATE" && cp "$WORK/FILEDATE.kept" "$DRIVES/B/FILEDATE"
+case_end
+
+case_begin "a directory at a name the sort engine might take for its work: the sort succeeds"
+mkdir "$DRIVES/C/SORTWK1.TMP"
+lb_run "$house_keys" "$BIN/LBSERIAL"
+expect_status 0
+expect_bytes "C:HOUSE.NBR" "$DRIVES/C/HOUSE.NBR" "$WORK/HOUSE.NBR.expected"
+rmdir "$DRIVES/C/SORTWK1.TMP"
+case_end
+
 # ---- durability -------------------------------------------------------------------------
 case_begin "the report is synced under its temporary name, renamed into place, then its directory synced"
 if command -v strace > /dev/null && strace -f -o /dev/null true 2> /dev/null; then
@@ -86,6 +114,24 @@ if command -v strace > /dev/null && strace -f -o /dev/null true 2> /dev/null; th
   expect_no_temporaries C
 else
   echo "    (strace cannot trace here: durability case not run)"
+fi
+case_end
+
+case_begin "a report killed while it is written: the old report whole, its temporary file gone after the next run"
+if lb_can_trace; then
+  printf 'OLD REPORT\r\n' > "$DRIVES/C/HOUSE.NBR"
+  # Every sync waits a second, so the run is caught with its report under the temporary name.
+  printf '%b' "$house_keys" > "$WORK/keys"
+  lb_start_catching "$DRIVES/C/.~lb-*-HOUSE.NBR" env LBDRIVES="$DRIVES" "$BIN/LBSERIAL" < "$WORK/keys"
+  [ -n "$CAUGHT" ] && kill -KILL "$CAUGHT" || case_err "the report's temporary file never appeared"
+  wait "$TRACER" 2> /dev/null
+  [ "$(cat "$DRIVES/C/HOUSE.NBR")" = $'OLD REPORT\r' ] || case_err "the old report was not left whole"
+  lb_run "$house_keys" "$BIN/LBSERIAL"
+  expect_status 0
+  expect_bytes "C:HOUSE.NBR after the next run" "$DRIVES/C/HOUSE.NBR" "$WORK/HOUSE.NBR.expected"
+  expect_no_temporaries A B C
+else
+  echo "    (strace cannot trace here: killed-report case not run)"
 fi
 case_end
 

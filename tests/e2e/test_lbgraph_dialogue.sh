@@ -99,6 +99,18 @@ expect_screen "Enter: the name again" "$(snapshot "$SCREEN" -1)" \
   "$(screen 2 "$(at 15 "NAME Of The File Of The")" 3 "$(at 15 "Checks You Want To CHART?")")"
 case_end
 
+case_begin "an empty totals file cannot be read: the CAN'T FIND screen, then its name again"
+: > "$DRIVES/B/EMPTY.CTD"
+lb_run "\rHOUSE\rEMPTY\rB\r" "$BIN/LBGRAPH"
+nf=$(snapshot_with "$SCREEN" "CAN'T FIND")
+[ -n "$nf" ] || case_err "no CAN'T FIND screen"
+expect_row "not found" "$(snapshot "$SCREEN" "${nf:-1}")" 3 "*** CAN'T FIND B:EMPTY. DO A CATEGORY SORT, THEN RETURN ***"
+expect_row "the files of B" "$(snapshot "$SCREEN" "${nf:-1}")" 4 "$(at 15 "FILES NOW ON B: ARE:")"
+expect_screen "Enter: the name again" "$(snapshot "$SCREEN" -1)" \
+  "$(screen 2 "$(at 15 "NAME Of The File Of The")" 3 "$(at 15 "Checks You Want To CHART?")")"
+rm "$DRIVES/B/EMPTY.CTD"
+case_end
+
 case_begin "no totals file on the drive: no files, then the chart start"
 lb_run "\rHOUSE\rHOUSE\rD\r" "$BIN/LBGRAPH"
 expect_screens_line "no files" "$SCREEN" "$(at 15 "*** NO FILES LIKE THAT ON THAT DISK ***")"

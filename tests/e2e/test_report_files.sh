@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The files of a report on a real disk: a long report over a longer old file, on a disk
 # that fills up, and before another program is started; a sort engine that dies of a
-# signal (as one whose register is cut under its mapping does) leaves no list to report
-# from, and the report says so.
+# signal leaves no list to report from, and the report says so.
 source "$(dirname "$0")/lib.sh"
 lb_init report_files "${1:-}"
 

@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "export/export_failure.h"
+#include "support/failing_file_calls.h"
 #include "support/temp_drives.h"
 
 namespace fs = std::filesystem;
@@ -69,6 +75,58 @@ TEST_F(ExportOutputFile, ADirectoryOrAMissingOneIsRefused) {
   EXPECT_THROW(ExportOutput::toFile(dir()), ExportFailure);
   EXPECT_THROW(ExportOutput::toFile(dir() / "no" / "out.csv"), ExportFailure);
   EXPECT_EQ(filesInDir(), 0u);
+}
+
+// Each call that writes, syncs, closes or renames the file, or opens or syncs its
+// directory, failing with the errors a disk gives: the export fails, and the old file
+// stands whole with no temporary file beside it, but after a failed directory sync,
+// which comes once the new file is in place.
+TEST_F(ExportOutputFile, EveryFailingFileCallFailsTheExportAndKeepsTheOldFile) {
+  struct Case {
+    const char* what;
+    FileCall call;
+    int error;
+    bool newInPlace;
+  };
+  const Case cases[] = {
+      {"write", FileCall::Write, ENOSPC, false},          {"sync", FileCall::Sync, EIO, false},
+      {"close", FileCall::Close, EDQUOT, false},          {"rename", FileCall::Rename, EROFS, false},
+      {"directory open", FileCall::OpenDirectory, EMFILE, true}, {"directory sync", FileCall::SyncDirectory, EIO, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put(dir() / "out.journal", "old");
+    FailingFileCalls calls;
+    calls.failAt(c.call, 1, c.error);
+    EXPECT_THROW(
+        {
+          ExportOutput output = ExportOutput::toFile(dir() / "out.journal", calls);
+          output.write("new");
+          output.commit();
+        },
+        ExportFailure);
+    EXPECT_EQ(contents(dir() / "out.journal"), c.newInPlace ? "new" : "old");
+    EXPECT_EQ(filesInDir(), 1u);
+  }
+}
+
+// A FIFO at the name is written to as a stream and stays a FIFO.
+TEST_F(ExportOutputFile, AFifoIsWrittenAsAStreamAndNeverReplaced) {
+  const fs::path fifo = dir() / "out.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  {
+    ExportOutput output = ExportOutput::toFile(fifo);
+    output.write("through the pipe");
+    output.commit();
+  }
+  char got[64] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 16);
+  ::close(reader);
+  EXPECT_EQ(std::string(got), "through the pipe");
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(filesInDir(), 1u);
 }
 
 }  // namespace

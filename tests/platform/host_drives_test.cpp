@@ -281,6 +281,18 @@ TEST(HostDrivesTest, NothingIsCreatedThroughADanglingLink) {
   EXPECT_FALSE(std::filesystem::exists(outside));
 }
 
+// A record file written in place (FILEDATE gets its entries appended) is refused like a
+// link when it has another hard link: the write would reach the other name's file.
+TEST(HostDrivesTest, ARecordFileWithAnotherHardLinkIsNotWritten) {
+  TempDrives temp;
+  temp.writeFile('B', "HOUSE.LBD", "REGISTER");
+  std::filesystem::create_hard_link(temp.path('B', "HOUSE.LBD"), temp.path('B', "FILEDATE"));
+  EXPECT_LB_ERROR(temp.drives().openRandom(at("B:FILEDATE"), 26, RandomAccess::ReadWrite),
+                  ErrorNumber::DiskWriteProtected);
+  EXPECT_EQ(temp.drives().openRandom(at("B:FILEDATE"), 8, RandomAccess::ReadOnly)->read(1), TempDrives::bytes("REGISTER"));
+  EXPECT_EQ(temp.readFile('B', "HOUSE.LBD"), "REGISTER");
+}
+
 TEST(HostDrivesTest, AFileNamedLikeADirectoryIsABadFileMode) {
   TempDrives temp;
   std::filesystem::create_directory(temp.path('B', "HOUSE.LBD"));

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "reports/by_date/date_report.h"
 #include "reports/by_name/name_group_report.h"
 #include "reports/by_number/check_number_report.h"
+#include "platform/replacing_file.h"
 #include "run/run_fixture.h"
 #include "shared/sort/sort_engine.h"
 
@@ -104,7 +106,7 @@ struct ReportRunOnDrives {
   void expectNothingLeftAndRegisterUnchanged() const {
     EXPECT_EQ(f.temp.readFile('B', "HOUSE.LBD"), registerWritten);
     for (const std::string& name : f.temp.fileNames('C')) {
-      EXPECT_EQ(name.rfind("SORTWK", 0), std::string::npos) << "work file left: " << name;
+      EXPECT_FALSE(isTemporaryName(name)) << "temporary file left: " << name;
       // The loader leaves its swap file only with a message that ends the program.
       if (name == "ZZYXTYTW.VEV") {
         EXPECT_TRUE(loaderMessageShown()) << f.lastScreen();
@@ -264,6 +266,83 @@ TEST_P(HardInputs, AWriteOrCloseFailsAtEveryPoint) {
       if (r.f.temp.hasFile('C', p.reportFile)) {
         const std::string kept = r.f.temp.readFile('C', p.reportFile);
         EXPECT_EQ(report.compare(0, kept.size(), kept), 0) << "not a beginning of the report: " << kept;
+      }
+      r.expectNothingLeftAndRegisterUnchanged();
+      ASSERT_LT(n, 5000) << "the run never got past the fault";
+    }
+  }
+}
+
+// Below the drives, once the sort is done, each call that writes, syncs, closes or
+// renames a file that stays (the report, LBKINDS's totals file), or opens or syncs
+// its directory, fails at every point in turn, with the errors a disk gives: never
+// "---REPORT PREPARED---", always a failure message, and each such file is either its
+// older self, whole, or a beginning of the new one (a report broken off keeps its
+// lines); no temporary file is left and the register is unchanged.
+TEST_P(HardInputs, EveryFileCallFailsAtEveryPoint) {
+  const Program& p = GetParam();
+  const bool totals = std::string(p.name) == "LBKINDS";
+  std::string report;
+  std::string totalsFile;
+  {
+    ReportRunOnDrives whole;
+    whole.go(p, keys());
+    ASSERT_TRUE(whole.prepared()) << whole.f.lastScreen();
+    report = whole.f.temp.readFile('C', p.reportFile);
+    if (totals) totalsFile = whole.f.temp.readFile('B', "HOUSE.CTD");
+  }
+  struct Fault {
+    FileCall call;
+    int error;
+    FailingFileCalls::Mode mode;
+  };
+  const Fault faults[] = {
+      {FileCall::Write, ENOSPC, FailingFileCalls::Mode::Once},
+      {FileCall::Write, EDQUOT, FailingFileCalls::Mode::Persistent},
+      {FileCall::Sync, EIO, FailingFileCalls::Mode::Once},
+      {FileCall::Close, EIO, FailingFileCalls::Mode::Once},
+      {FileCall::Rename, EROFS, FailingFileCalls::Mode::Once},
+      {FileCall::OpenDirectory, EMFILE, FailingFileCalls::Mode::Once},
+      {FileCall::SyncDirectory, EIO, FailingFileCalls::Mode::Once},
+  };
+  // The file at `name` is its old bytes or a beginning of `whole`.
+  const auto oldOrBeginning = [](const RunFixture& f, char drive, const char* name, const std::string& old,
+                                 const std::string& whole) {
+    const std::string now = f.temp.readFile(drive, name);
+    if (now == old) return;
+    EXPECT_EQ(whole.compare(0, now.size(), now), 0)
+        << name << " is neither the old file nor a beginning of the new one: " << now;
+  };
+  for (const Fault& fault : faults) {
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE("file call " + std::to_string(n) + " of kind " + std::to_string(static_cast<int>(fault.call)) +
+                   (fault.mode == FailingFileCalls::Mode::Persistent ? " and every later one" : ""));
+      ReportRunOnDrives r;
+      r.f.temp.writeFile('C', p.reportFile, "OLD REPORT\r\n");
+      if (totals) r.f.temp.writeFile('B', "HOUSE.CTD", "OLD TOTALS\r\n");
+      bool armed = false;
+      r.f.programs.onRun = [&](const std::string&) {
+        const int status = runSortEngine(r.f.drives, r.engineSaid);
+        // Only the files that stay are closed through a temporary name; files that are
+        // only read may fail to close without harm.
+        r.f.fileCalls.failAt(fault.call, n, fault.error, fault.mode, fault.call == FileCall::Close ? ".~lb-" : "");
+        armed = true;
+        return status;
+      };
+      r.go(p, keys());
+      ASSERT_TRUE(armed) << r.f.lastScreen();
+      if (r.f.fileCalls.faultCalls(fault.call) < n) {
+        EXPECT_TRUE(r.prepared()) << r.f.lastScreen();
+        break;
+      }
+      EXPECT_FALSE(r.prepared()) << r.f.lastScreen();
+      EXPECT_TRUE(r.failureShown(p)) << r.f.lastScreen();
+      oldOrBeginning(r.f, 'C', p.reportFile.c_str(), "OLD REPORT\r\n", report);
+      if (totals) oldOrBeginning(r.f, 'B', "HOUSE.CTD", "OLD TOTALS\r\n", totalsFile);
+      for (const char drive : {'A', 'B', 'C'}) {
+        for (const std::string& name : r.f.temp.fileNames(drive)) {
+          EXPECT_FALSE(isTemporaryName(name)) << "temporary file left on " << drive << ": " << name;
+        }
       }
       r.expectNothingLeftAndRegisterUnchanged();
       ASSERT_LT(n, 5000) << "the run never got past the fault";

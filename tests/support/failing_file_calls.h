@@ -43,6 +43,11 @@ class FailingFileCalls : public FileCalls {
     auto it = calls_.find(call);
     return it == calls_.end() ? 0 : it->second;
   }
+  // Calls of `call` counted toward its fault (those its filter takes) since it was set.
+  int faultCalls(FileCall call) const {
+    auto it = faults_.find(call);
+    return it == faults_.end() ? 0 : it->second.seen;
+  }
 
   int open(const char* path, int flags, mode_t mode) override {
     if (fails(FileCall::Open, path)) return -1;
