@@ -219,7 +219,7 @@ void askTexts(ChartSession& s) {
     console.blankLine();
     console.lineAt(15, kChartTexts.headingQuestion);
   });
-  if (run.heading.empty()) run.heading = " ";
+  if (run.heading.empty()) run.heading.assign(1, ' ');
 
   console.clearScreen();
   run.creationLine = askFieldAnswer(s, kLongestCreationLine, 15, [&] {
@@ -227,7 +227,7 @@ void askTexts(ChartSession& s) {
     console.lineAt(15, kChartTexts.creationQuestion);
     console.lineAt(15, kChartTexts.creationIgnore);
   });
-  if (run.creationLine.empty()) run.creationLine = " ";
+  if (run.creationLine.empty()) run.creationLine.assign(1, ' ');
 
   console.clearScreen();
   run.legend = askFieldAnswer(s, kLongestLegend, 3, [&] {

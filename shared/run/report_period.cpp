@@ -62,7 +62,11 @@ void appendEntry(ReportSession& s, RandomFile& file, std::int32_t last) {
   const std::int32_t entry = last + 1;
   if (entry > kLargestRecordNumber) throw LbError(ErrorNumber::Overflow, "FILEDATE is full");
   file.write(entry, FileDateRecord{s.run.registerKey(), s.run.startDate, s.run.endDate}.encode());
-  file.write(1, FileDateRecord{" " + std::to_string(entry), s.run.startDate, s.run.endDate}.encode());
+  // Record 1 counts the entries: a blank, then the number (built by appending, which
+  // GCC 12's overlap warning does not mistake for a copy onto itself).
+  std::string count(1, ' ');
+  count += std::to_string(entry);
+  file.write(1, FileDateRecord{count, s.run.startDate, s.run.endDate}.encode());
 }
 
 }  // namespace
