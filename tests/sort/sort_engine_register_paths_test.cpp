@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/sort/sort_engine.h"
+#include "sort_engine/sort_engine.h"
 #include "sort/register_bytes.h"
 #include "support/fault_drives.h"
 #include "support/temp_drives.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shared/sort/jump_table.h"
-#include "shared/sort/sort_engine.h"
+#include "sort_engine/sort_engine.h"
 #include "sort/register_bytes.h"
 #include "support/fake_console_device.h"
 #include "support/fake_program_starter.h"

@@ -1,5 +1,5 @@
 // The sort engine's one run: the request on drive A, the register ordered, the sorted list written.
-#include "shared/sort/sort_engine.h"
+#include "sort_engine/sort_engine.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 
 #include "platform/error.h"
 #include "shared/data/check_record.h"
-#include "shared/sort/key_order.h"
+#include "sort_engine/key_order.h"
 #include "shared/sort/sort_request.h"
 
 namespace lb {
