@@ -7,7 +7,7 @@
 
 #include "reports/by_date/beginning_balance.h"
 #include "reports/by_date/lbchron_texts.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_scan.h"
 #include "shared/report/grouped_report_frame.h"
 #include "shared/report/special_description.h"
 #include "shared/report/star_banner.h"

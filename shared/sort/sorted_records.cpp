@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/error.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_scan.h"
 
 namespace lb {
 
