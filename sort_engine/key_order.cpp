@@ -5,6 +5,9 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <numeric>
+#include <span>
+#include <utility>
 
 #include "shared/data/check_record.h"
 
@@ -12,13 +15,16 @@ namespace lb {
 
 namespace {
 
-// How the records are ordered: a record's keys, written one after the other as bytes
-// that compare (as unsigned bytes, left to right) as the keys' values do, make its
-// sort key: a text key as its own bytes, a double or an integer as a number that
-// orders as its value, the highest byte first. The first six of those bytes are
-// written once for each record, beside its place in the register; one stable sort of
-// the places by them, records whose six bytes are equal compared key by key, gives
-// the order of the keys, primary first, with equal keys in register order.
+// How the records are ordered: each record's keys, written one after the other as
+// bytes that compare (as unsigned bytes, left to right) as the keys' values do, make
+// its sort key, of one width for every record: a text key as its own bytes, a double
+// or an integer as a number that orders as its value, the highest byte first. The
+// sort keys are written once, one record after another. A column of them (byte c of
+// every key) that holds the same byte in every record decides nothing and is passed
+// over. The records are put in order by the first six other columns (their lead),
+// one counting pass per column, which keeps records with equal bytes in the order
+// they come; records whose leads are equal are then ordered among themselves by the
+// remaining columns the same way. Equal keys stay in register order.
 
 constexpr std::size_t kPayeeOffset = 16;
 constexpr char kEndMarker[] = "||||||||";
@@ -51,49 +57,94 @@ std::uint16_t integerOrder(const std::uint8_t* field) {
   return static_cast<std::uint16_t>((field[0] | (field[1] << 8)) ^ 0x8000);
 }
 
-// The first kLeadBytes bytes of the record's sort key (bytes past its keys count as
-// zero) in the high bits of a number, the first byte the highest; the low 16 bits
-// are left zero, for the record's place.
-constexpr std::size_t kLeadBytes = 6;
-static_assert(kMostSortedRecords <= 0x10000, "a place fits the 16 bits below the leading bytes");
+// Every record's sort key, `width` bytes each, one record after another, by place
+// (the record's number less one).
+struct SortKeys {
+  std::size_t width = 0;
+  std::vector<std::uint8_t> bytes;
+  const std::uint8_t* of(std::size_t place) const { return bytes.data() + place * width; }
+};
 
-std::uint64_t leadingKeyBytes(const std::vector<SortKey>& keys, const std::uint8_t* record) {
-  std::uint64_t lead = 0;
-  std::size_t room = kLeadBytes;  // bytes still to fill
+template <typename RecordAt>
+SortKeys encodeSortKeys(const std::vector<SortKey>& keys, std::size_t records, RecordAt record) {
+  SortKeys sortKeys;
   for (const SortKey& key : keys) {
-    if (room == 0) break;
-    const std::uint8_t* field = record + (key.position - 1);
-    std::uint64_t value = 0;  // the key's first `length` bytes
-    std::size_t length = 8;
-    if (key.type == 'D') {
-      value = doubleOrder(field);
-    } else if (key.type == 'I') {
-      value = integerOrder(field);
-      length = 2;
-    } else {
-      length = std::min<std::size_t>(static_cast<std::size_t>(key.length), 8);
-      for (std::size_t i = 0; i < length; ++i) value = (value << 8) | field[i];
-    }
-    const std::size_t taken = std::min(length, room);
-    lead = (lead << (8 * taken)) | (value >> (8 * (length - taken)));
-    room -= taken;
+    sortKeys.width += key.type == 'D' ? 8 : key.type == 'I' ? 2 : static_cast<std::size_t>(key.length);
   }
-  return lead << (8 * (room + 8 - kLeadBytes));
+  sortKeys.bytes.resize(records * sortKeys.width);
+  for (std::size_t i = 0; i < records; ++i) {
+    std::uint8_t* out = sortKeys.bytes.data() + i * sortKeys.width;
+    for (const SortKey& key : keys) {
+      const std::uint8_t* field = record(i) + (key.position - 1);
+      if (key.type == 'A') {
+        out = std::copy_n(field, key.length, out);
+        continue;
+      }
+      const std::uint64_t value = key.type == 'D' ? doubleOrder(field) : integerOrder(field);
+      for (int shift = key.type == 'D' ? 56 : 8; shift >= 0; shift -= 8) {
+        *out++ = static_cast<std::uint8_t>(value >> shift);
+      }
+    }
+  }
+  return sortKeys;
 }
 
-// -1, 0 or 1 as record a's keys come before, equal or after record b's.
-int compareKeys(const std::vector<SortKey>& keys, const std::uint8_t* a, const std::uint8_t* b) {
-  for (const SortKey& key : keys) {
-    const std::size_t at = static_cast<std::size_t>(key.position - 1);
-    if (key.type == 'A') {
-      if (const int c = std::memcmp(a + at, b + at, static_cast<std::size_t>(key.length)); c != 0) return c;
-      continue;
-    }
-    const std::uint64_t x = key.type == 'D' ? doubleOrder(a + at) : integerOrder(a + at);
-    const std::uint64_t y = key.type == 'D' ? doubleOrder(b + at) : integerOrder(b + at);
-    if (x != y) return x < y ? -1 : 1;
+// The columns of the sort keys in which some record's byte differs from the first record's.
+std::vector<std::size_t> varyingColumns(const SortKeys& sortKeys, std::size_t records) {
+  std::vector<std::uint8_t> differs(sortKeys.width, 0);
+  for (std::size_t i = 1; i < records; ++i) {
+    for (std::size_t c = 0; c < sortKeys.width; ++c) differs[c] |= sortKeys.of(i)[c] ^ sortKeys.of(0)[c];
   }
-  return 0;
+  std::vector<std::size_t> columns;
+  for (std::size_t c = 0; c < sortKeys.width; ++c) {
+    if (differs[c] != 0) columns.push_back(c);
+  }
+  return columns;
+}
+
+// Up to six columns of a sort key, the first the highest byte.
+std::uint64_t columnBytes(const std::uint8_t* sortKey, std::span<const std::size_t> columns) {
+  std::uint64_t bytes = 0;
+  for (const std::size_t c : columns) bytes = (bytes << 8) | sortKey[c];
+  return bytes;
+}
+
+constexpr std::size_t kSweepColumns = 6;
+static_assert(kMostSortedRecords <= 0x10000, "a place fits the 16 bits below six key bytes");
+
+// Orders the places stably by the given columns of their sort keys, six columns a
+// sweep, the last sweep first: in a sweep each place is one entry, its six bytes
+// above the place, put in order by one counting pass per byte, the lowest first.
+// `entries` ends with the entries of the last sweep (the first columns), in order;
+// `spare` is room for as many.
+void sortByColumns(std::vector<std::uint16_t>& places, const SortKeys& sortKeys, std::span<const std::size_t> columns,
+                   std::vector<std::uint64_t>& entries, std::vector<std::uint64_t>& spare) {
+  entries.resize(places.size());
+  spare.resize(places.size());
+  if (places.empty()) return;
+  std::size_t end = columns.size();
+  do {
+    const std::size_t first = end == 0 ? 0 : (end - 1) / kSweepColumns * kSweepColumns;
+    const auto sweep = columns.subspan(first, end - first);
+    // How many entries hold each value of each byte, counted as the entries are made.
+    std::array<std::array<std::uint32_t, 256>, kSweepColumns> starts{};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      const std::uint64_t bytes = columnBytes(sortKeys.of(places[i]), sweep);
+      entries[i] = bytes << 16 | places[i];
+      for (std::size_t b = 0; b < sweep.size(); ++b) ++starts[b][(bytes >> (8 * b)) & 0xFF];
+    }
+    for (std::size_t b = 0; b < sweep.size(); ++b) {
+      std::array<std::uint32_t, 256>& start = starts[b];
+      const std::size_t shift = 16 + 8 * b;
+      if (start[(entries[0] >> shift) & 0xFF] == entries.size()) continue;  // one value: nothing moves
+      std::uint32_t sum = 0;
+      for (std::uint32_t& s : start) sum += std::exchange(s, sum);
+      for (const std::uint64_t entry : entries) spare[start[(entry >> shift) & 0xFF]++] = entry;
+      entries.swap(spare);
+    }
+    for (std::size_t i = 0; i < places.size(); ++i) places[i] = static_cast<std::uint16_t>(entries[i]);
+    end = first;
+  } while (end > 0);
 }
 
 }  // namespace
@@ -116,19 +167,34 @@ std::vector<std::int32_t> sortedRecordNumbers(const std::uint8_t* bytes, std::si
   std::size_t ordered = 0;
   while (ordered < count && !isEndMarkerRecord(record(ordered))) ++ordered;
 
-  // Each record as one number, its leading key bytes above its place: numbers whose
-  // leading bytes differ compare as those bytes do, and only records whose leading
-  // bytes are equal are compared key by key.
-  std::vector<std::uint64_t> entries(ordered);
-  for (std::size_t i = 0; i < ordered; ++i) entries[i] = leadingKeyBytes(keys, record(i)) | i;
-  const auto placeOf = [](std::uint64_t entry) { return static_cast<std::size_t>(entry & 0xFFFF); };
-  std::stable_sort(entries.begin(), entries.end(), [&](std::uint64_t a, std::uint64_t b) {
-    if ((a ^ b) >> 16 != 0) return a < b;
-    return compareKeys(keys, record(placeOf(a)), record(placeOf(b))) < 0;
-  });
+  const SortKeys sortKeys = encodeSortKeys(keys, ordered, record);
+  const std::vector<std::size_t> columns = varyingColumns(sortKeys, ordered);
+  const std::span<const std::size_t> lead = std::span(columns).first(std::min(columns.size(), kSweepColumns));
+  std::vector<std::uint16_t> places(ordered);
+  std::iota(places.begin(), places.end(), 0);
+  std::vector<std::uint64_t> entries;
+  std::vector<std::uint64_t> spare;
+  sortByColumns(places, sortKeys, lead, entries, spare);
+
+  // Records whose leads are equal: each run of them ordered by the rest of the
+  // columns, all runs in one sort, then put back in their runs' places in that order.
+  std::vector<std::uint16_t> tied;
+  std::vector<std::uint16_t> runOf(ordered);  // a tied record's run, as the position where it begins
+  for (std::size_t i = 0, end = 0; i < ordered; i = end) {
+    while (end < ordered && (entries[end] ^ entries[i]) >> 16 == 0) ++end;
+    if (end - i < 2) continue;
+    for (std::size_t k = i; k < end; ++k) {
+      tied.push_back(places[k]);
+      runOf[places[k]] = static_cast<std::uint16_t>(i);
+    }
+  }
+  sortByColumns(tied, sortKeys, std::span(columns).subspan(lead.size()), entries, spare);
+  std::vector<std::uint16_t> next(ordered);  // by a run's first position: where its next record goes
+  std::iota(next.begin(), next.end(), 0);
+  for (const std::uint16_t place : tied) places[next[runOf[place]]++] = place;
 
   std::vector<std::int32_t> numbers(ordered + (ordered < count ? 1 : 0));
-  for (std::size_t i = 0; i < ordered; ++i) numbers[i] = static_cast<std::int32_t>(placeOf(entries[i]) + 1);
+  for (std::size_t i = 0; i < ordered; ++i) numbers[i] = static_cast<std::int32_t>(places[i] + 1);
   if (ordered < count) numbers[ordered] = static_cast<std::int32_t>(ordered + 1);  // the end marker
   return numbers;
 }

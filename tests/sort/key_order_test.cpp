@@ -89,6 +89,28 @@ TEST(KeyOrder, KeysAlikeInTheirFirstBytesAreOrderedByTheirLastBytes) {
             (Numbers{3, 1, 2, 4}));
 }
 
+TEST(KeyOrder, BytesAlikeInEveryRecordOrTieingOnlySomeRecordsKeepTheOrder) {
+  // Every record alike (no byte of the keys decides), one record, and records whose
+  // first six bytes tie in runs between records they do not tie with.
+  struct Case {
+    const char* what;
+    std::vector<TestRecord> records;
+    Numbers expected;
+  };
+  const std::vector<Case> cases = {
+      {"every record alike", {withPayee("SAME"), withPayee("SAME"), withPayee("SAME"), endMarker()}, {1, 2, 3, 4}},
+      {"one record", {withPayee("ONLY"), endMarker()}, {1, 2}},
+      {"one record, no marker", {withPayee("ONLY")}, {1}},
+      {"runs between others",
+       {withPayee("AAAAAAY"), withPayee("B"), withPayee("AAAAAAX"), withPayee("AAAAAAY"), withPayee("A"),
+        withPayee("AAAAAAX"), endMarker()},
+       {5, 3, 6, 1, 4, 2, 7}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sortedRecordNumbers(registerBytes(c.records), kByPayee), c.expected) << c.what;
+  }
+}
+
 TEST(KeyOrder, EqualKeysKeepRecordOrderInALargeRegister) {
   std::vector<TestRecord> records;
   Numbers expected;
