@@ -15,7 +15,7 @@
 #include "platform/error.h"
 #include "shared/data/category_table.h"
 #include "shared/data/category_totals_file.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_scan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);

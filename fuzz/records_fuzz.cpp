@@ -7,7 +7,7 @@
 #include "fuzz/fuzz_check.h"
 #include "shared/data/check_record.h"
 #include "shared/data/support_files.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_scan.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);

@@ -9,7 +9,7 @@
 #include "fuzz/fuzz_check.h"
 #include "shared/data/check_record.h"
 #include "shared/data/mbf.h"
-#include "shared/sort/key_order.h"
+#include "sort_engine/key_order.h"
 #include "shared/sort/sort_request.h"
 
 namespace {

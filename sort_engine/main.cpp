@@ -9,7 +9,7 @@
 #include "platform/drive_root.h"
 #include "platform/drives.h"
 #include "shared/console/program_info.h"
-#include "shared/sort/sort_engine.h"
+#include "sort_engine/sort_engine.h"
 
 namespace {
 

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "export/export_journal.h"
 #include "platform/drives.h"
 #include "platform/error.h"
-#include "export/export_entry.h"
-#include "export/export_format.h"
 #include "shared/console/program_info.h"
 #include "shared/data/category_table.h"
 #include "tools/demo_disks.h"
@@ -127,22 +126,15 @@ std::optional<CategoryTable> loadLabels(const Arguments& args) {
 int runJournal(const Arguments& args) {
   expectOperands(args, 2, 3, "a register, a journal file and at most a category file");
   const std::vector<CheckRecord> records = readRegisterEntries(args.operands[0]);
-  exporting::SupportTexts texts;
-  if (const std::optional<CategoryTable> table = loadLabels(args)) texts.setCategories(*table);
-  std::vector<exporting::ExportEntry> entries;
-  entries.reserve(records.size());
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    entries.push_back(exporting::describeEntry(static_cast<std::int32_t>(i + 1), records[i], texts,
-                                               exporting::kDefaultFirstYear));
-  }
-  exporting::LeftOut leftOut;
-  const std::string text = exporting::exportText(exporting::kLedgerFormat, entries, leftOut);
+  const std::optional<CategoryTable> table = loadLabels(args);
+  const exporting::Journal journal = exporting::journalOf(records, table ? &*table : nullptr);
   const fs::path out = args.operands[1];
   prepareNewFile(out, args.force);
-  writeFile(out, text);
-  const std::size_t left = leftOut.notChecks.size() + leftOut.undated.size();
-  std::cout << entries.size() - left << " transactions written to " << out.string();
-  if (left > 0) std::cout << " (" << left << " records without a check number or a date left out)";
+  writeFile(out, journal.text);
+  std::cout << journal.transactions << " transactions written to " << out.string();
+  if (journal.leftOut > 0) {
+    std::cout << " (" << journal.leftOut << " records without a check number or a date left out)";
+  }
   std::cout << "\n";
   return 0;
 }

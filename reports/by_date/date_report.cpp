@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/picture/number_text.h"
+#include "shared/number/number_scan.h"
 #include "shared/report/grouped_report_frame.h"
 #include "shared/report/special_description.h"
 #include "shared/report/star_banner.h"

@@ -8,6 +8,7 @@
 
 #include "platform/terminal/console_device.h"
 #include "platform/drives.h"
+#include "shared/number/number_scan.h"
 
 namespace lb {
 
@@ -15,12 +16,6 @@ namespace lb {
 // character only beeps and is not taken.
 inline constexpr std::size_t kLongestLineAnswer = 255;
 inline constexpr int kZoneWidth = 14;
-
-// What a numeric answer may hold besides sign, digits, point and fraction.
-enum class NumberForm {
-  WithExponent,     // "1E3" and "2D2" are numbers too
-  WithoutExponent,  // an exponent is text after the number, and refused
-};
 
 class Console {
  public:

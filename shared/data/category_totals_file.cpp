@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "shared/number/number_scan.h"
 #include "shared/picture/number_text.h"
 
 namespace lb {

@@ -3,13 +3,14 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "shared/data/mbf.h"
 #include "shared/data/record_fields.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_scan.h"
 
 namespace lb {
 namespace {
@@ -47,43 +48,49 @@ void putMbfField(std::uint8_t* record, std::size_t offset, long double value) {
   std::copy(bytes.begin(), bytes.end(), record + offset);
 }
 
-// A whole magnitude from 1 up to 10^15 is written as its own digits, so the split
-// is done on the integer: its first digit and the number the other digits make.
-// Every record of a report is split, and nearly all of them are whole numbers.
-// The split as whole numbers; the caller makes the CheckNumber in place, as copying
-// one made here would pass its long double through memory twice more.
-struct WholeSplit {
-  int account = 0;
-  std::uint64_t rest = 0;  // 0: not a check
-};
-
-// 10^0 to 10^15: the place of a whole magnitude's first digit.
-constexpr std::array<std::uint64_t, 16> kPlaces = [] {
-  std::array<std::uint64_t, 16> places{};
-  std::uint64_t place = 1;
-  for (std::uint64_t& p : places) {
-    p = place;
-    place *= 10;
-  }
-  return places;
-}();
-
-// The place of the first digit of `whole` (1 to below 10^15): the bit length times
-// log10(2) (1233 / 4096) is the number of digits after the first or one more, which
-// the table decides.
-std::uint64_t firstPlaceOf(std::uint64_t whole) {
-  const auto estimate = static_cast<std::size_t>((std::bit_width(whole) * 1233) >> 12);  // 0 to 15
-  return whole >= kPlaces[estimate] ? kPlaces[estimate] : kPlaces[estimate - 1];
+// A whole magnitude from 1 up to 10^15 is its own decimal form (nearly every record
+// holds one): its first digit is the account, the number the other digits make the
+// check number. `rest` is 0 when there are no other digits or they are all 0.
+bool splitWholeNumber(long double magnitude, int& account, std::uint64_t& rest) {
+  if (!(magnitude >= 1 && magnitude <= 1e15L) || magnitude != std::floor(magnitude)) return false;
+  const auto whole = static_cast<std::uint64_t>(magnitude);
+  std::uint64_t firstPlace = 1;  // the place of the first digit
+  while (whole / firstPlace >= 10) firstPlace *= 10;
+  account = static_cast<int>(whole / firstPlace);
+  rest = whole % firstPlace;
+  return true;
 }
 
-bool splitWholeNumber(long double value, WholeSplit& out) {
-  std::uint64_t whole = 0;
-  if (!wholeMagnitude(value, whole)) return false;
-  const std::uint64_t firstPlace = firstPlaceOf(whole);  // whole / firstPlace is 1 to 9
-  const std::uint64_t account = whole / firstPlace;
-  out.account = static_cast<int>(account);
-  out.rest = whole - account * firstPlace;
-  return true;
+// Any other magnitude in decimal as numbers are normally printed (16 significant
+// digits, the last one rounded, no exponent): its first character (a digit, or '.'
+// below 1) and the text of the others.
+struct DecimalForm {
+  char first = '0';
+  std::string rest;
+};
+
+DecimalForm decimalForm(long double magnitude) {
+  DecimalForm form;
+  if (!std::isfinite(magnitude) || magnitude == 0) return form;  // "0"
+  // d.ddddddddddddddde+x: the 16 digits and the power of ten of the first.
+  char buffer[64];
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 15);
+  const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+  const std::size_t e = text.find('e');
+  const std::string digits = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
+  int power = 0;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), power);
+  if (power < 0) {
+    form.first = '.';
+    return form;
+  }
+  const auto point = static_cast<std::size_t>(power) + 1;  // digits before the point
+  std::string integer = digits.substr(0, std::min(point, digits.size()));
+  integer.resize(point, '0');
+  form.first = digits[0];
+  form.rest = integer.substr(1) + "." + (point < digits.size() ? digits.substr(point) : "");
+  return form;
 }
 
 // The field's bytes put into `text`; a text of that length already (the field of the
@@ -130,16 +137,17 @@ std::array<std::uint8_t, kCheckRecordLength> CheckRecord::encode() const {
 }
 
 std::optional<CheckNumber> decodeCheckNumber(const CheckRecord& record) {
-  if (WholeSplit whole; splitWholeNumber(record.accountCheckNumber, whole)) {
-    if (whole.rest == 0) return std::nullopt;
-    return CheckNumber{whole.account, static_cast<long double>(whole.rest)};
+  const long double magnitude = std::fabs(record.accountCheckNumber);
+  int account = 0;
+  if (std::uint64_t rest = 0; splitWholeNumber(magnitude, account, rest)) {
+    if (rest == 0) return std::nullopt;
+    return CheckNumber{account, static_cast<long double>(rest)};
   }
-  const std::string text = plainNumberText(std::fabs(record.accountCheckNumber));
-  const char accountDigit = text[0];
-  if (accountDigit < '1' || accountDigit > '9') return std::nullopt;
-  const long double checkNumber = leadingNumber(std::string_view(text).substr(1));
+  const DecimalForm form = decimalForm(magnitude);
+  if (form.first < '1' || form.first > '9') return std::nullopt;
+  const long double checkNumber = leadingNumber(form.rest);
   if (!(checkNumber > 0)) return std::nullopt;
-  return CheckNumber{accountDigit - '0', checkNumber};
+  return CheckNumber{form.first - '0', checkNumber};
 }
 
 ShownDate displayShortDate(std::string_view date) {

@@ -18,8 +18,7 @@ CheckRegisterFile::CheckRegisterFile(Drives& drives, DosPath path,
     : drives_(&drives),
       path_(std::move(path)),
       file_(std::move(file)),
-      created_(created),
-      recordsOf53_(file_ && file_->recordLength() == kCheckRecordLength) {}
+      created_(created) {}
 
 CheckRegisterFile CheckRegisterFile::open(Drives& drives, char drive, const std::string& name) {
   DosPath path{drive, name + ".LBD"};
@@ -46,10 +45,6 @@ void CheckRegisterFile::readInto(std::int32_t recordNumber, CheckRecord& out) {
                   "check record " + std::to_string(recordNumber) + " of " + path_.name);
   }
   if (!file_) throw LbError(ErrorNumber::BadFileNumber, path_.name + " is closed");
-  if (!recordsOf53_) {  // a file of other records: decoded as read
-    out = CheckRecord::decode(file_->read(recordNumber));
-    return;
-  }
   // The record lands in a buffer on the stack: one read of the file, no vector.
   std::uint8_t bytes[kCheckRecordLength];
   file_->readInto(recordNumber, bytes);

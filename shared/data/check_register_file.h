@@ -38,7 +38,6 @@ class CheckRegisterFile {
   DosPath path_;
   std::unique_ptr<RandomFile> file_;
   bool created_;
-  bool recordsOf53_;  // the file reads 53-byte records, each straight into a record
 };
 
 }  // namespace lb

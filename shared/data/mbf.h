@@ -49,6 +49,8 @@ inline constexpr int kExtendedExponentShift = 16383 - kExponentBias;
 // The extended value with the 56-bit mantissa (top bit set) and the MBF exponent byte
 // put straight into its bits; ldexp would give the same exact value by a library call.
 inline long double extendedFromMbf(std::uint64_t mantissa, int exponent, bool negative) {
+  // The 56 mantissa bits go to the top of the 64-bit significand, whose top bit the
+  // extended format stores (no implied one).
   const std::uint64_t significand = mantissa << (64 - (kFractionBits + 1));
   const auto signAndExponent =
       static_cast<std::uint16_t>((exponent + kExtendedExponentShift) | (negative ? 0x8000 : 0));

@@ -2,7 +2,7 @@
 #include "shared/data/support_files.h"
 
 #include "shared/data/record_fields.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_scan.h"
 
 namespace lb {
 namespace {

@@ -51,12 +51,4 @@ std::string numberItem(long double value);
 // number of every check this way.
 void appendNumberItem(std::string& out, const long double& value);
 
-// The decimal number at the start of a text, after leading blanks: an optional sign,
-// digits, an optional point and digits (" 7" gives 7, ".5" gives 0.5, "12AB" gives 12).
-// A text that does not start with such a number reads as 0.
-long double leadingNumber(std::string_view text);
-// The same number with an optional exponent after it: "E" or "D" (either case), an
-// optional sign and digits ("7.2E1" gives 72, "2.5D+3" gives 2500, "3E" gives 3).
-long double leadingNumberWithExponent(std::string_view text);
-
 }  // namespace lb

@@ -93,7 +93,7 @@ void sortAndOpenFiles(ReportSession& s) {
   const std::unique_ptr<DriveLock> lock = s.drives().lockDrives(std::string{'A', s.run.reportDrive});
   writeParameterFile(s);
   showSortNotice(s);
-  runSort(s.console(), s.drives(), s.context.programs, s.run.reportDrive);
+  runSort(s.console().device(), s.drives(), s.context.programs, s.run.reportDrive);
   if (s.texts.clearAfterSort) s.console().clearScreen();
   switch (s.texts.sortFileOrder) {
     case SortFileOrder::AccountsRegisterSortedDescriptionsReport:

@@ -51,15 +51,15 @@ std::vector<std::string_view> messageLines(LoaderFailure failure) {
   return {"LOADER internal error. Aborting."};
 }
 
-[[noreturn]] void abortSort(Console& console, LoaderFailure failure) {
+[[noreturn]] void abortSort(ConsoleDevice& console, LoaderFailure failure) {
   std::string message;
   for (const std::string_view line : messageLines(failure)) {
-    console.endLine();
-    console.print(line);
+    console.screen().newLine();
+    console.screen().write(line);
     if (!message.empty()) message += ' ';
     message += line;
   }
-  if (failure == LoaderFailure::EngineMissing) console.endLine();
+  if (failure == LoaderFailure::EngineMissing) console.screen().newLine();
   throw ProgramExit{1, message};
 }
 
@@ -69,7 +69,7 @@ LoaderFailure writeFailure(const LbError& e) {
 }
 
 // A NEWSORT left from an earlier sort must never drive this report.
-void removeStaleSortedList(Console& console, Drives& drives, const DosPath& sortedList) {
+void removeStaleSortedList(ConsoleDevice& console, Drives& drives, const DosPath& sortedList) {
   bool present = false;
   try {
     present = drives.exists(sortedList);
@@ -93,7 +93,7 @@ std::string swapRecord(int recordNumber, char reportDrive) {
   return record;
 }
 
-void writeSwapFile(Console& console, Drives& drives, const DosPath& swapFile) {
+void writeSwapFile(ConsoleDevice& console, Drives& drives, const DosPath& swapFile) {
   std::unique_ptr<TextOutput> file;
   try {
     file = drives.createWorkText(swapFile);
@@ -111,7 +111,7 @@ void writeSwapFile(Console& console, Drives& drives, const DosPath& swapFile) {
 }
 
 // The jump table's first two records are read; nothing in them is interpreted.
-void readJumpTable(Console& console, Drives& drives) {
+void readJumpTable(ConsoleDevice& console, Drives& drives) {
   const DosPath jumpFile{'A', kJumpFileName};
   bool present = false;
   try {
@@ -137,9 +137,9 @@ void readJumpTable(Console& console, Drives& drives) {
   }
 }
 
-void runEngine(Console& console, ProgramStarter& programs) {
+void runEngine(ConsoleDevice& console, ProgramStarter& programs) {
   if (!programs.isInstalled(kSortEngineName)) abortSort(console, LoaderFailure::EngineMissing);
-  console.device().present();
+  console.present();
   try {
     programs.runAndWait(kSortEngineName);  // the engine's status is not examined
   } catch (const LbError&) {
@@ -149,7 +149,7 @@ void runEngine(Console& console, ProgramStarter& programs) {
 
 }  // namespace
 
-void runSort(Console& console, Drives& drives, ProgramStarter& programs, char reportDrive) {
+void runSort(ConsoleDevice& console, Drives& drives, ProgramStarter& programs, char reportDrive) {
   const DosPath swapFile{reportDrive, kSwapFileName};
   removeStaleSortedList(console, drives, DosPath{reportDrive, kSortedListName});
   writeSwapFile(console, drives, swapFile);

@@ -3,7 +3,7 @@
 
 #include "platform/drives.h"
 #include "platform/program_start.h"
-#include "shared/console/console.h"
+#include "platform/terminal/console_device.h"
 
 namespace lb {
 
@@ -13,7 +13,7 @@ inline constexpr const char* kJumpFileName = "JMP";
 
 // Writes the swap file on the report drive, reads the jump table JMP on drive A,
 // runs SORT.EXE to completion and removes the swap file. Each failure shows its
-// loader message and ends the program (ProgramExit with status 1).
-void runSort(Console& console, Drives& drives, ProgramStarter& programs, char reportDrive);
+// loader message on the device's screen and ends the program (ProgramExit with status 1).
+void runSort(ConsoleDevice& console, Drives& drives, ProgramStarter& programs, char reportDrive);
 
 }  // namespace lb

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "shared/number/number_scan.h"
 #include "shared/picture/number_text.h"
 #include "support/reference_rounding.h"
 

@@ -21,7 +21,7 @@
 #include "reports/by_number/check_number_report.h"
 #include "platform/replacing_file.h"
 #include "run/run_fixture.h"
-#include "shared/sort/sort_engine.h"
+#include "sort_engine/sort_engine.h"
 
 namespace lb::test {
 namespace {

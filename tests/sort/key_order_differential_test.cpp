@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "shared/data/mbf.h"
-#include "shared/sort/key_order.h"
+#include "sort_engine/key_order.h"
 
 namespace lb {
 namespace {

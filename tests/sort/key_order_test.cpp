@@ -1,5 +1,5 @@
 // The engine's ordering of register records: key types, tie-breaking, the end marker and the limits.
-#include "shared/sort/key_order.h"
+#include "sort_engine/key_order.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +62,53 @@ TEST(KeyOrder, LaterKeysBreakTiesAndEqualRecordsKeepTheirOrder) {
   const std::vector<SortKey> byAmountThenDate = {{42, 8, 'D'}, {9, 8, 'A'}};
   EXPECT_EQ(sortedRecordNumbers(bytes, byAmountThenDate), (Numbers{3, 5, 2, 4, 1, 6}));
   EXPECT_EQ(sortedRecordNumbers(bytes, {{9, 8, 'A'}}), (Numbers{2, 4, 1, 3, 5, 6}));
+}
+
+TEST(KeyOrder, KeysAlikeInTheirFirstBytesAreOrderedByTheirLastBytes) {
+  // Payees that differ only in their last byte, amounts only in their lowest fraction
+  // byte, and a short text key whose tie the integer key after it decides.
+  const auto payees = registerBytes({withPayee("SAME NAME FOR BOTHB"), withPayee("SAME NAME FOR BOTHA"),
+                                     withPayee("SAME NAME FOR BOTH"), endMarker()});
+  EXPECT_EQ(sortedRecordNumbers(payees, kByPayee), (Numbers{3, 2, 1, 4}));
+
+  MbfValue tenAndABit = kMbfTen;
+  tenAndABit[0] = 1;
+  MbfValue minusHundredAndABit = kMbfMinusHundred;
+  minusHundredAndABit[0] = 1;
+  const auto amounts = registerBytes({withAmount(tenAndABit), withAmount(kMbfTen),
+                                      withAmount(kMbfMinusHundred), withAmount(minusHundredAndABit),
+                                      endMarker()});
+  EXPECT_EQ(sortedRecordNumbers(amounts, kByAmount), (Numbers{4, 3, 2, 1, 5}));
+
+  TestRecord first = withCategory(-2);
+  TestRecord second = withCategory(7);
+  TestRecord third = withCategory(-300);
+  first.group = second.group = third.group = "GROUP";
+  const std::vector<SortKey> byGroupThenCategory = {{36, 5, 'A'}, {50, 2, 'I'}};
+  EXPECT_EQ(sortedRecordNumbers(registerBytes({first, second, third, endMarker()}), byGroupThenCategory),
+            (Numbers{3, 1, 2, 4}));
+}
+
+TEST(KeyOrder, BytesAlikeInEveryRecordOrTieingOnlySomeRecordsKeepTheOrder) {
+  // Every record alike (no byte of the keys decides), one record, and records whose
+  // first six bytes tie in runs between records they do not tie with.
+  struct Case {
+    const char* what;
+    std::vector<TestRecord> records;
+    Numbers expected;
+  };
+  const std::vector<Case> cases = {
+      {"every record alike", {withPayee("SAME"), withPayee("SAME"), withPayee("SAME"), endMarker()}, {1, 2, 3, 4}},
+      {"one record", {withPayee("ONLY"), endMarker()}, {1, 2}},
+      {"one record, no marker", {withPayee("ONLY")}, {1}},
+      {"runs between others",
+       {withPayee("AAAAAAY"), withPayee("B"), withPayee("AAAAAAX"), withPayee("AAAAAAY"), withPayee("A"),
+        withPayee("AAAAAAX"), endMarker()},
+       {5, 3, 6, 1, 4, 2, 7}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sortedRecordNumbers(registerBytes(c.records), kByPayee), c.expected) << c.what;
+  }
 }
 
 TEST(KeyOrder, EqualKeysKeepRecordOrderInALargeRegister) {

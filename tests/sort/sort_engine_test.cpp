@@ -1,5 +1,5 @@
 // The sort engine's run over real drives: the request read, the register ordered, NEWSORT in place.
-#include "shared/sort/sort_engine.h"
+#include "sort_engine/sort_engine.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shared/sort/jump_table.h"
-#include "shared/sort/sort_engine.h"
+#include "sort_engine/sort_engine.h"
 #include "sort/register_bytes.h"
 #include "support/fake_console_device.h"
 #include "support/fake_program_starter.h"
@@ -31,7 +31,7 @@ class SortLoaderTest : public ::testing::Test {
   // The exit status the loader ended the program with, or kNoExit when it returned.
   int runLoader() {
     try {
-      runSort(console_, drives_, programs_, 'C');
+      runSort(device_, drives_, programs_, 'C');
     } catch (const ProgramExit& exit) {
       return exit.status;
     }
@@ -46,7 +46,6 @@ class SortLoaderTest : public ::testing::Test {
   TempDrives temp_;
   FaultyDrives drives_{temp_.drives()};
   FakeConsoleDevice device_;
-  Console console_{device_};
   FakeProgramStarter programs_{"SORT.EXE"};
 };
 
@@ -131,12 +130,11 @@ TEST_F(SortLoaderTest, SwapFileFailuresEachHaveTheirMessage) {
   };
   for (const SwapFault& c : cases) {
     FakeConsoleDevice device;
-    Console console(device);
     FaultyDrives drives(temp_.drives());
     drives.failAt(c.op, c.n, c.error);
     int status = kNoExit;
     try {
-      runSort(console, drives, programs_, 'C');
+      runSort(device, drives, programs_, 'C');
     } catch (const ProgramExit& exit) {
       status = exit.status;
     }
@@ -186,10 +184,9 @@ TEST_F(SortLoaderTest, AShortOrUnreadableJumpTableIsAReadError) {
   for (const std::size_t length : {0u, 100u, 255u}) {
     temp_.writeFile('A', "JMP", std::string(length, 'J'));
     FakeConsoleDevice device;
-    Console console(device);
     int status = kNoExit;
     try {
-      runSort(console, drives_, programs_, 'C');
+      runSort(device, drives_, programs_, 'C');
     } catch (const ProgramExit& exit) {
       status = exit.status;
     }

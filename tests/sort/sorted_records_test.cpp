@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "shared/picture/number_text.h"
+#include "shared/number/number_scan.h"
 
 #include "sort/register_bytes.h"
 #include "support/expect_error.h"

@@ -1,5 +1,5 @@
 // The sort engine's one run: the request on drive A, the register ordered, the sorted list written.
-#include "shared/sort/sort_engine.h"
+#include "sort_engine/sort_engine.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 #include "platform/error.h"
 #include "platform/file_bytes_buffer.h"
 #include "shared/data/check_record.h"
-#include "shared/sort/key_order.h"
+#include "sort_engine/key_order.h"
 #include "shared/sort/sort_request.h"
 
 namespace lb {
