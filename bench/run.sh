@@ -6,7 +6,8 @@
 # totals files.
 #
 #   bash bench/run.sh [BUILD_DIR]
-#   LB_BENCH_BASELINE=COMMIT bash bench/run.sh   # also LBSERIAL as built from COMMIT
+#   LB_BENCH_BASELINE=COMMIT bash bench/run.sh   # also SORT.EXE and every report as built
+#                                                # from COMMIT, each beside this tree's
 #
 # Without BUILD_DIR it builds build-bench in Release first. Results: a table on standard
 # output and, when hyperfine is there, its JSON files in BUILD_DIR/bench.
@@ -34,14 +35,14 @@ build_release() {
   done
 }
 
-# LBSERIAL and its SORT.EXE as built from another commit, in BUILD/baseline, from the
+# The report programs and their SORT.EXE as built from another commit, in BUILD/baseline, from the
 # commit's files exported (the repository is not touched). Prints the bin directory.
 build_baseline() {
   local commit="$1" dir="$2/baseline"
   rm -rf "$dir" && mkdir -p "$dir/src"
   git -C "$root" archive "$commit" | tar -x -C "$dir/src" || return 1
   { cmake -S "$dir/src" -B "$dir/build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release &&
-    cmake --build "$dir/build" --target LBSERIAL SORT.EXE -j "$(nproc)"; } > "$dir/build.log" 2>&1 ||
+    cmake --build "$dir/build" --target LBSERIAL LBSUMS LBCHRON LBPAYEE LBKINDS SORT.EXE -j "$(nproc)"; } > "$dir/build.log" 2>&1 ||
     { tail -n 20 "$dir/build.log" >&2; return 1; }
   echo "$dir/build/bin"
 }
@@ -85,8 +86,13 @@ make_tree() {
     done > "$tree/B/$file.CTD"
     printf '72\r\n73\r\n1-01-26\r\n12-31-26\r\nX\r\n' >> "$tree/B/$file.CTD"
   done
+  write_sort_request "$tree"
+}
+
+# The sort request that SORT.EXE alone runs (the reports write their own over it).
+write_sort_request() {
   printf '%s\r\n' '2\A\C\B\BIG.LBD\C\NEWSORT\0\53\N\N\C\1\8\A\D\17\19\A\A\0\N\D\1\8\D\L\1\0' \
-    > "$tree/A/\$\$\$\$\$\$\$\$.PRM"
+    > "$1/A/\$\$\$\$\$\$\$\$.PRM"
 }
 
 # Median wall time in ms of a bash command: hyperfine when there, else a timed loop.
@@ -223,26 +229,6 @@ ratio() {
 serial_ms="$(report_ms "LBSERIAL whole report" lbserial LBSERIAL "$serial_keys" \
   '[ -f "$tree/C/BIG.NBR" ]')"
 
-# (3a) The same report by LBSERIAL as built from the baseline commit, in the same run,
-# and this tree's LBSERIAL once more after it.
-if [ -n "${LB_BENCH_BASELINE:-}" ] && [ -n "$serial_ms" ]; then
-  if baseline_bin="$(build_baseline "$LB_BENCH_BASELINE" "$build")"; then
-    baseline_cmd="$serial_keys | LBDRIVES=$(q "$tree") $(q "$baseline_bin/LBSERIAL")"
-    baseline_timed="$serial_keys | LBDRIVES=$(q "$tree") $timed $(q "$baseline_bin/LBSERIAL")"
-    cp "$tree/C/BIG.NBR" "$work/BIG.NBR.new"
-    if bash -c "$baseline_cmd" > /dev/null 2>&1 && cmp -s "$tree/C/BIG.NBR" "$work/BIG.NBR.new"; then
-      baseline_ms="$(median_ms lbserial_baseline "$baseline_cmd")"
-      row "LBSERIAL at $(git -C "$root" rev-parse --short "$LB_BENCH_BASELINE")" "$baseline_ms" \
-        "$(peak_kb "$baseline_timed")"
-      row "LBSERIAL (this tree, again)" "$(median_ms lbserial_again "$serial_cmd")" "-"
-    else
-      note "LBSERIAL at $LB_BENCH_BASELINE failed or wrote a different C:BIG.NBR; skipped"
-    fi
-  else
-    note "could not build LBSERIAL at $LB_BENCH_BASELINE; skipped"
-  fi
-fi
-
 rm -f "$tree/B/BIG.CTD"
 kinds_ms="$(report_ms "LBKINDS whole report" lbkinds LBKINDS "$kinds_keys" \
   '[ -f "$tree/C/BIG.CAT" ] && [ "$(tail -n 1 "$tree/B/BIG.CTD")" = $'"'"'X\r'"'"' ]')"
@@ -325,3 +311,30 @@ rm -f "$tree/C/BIG.AMD"
 sums_ms="$(report_ms "LBSUMS whole report" lbsums LBSUMS "$serial_keys" '[ -f "$tree/C/BIG.AMD" ]')"
 ratio "ledger -S amount" "$ledger_by_amount_ms" "LBSUMS" "$sums_ms"
 ratio "ledger register" "$ledger_register_ms" "LBSUMS" "$sums_ms"
+
+# (9) Paired with a baseline commit: SORT.EXE alone and each whole report as built from
+# COMMIT and from this tree, one right after the other on the same tree, with the ratio.
+paired() {
+  local label="$1" program="$2" keys="$3" base_ms this_ms
+  base_ms="$(median_ms "base_$program$4" "$keys LBDRIVES=$(q "$tree") $(q "$baseline_bin/$program")")" || return 0
+  row "$label at $base_name" "$base_ms" "$(peak_kb "$keys LBDRIVES=$(q "$tree") $timed $(q "$baseline_bin/$program")")"
+  this_ms="$(median_ms "this_$program$4" "$keys LBDRIVES=$(q "$tree") $(q "$bin/$program")")" || return 0
+  row "$label (this tree)" "$this_ms" "-"
+  ratio "$label this tree" "$this_ms" "at $base_name" "$base_ms"
+}
+if [ -n "${LB_BENCH_BASELINE:-}" ]; then
+  if baseline_bin="$(build_baseline "$LB_BENCH_BASELINE" "$build")"; then
+    base_name="$(git -C "$root" rev-parse --short "$LB_BENCH_BASELINE")"
+    echo "paired with $base_name (load average: $(cut -d ' ' -f 1-3 /proc/loadavg))"
+    write_sort_request "$tree"
+    paired "SORT.EXE alone" SORT.EXE "" ""
+    paired "LBSERIAL" LBSERIAL "$serial_keys |" ""
+    paired "LBSUMS" LBSUMS "$serial_keys |" ""
+    paired "LBCHRON" LBCHRON "printf '\\rBIG\\rBBIG\\rCD1500\\rX' |" ""
+    paired "LBPAYEE by name" LBPAYEE "printf '\\rBIG\\rBBIG\\rCNDX' |" _name
+    paired "LBPAYEE by group" LBPAYEE "printf '\\rBIG\\rBBIG\\rCGDX' |" _group
+    paired "LBKINDS" LBKINDS "$kinds_keys |" ""
+  else
+    note "could not build the report programs at $LB_BENCH_BASELINE; the paired rows are skipped"
+  fi
+fi

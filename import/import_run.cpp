@@ -125,9 +125,9 @@ void runImport(const ImportOptions& o, std::ostream& err) {
     if (plan.accountList) files.stage(drives.hostPath({support, "ACCTLST"}), *plan.accountList);
     if (plan.specialDescriptions) files.stage(drives.hostPath({support, "SPCDESC"}), *plan.specialDescriptions);
     if (plan.fileDate) files.stage(drives.hostPath({support, "FILEDATE"}), *plan.fileDate);
-    files.stage(drives.hostPath(categoryPath), plan.categoryText);
+    files.stage(drives.hostPath(categoryPath), plan.categoryText, true);
     refuseExisting(drives, registerPath, "a register");
-    files.stage(drives.hostPath(registerPath), plan.registerBytes);
+    files.stage(drives.hostPath(registerPath), plan.registerBytes, true);
     files.commitAll();
   }
   if (tree) tree->keep();

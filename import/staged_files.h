@@ -18,15 +18,18 @@ class StagedFiles {
   // Writes the bytes to a temporary file beside `target`. A failure (a full or
   // read-only drive) is an ImportFailure naming the file; every file staged so far
   // is then abandoned when the StagedFiles goes.
-  void stage(const std::filesystem::path& target, std::string_view bytes);
-  // Syncs and closes every staged file, then renames each over its name and syncs each
-  // directory once. A failure before the first rename abandons them all and leaves
-  // every name as it was.
+  // A file that must be new (`mustBeNew`: a register) is put in place only where its name
+  // is still free when it is renamed, so one made meanwhile by another program stays.
+  void stage(const std::filesystem::path& target, std::string_view bytes, bool mustBeNew = false);
+  // Syncs and closes every staged file, then renames each over its name (those that must
+  // be new first) and syncs each directory once. A failure before the first rename
+  // abandons them all and leaves every name as it was.
   void commitAll();
 
  private:
   FileCalls* calls_;
   std::list<ReplacingFile> files_;
+  std::set<const ReplacingFile*> mustBeNew_;
   std::set<std::filesystem::path> cleaned_;  // directories rid of leftover temporary files  // in the order staged; ReplacingFile does not move cheaply in a vector
 };
 

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace lb {
@@ -20,6 +21,13 @@ class SystemFileCalls : public FileCalls {
   int sync(int fd, bool dataOnly) override { return dataOnly ? ::fdatasync(fd) : ::fsync(fd); }
   int truncate(int fd, off_t size) override { return ::ftruncate(fd, size); }
   int rename(const char* from, const char* to) override { return ::rename(from, to); }
+  int renameNoReplace(const char* from, const char* to) override {
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A hard link is made only where the name is free, as the rename would be.
+    if (::link(from, to) != 0) return -1;
+    return ::unlink(from);
+  }
   int unlink(const char* path) override { return ::unlink(path); }
   int close(int fd) override { return ::close(fd); }
   int syncDirectory(int fd) override { return ::fsync(fd); }

@@ -23,6 +23,10 @@ class FileCalls {
   virtual int sync(int fd, bool dataOnly) = 0;
   virtual int truncate(int fd, off_t size) = 0;
   virtual int rename(const char* from, const char* to) = 0;
+  // The same, but only where nothing stands at `to`: EEXIST otherwise, and `to` is left as
+  // it was (renameat2(2) with RENAME_NOREPLACE; a link and an unlink where the file system
+  // cannot do that).
+  virtual int renameNoReplace(const char* from, const char* to) = 0;
   virtual int unlink(const char* path) = 0;
   virtual int close(int fd) = 0;
   // fsync(2) of a directory opened by openDirectory(): its entries reach the disk.

@@ -102,10 +102,12 @@ int ReplacingFile::finishWriting() {
   return fd_.close(*calls_);
 }
 
-int ReplacingFile::renameIntoPlace() {
+int ReplacingFile::renameIntoPlace(bool overNothing) {
   if (temporary_.empty() || fd_.valid()) return EBADF;
   const fs::path target = path();
-  if (calls_->rename(temporary_.c_str(), target.c_str()) != 0) return errno;
+  const int renamed = overNothing ? calls_->renameNoReplace(temporary_.c_str(), target.c_str())
+                                  : calls_->rename(temporary_.c_str(), target.c_str());
+  if (renamed != 0) return errno;
   heldTemporaries().erase(temporary_.string());
   temporary_.clear();
   return 0;

@@ -44,8 +44,10 @@ class ReplacingFile {
   int write(const void* data, std::size_t size);
   // Syncs and closes the temporary file. 0 or an errno value.
   int finishWriting();
-  // Renames the finished temporary file over the name. 0 or an errno value.
-  int renameIntoPlace();
+  // Renames the finished temporary file over the name. 0 or an errno value. A file that
+  // must be new (`overNothing`) is put in place only where nothing stands at the name:
+  // EEXIST otherwise, and whatever stands there is left as it was.
+  int renameIntoPlace(bool overNothing = false);
   // finishWriting(), renameIntoPlace() and the directory's sync; on a failure the
   // temporary file is removed (the old file stands) and the errno value returned.
   int commit();

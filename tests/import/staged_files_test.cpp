@@ -90,5 +90,16 @@ TEST_F(StagedFilesTest, TheFailureNamesTheFileAndTheReason) {
   }
 }
 
+TEST_F(StagedFilesTest, ARegisterMadeMeanwhileStaysAndNoOtherNameChanges) {
+  // Another program makes the register after the import looked for it, before the renames.
+  StagedFiles files;
+  files.stage(dir_ / "ACCTLST", "new accounts");
+  files.stage(dir_ / "NEW.LBD", "register", true);
+  write("NEW.LBD", "someone else's register");
+  EXPECT_THROW(files.commitAll(), ImportFailure);
+  EXPECT_EQ(read("NEW.LBD"), "someone else's register");
+  EXPECT_EQ(read("ACCTLST"), "old accounts");
+}
+
 }  // namespace
 }  // namespace lb::importing

@@ -72,6 +72,9 @@ class FailingFileCalls : public FileCalls {
   int rename(const char* from, const char* to) override {
     return fails(FileCall::Rename, std::string(from) + "\n" + to) ? -1 : system().rename(from, to);
   }
+  int renameNoReplace(const char* from, const char* to) override {
+    return fails(FileCall::Rename, std::string(from) + "\n" + to) ? -1 : system().renameNoReplace(from, to);
+  }
   int unlink(const char* path) override {
     return fails(FileCall::Unlink, path) ? -1 : system().unlink(path);
   }
