@@ -205,6 +205,13 @@ class HostTextOutput : public TextOutput {
     }
   }
 
+  // A report line and its line end go into the buffer one after the other: no joined
+  // copy of the two for every line.
+  void writeLine(std::string_view line) override {
+    write(line);
+    write("\r\n");
+  }
+
   void close() override { finish(false); }
   void closeIfComplete() override { finish(true); }
 
