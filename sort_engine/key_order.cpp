@@ -17,14 +17,15 @@ namespace {
 
 // How the records are ordered: each record's keys, written one after the other as
 // bytes that compare (as unsigned bytes, left to right) as the keys' values do, make
-// its sort key, of one width for every record: a text key as its own bytes, a double
-// or an integer as a number that orders as its value, the highest byte first. The
-// sort keys are written once, one record after another. A column of them (byte c of
-// every key) that holds the same byte in every record decides nothing and is passed
-// over. The records are put in order by the first six other columns (their lead),
-// one counting pass per column, which keeps records with equal bytes in the order
-// they come; records whose leads are equal are then ordered among themselves by the
-// remaining columns the same way. Equal keys stay in register order.
+// its sort key: a text key as its own bytes, a double or an integer as a number that
+// orders as its value, the highest byte first. Each key's bytes are written once for
+// every record, one record after another. A column of them (byte c of the key in
+// every record) that holds the same byte in every record decides nothing and is
+// passed over. The records are put in order by the first key's first six other
+// columns (their lead), one counting pass per column, which keeps records with equal
+// bytes in the order they come; only when some leads are equal are the other keys
+// written, and the records of each run of equal leads ordered among themselves by
+// the remaining columns the same way. Equal keys stay in register order.
 
 constexpr std::size_t kPayeeOffset = 16;
 constexpr char kEndMarker[] = "||||||||";
@@ -57,55 +58,55 @@ std::uint16_t integerOrder(const std::uint8_t* field) {
   return static_cast<std::uint16_t>((field[0] | (field[1] << 8)) ^ 0x8000);
 }
 
-// Every record's sort key, `width` bytes each, one record after another, by place
+// One key's bytes in the sort keys of every record, `width` bytes each, by place
 // (the record's number less one).
-struct SortKeys {
+struct KeyBytes {
   std::size_t width = 0;
   std::vector<std::uint8_t> bytes;
-  const std::uint8_t* of(std::size_t place) const { return bytes.data() + place * width; }
 };
 
 template <typename RecordAt>
-SortKeys encodeSortKeys(const std::vector<SortKey>& keys, std::size_t records, RecordAt record) {
-  SortKeys sortKeys;
-  for (const SortKey& key : keys) {
-    sortKeys.width += key.type == 'D' ? 8 : key.type == 'I' ? 2 : static_cast<std::size_t>(key.length);
-  }
-  sortKeys.bytes.resize(records * sortKeys.width);
+KeyBytes encodeKey(const SortKey& key, std::size_t records, RecordAt record) {
+  KeyBytes keyBytes{key.type == 'D' ? 8 : key.type == 'I' ? 2 : static_cast<std::size_t>(key.length), {}};
+  keyBytes.bytes.resize(records * keyBytes.width);
   for (std::size_t i = 0; i < records; ++i) {
-    std::uint8_t* out = sortKeys.bytes.data() + i * sortKeys.width;
-    for (const SortKey& key : keys) {
-      const std::uint8_t* field = record(i) + (key.position - 1);
-      if (key.type == 'A') {
-        out = std::copy_n(field, key.length, out);
-        continue;
-      }
-      const std::uint64_t value = key.type == 'D' ? doubleOrder(field) : integerOrder(field);
-      for (int shift = key.type == 'D' ? 56 : 8; shift >= 0; shift -= 8) {
-        *out++ = static_cast<std::uint8_t>(value >> shift);
-      }
+    std::uint8_t* out = keyBytes.bytes.data() + i * keyBytes.width;
+    const std::uint8_t* field = record(i) + (key.position - 1);
+    if (key.type == 'A') {
+      std::copy_n(field, key.length, out);
+      continue;
+    }
+    const std::uint64_t value = key.type == 'D' ? doubleOrder(field) : integerOrder(field);
+    for (int shift = key.type == 'D' ? 56 : 8; shift >= 0; shift -= 8) {
+      *out++ = static_cast<std::uint8_t>(value >> shift);
     }
   }
-  return sortKeys;
+  return keyBytes;
 }
 
-// The columns of the sort keys in which some record's byte differs from the first record's.
-std::vector<std::size_t> varyingColumns(const SortKeys& sortKeys, std::size_t records) {
-  std::vector<std::uint8_t> differs(sortKeys.width, 0);
+// A column of the sort keys (byte c of every record's key): the byte of the record
+// at place p is at[p * stride].
+struct Column {
+  const std::uint8_t* at;
+  std::size_t stride;
+};
+
+// Adds the key's columns in which some record's byte differs from the first record's.
+void addVaryingColumns(const KeyBytes& keyBytes, std::size_t records, std::vector<Column>& columns) {
+  const std::size_t width = keyBytes.width;
+  std::vector<std::uint8_t> differs(width, 0);
   for (std::size_t i = 1; i < records; ++i) {
-    for (std::size_t c = 0; c < sortKeys.width; ++c) differs[c] |= sortKeys.of(i)[c] ^ sortKeys.of(0)[c];
+    for (std::size_t c = 0; c < width; ++c) differs[c] |= keyBytes.bytes[i * width + c] ^ keyBytes.bytes[c];
   }
-  std::vector<std::size_t> columns;
-  for (std::size_t c = 0; c < sortKeys.width; ++c) {
-    if (differs[c] != 0) columns.push_back(c);
+  for (std::size_t c = 0; c < width; ++c) {
+    if (differs[c] != 0) columns.push_back(Column{keyBytes.bytes.data() + c, width});
   }
-  return columns;
 }
 
-// Up to six columns of a sort key, the first the highest byte.
-std::uint64_t columnBytes(const std::uint8_t* sortKey, std::span<const std::size_t> columns) {
+// Up to six columns of a record's sort key, the first the highest byte.
+std::uint64_t columnBytes(std::size_t place, std::span<const Column> columns) {
   std::uint64_t bytes = 0;
-  for (const std::size_t c : columns) bytes = (bytes << 8) | sortKey[c];
+  for (const Column& c : columns) bytes = (bytes << 8) | c.at[place * c.stride];
   return bytes;
 }
 
@@ -117,7 +118,7 @@ static_assert(kMostSortedRecords <= 0x10000, "a place fits the 16 bits below six
 // above the place, put in order by one counting pass per byte, the lowest first.
 // `entries` ends with the entries of the last sweep (the first columns), in order;
 // `spare` is room for as many.
-void sortByColumns(std::vector<std::uint16_t>& places, const SortKeys& sortKeys, std::span<const std::size_t> columns,
+void sortByColumns(std::vector<std::uint16_t>& places, std::span<const Column> columns,
                    std::vector<std::uint64_t>& entries, std::vector<std::uint64_t>& spare) {
   entries.resize(places.size());
   spare.resize(places.size());
@@ -129,7 +130,7 @@ void sortByColumns(std::vector<std::uint16_t>& places, const SortKeys& sortKeys,
     // How many entries hold each value of each byte, counted as the entries are made.
     std::array<std::array<std::uint32_t, 256>, kSweepColumns> starts{};
     for (std::size_t i = 0; i < places.size(); ++i) {
-      const std::uint64_t bytes = columnBytes(sortKeys.of(places[i]), sweep);
+      const std::uint64_t bytes = columnBytes(places[i], sweep);
       entries[i] = bytes << 16 | places[i];
       for (std::size_t b = 0; b < sweep.size(); ++b) ++starts[b][(bytes >> (8 * b)) & 0xFF];
     }
@@ -167,14 +168,20 @@ std::vector<std::int32_t> sortedRecordNumbers(const std::uint8_t* bytes, std::si
   std::size_t ordered = 0;
   while (ordered < count && !isEndMarkerRecord(record(ordered))) ++ordered;
 
-  const SortKeys sortKeys = encodeSortKeys(keys, ordered, record);
-  const std::vector<std::size_t> columns = varyingColumns(sortKeys, ordered);
-  const std::span<const std::size_t> lead = std::span(columns).first(std::min(columns.size(), kSweepColumns));
+  // The lead: the first key's columns that vary, up to six.
+  std::vector<KeyBytes> keyBytes;
+  keyBytes.reserve(keys.size());  // the columns point into them
+  std::vector<Column> columns;
+  if (!keys.empty()) {
+    keyBytes.push_back(encodeKey(keys.front(), ordered, record));
+    addVaryingColumns(keyBytes.back(), ordered, columns);
+  }
+  const std::size_t leadColumns = std::min(columns.size(), kSweepColumns);
   std::vector<std::uint16_t> places(ordered);
   std::iota(places.begin(), places.end(), 0);
   std::vector<std::uint64_t> entries;
   std::vector<std::uint64_t> spare;
-  sortByColumns(places, sortKeys, lead, entries, spare);
+  sortByColumns(places, std::span(columns).first(leadColumns), entries, spare);
 
   // Records whose leads are equal: each run of them ordered by the rest of the
   // columns, all runs in one sort, then put back in their runs' places in that order.
@@ -188,10 +195,16 @@ std::vector<std::int32_t> sortedRecordNumbers(const std::uint8_t* bytes, std::si
       runOf[places[k]] = static_cast<std::uint16_t>(i);
     }
   }
-  sortByColumns(tied, sortKeys, std::span(columns).subspan(lead.size()), entries, spare);
-  std::vector<std::uint16_t> next(ordered);  // by a run's first position: where its next record goes
-  std::iota(next.begin(), next.end(), 0);
-  for (const std::uint16_t place : tied) places[next[runOf[place]]++] = place;
+  if (!tied.empty()) {
+    for (std::size_t k = 1; k < keys.size(); ++k) {
+      keyBytes.push_back(encodeKey(keys[k], ordered, record));
+      addVaryingColumns(keyBytes.back(), ordered, columns);
+    }
+    sortByColumns(tied, std::span(columns).subspan(leadColumns), entries, spare);
+    std::vector<std::uint16_t> next(ordered);  // by a run's first position: where its next record goes
+    std::iota(next.begin(), next.end(), 0);
+    for (const std::uint16_t place : tied) places[next[runOf[place]]++] = place;
+  }
 
   std::vector<std::int32_t> numbers(ordered + (ordered < count ? 1 : 0));
   for (std::size_t i = 0; i < ordered; ++i) numbers[i] = static_cast<std::int32_t>(places[i] + 1);
