@@ -15,17 +15,17 @@ namespace lb {
 
 namespace {
 
-// How the records are ordered: each record's keys, written one after the other as
-// bytes that compare (as unsigned bytes, left to right) as the keys' values do, make
-// its sort key: a text key as its own bytes, a double or an integer as a number that
-// orders as its value, the highest byte first. Each key's bytes are written once for
-// every record, one record after another. A column of them (byte c of the key in
-// every record) that holds the same byte in every record decides nothing and is
-// passed over. The records are put in order by the first key's first six other
-// columns (their lead), one counting pass per column, which keeps records with equal
-// bytes in the order they come; only when some leads are equal are the other keys
-// written, and the records of each run of equal leads ordered among themselves by
-// the remaining columns the same way. Equal keys stay in register order.
+// How the records are ordered: each record's keys, one after the other as bytes that
+// compare (as unsigned bytes, left to right) as the keys' values do, make its sort
+// key: a text key as its own bytes, read where they lie in the register, a double or
+// an integer as a number that orders as its value, the highest byte first, written
+// once for every record. A column of the sort keys (byte c of one key in every
+// record) that holds the same byte in every record decides nothing and is passed
+// over. The records are put in order by the first key's first six other columns
+// (their lead), one counting pass per column, which keeps records with equal bytes
+// in the order they come; only where some leads are equal are the other keys looked
+// at, and the records of each run of equal leads ordered among themselves by the
+// remaining columns the same way. Equal keys stay in register order.
 
 constexpr std::size_t kPayeeOffset = 16;
 constexpr char kEndMarker[] = "||||||||";
@@ -58,25 +58,21 @@ std::uint16_t integerOrder(const std::uint8_t* field) {
   return static_cast<std::uint16_t>((field[0] | (field[1] << 8)) ^ 0x8000);
 }
 
-// One key's bytes in the sort keys of every record, `width` bytes each, by place
-// (the record's number less one).
+// A double or integer key's bytes in the sort keys of every record, `width` bytes
+// each, by place (the record's number less one). A text key's bytes are the
+// register's own.
 struct KeyBytes {
   std::size_t width = 0;
   std::vector<std::uint8_t> bytes;
 };
 
-template <typename RecordAt>
-KeyBytes encodeKey(const SortKey& key, std::size_t records, RecordAt record) {
-  KeyBytes keyBytes{key.type == 'D' ? 8 : key.type == 'I' ? 2 : static_cast<std::size_t>(key.length), {}};
-  keyBytes.bytes.resize(records * keyBytes.width);
-  for (std::size_t i = 0; i < records; ++i) {
-    std::uint8_t* out = keyBytes.bytes.data() + i * keyBytes.width;
-    const std::uint8_t* field = record(i) + (key.position - 1);
-    if (key.type == 'A') {
-      std::copy_n(field, key.length, out);
-      continue;
-    }
+KeyBytes encodeNumberKey(const SortKey& key, const std::uint8_t* records, std::size_t count) {
+  KeyBytes keyBytes{key.type == 'D' ? std::size_t{8} : std::size_t{2}, {}};
+  keyBytes.bytes.resize(count * keyBytes.width);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t* field = records + i * kCheckRecordLength + (key.position - 1);
     const std::uint64_t value = key.type == 'D' ? doubleOrder(field) : integerOrder(field);
+    std::uint8_t* out = keyBytes.bytes.data() + i * keyBytes.width;
     for (int shift = key.type == 'D' ? 56 : 8; shift >= 0; shift -= 8) {
       *out++ = static_cast<std::uint8_t>(value >> shift);
     }
@@ -84,23 +80,38 @@ KeyBytes encodeKey(const SortKey& key, std::size_t records, RecordAt record) {
   return keyBytes;
 }
 
-// A column of the sort keys (byte c of every record's key): the byte of the record
-// at place p is at[p * stride].
+// A column of the sort keys (byte c of one key in every record): the byte of the
+// record at place p is at[p * stride].
 struct Column {
   const std::uint8_t* at;
   std::size_t stride;
 };
 
-// Adds the key's columns in which some record's byte differs from the first record's.
-void addVaryingColumns(const KeyBytes& keyBytes, std::size_t records, std::vector<Column>& columns) {
-  const std::size_t width = keyBytes.width;
+// Adds the columns of a key, `width` bytes from `at` for the first record and each
+// record's `stride` bytes after the one before, in which some record's byte differs
+// from the first record's.
+void addVaryingColumns(const std::uint8_t* at, std::size_t stride, std::size_t width, std::size_t count,
+                       std::vector<Column>& columns) {
   std::vector<std::uint8_t> differs(width, 0);
-  for (std::size_t i = 1; i < records; ++i) {
-    for (std::size_t c = 0; c < width; ++c) differs[c] |= keyBytes.bytes[i * width + c] ^ keyBytes.bytes[c];
+  for (std::size_t i = 1; i < count; ++i) {
+    for (std::size_t c = 0; c < width; ++c) differs[c] |= at[i * stride + c] ^ at[c];
   }
   for (std::size_t c = 0; c < width; ++c) {
-    if (differs[c] != 0) columns.push_back(Column{keyBytes.bytes.data() + c, width});
+    if (differs[c] != 0) columns.push_back(Column{at + c, stride});
   }
+}
+
+// Adds the key's columns that vary: a text key's in the records themselves, a number
+// key's in its bytes, which are written into `keyBytes`.
+void addKeyColumns(const SortKey& key, const std::uint8_t* records, std::size_t count,
+                   std::vector<KeyBytes>& keyBytes, std::vector<Column>& columns) {
+  if (key.type == 'A') {
+    addVaryingColumns(records + (key.position - 1), kCheckRecordLength, static_cast<std::size_t>(key.length), count,
+                      columns);
+    return;
+  }
+  const KeyBytes& encoded = keyBytes.emplace_back(encodeNumberKey(key, records, count));
+  addVaryingColumns(encoded.bytes.data(), encoded.width, encoded.width, count, columns);
 }
 
 // Up to six columns of a record's sort key, the first the highest byte.
@@ -159,23 +170,21 @@ std::vector<std::int32_t> sortedRecordNumbers(const std::uint8_t* bytes, std::si
                                               const std::vector<SortKey>& keys) {
   const std::size_t count =
       std::min<std::size_t>((size + kCheckRecordLength - 1) / kCheckRecordLength, kMostSortedRecords);
-  const std::size_t whole = std::min(count, size / kCheckRecordLength);
-  // A partial last record reads as padded with zero bytes.
-  std::array<std::uint8_t, kCheckRecordLength> padded{};
-  if (whole < count) std::copy(bytes + whole * kCheckRecordLength, bytes + size, padded.begin());
-  const auto record = [&](std::size_t i) { return i < whole ? bytes + i * kCheckRecordLength : padded.data(); };
+  if (count * kCheckRecordLength > size) {
+    // A partial last record reads as padded with zero bytes.
+    std::vector<std::uint8_t> padded(bytes, bytes + size);
+    padded.resize(count * kCheckRecordLength, 0);
+    return sortedRecordNumbers(padded.data(), padded.size(), keys);
+  }
 
   std::size_t ordered = 0;
-  while (ordered < count && !isEndMarkerRecord(record(ordered))) ++ordered;
+  while (ordered < count && !isEndMarkerRecord(bytes + ordered * kCheckRecordLength)) ++ordered;
 
   // The lead: the first key's columns that vary, up to six.
   std::vector<KeyBytes> keyBytes;
   keyBytes.reserve(keys.size());  // the columns point into them
   std::vector<Column> columns;
-  if (!keys.empty()) {
-    keyBytes.push_back(encodeKey(keys.front(), ordered, record));
-    addVaryingColumns(keyBytes.back(), ordered, columns);
-  }
+  if (!keys.empty()) addKeyColumns(keys.front(), bytes, ordered, keyBytes, columns);
   const std::size_t leadColumns = std::min(columns.size(), kSweepColumns);
   std::vector<std::uint16_t> places(ordered);
   std::iota(places.begin(), places.end(), 0);
@@ -186,20 +195,18 @@ std::vector<std::int32_t> sortedRecordNumbers(const std::uint8_t* bytes, std::si
   // Records whose leads are equal: each run of them ordered by the rest of the
   // columns, all runs in one sort, then put back in their runs' places in that order.
   std::vector<std::uint16_t> tied;
-  std::vector<std::uint16_t> runOf(ordered);  // a tied record's run, as the position where it begins
+  std::vector<std::uint16_t> runOf;  // a tied record's run, as the position where it begins
   for (std::size_t i = 0, end = 0; i < ordered; i = end) {
     while (end < ordered && (entries[end] ^ entries[i]) >> 16 == 0) ++end;
     if (end - i < 2) continue;
+    runOf.resize(ordered);
     for (std::size_t k = i; k < end; ++k) {
       tied.push_back(places[k]);
       runOf[places[k]] = static_cast<std::uint16_t>(i);
     }
   }
   if (!tied.empty()) {
-    for (std::size_t k = 1; k < keys.size(); ++k) {
-      keyBytes.push_back(encodeKey(keys[k], ordered, record));
-      addVaryingColumns(keyBytes.back(), ordered, columns);
-    }
+    for (std::size_t k = 1; k < keys.size(); ++k) addKeyColumns(keys[k], bytes, ordered, keyBytes, columns);
     sortByColumns(tied, std::span(columns).subspan(leadColumns), entries, spare);
     std::vector<std::uint16_t> next(ordered);  // by a run's first position: where its next record goes
     std::iota(next.begin(), next.end(), 0);
