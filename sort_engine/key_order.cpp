@@ -184,7 +184,7 @@ std::vector<std::int32_t> sortedRecordNumbers(const std::uint8_t* bytes, std::si
   std::vector<KeyBytes> keyBytes;
   keyBytes.reserve(keys.size());  // the columns point into them
   std::vector<Column> columns;
-  if (!keys.empty()) addKeyColumns(keys.front(), bytes, ordered, keyBytes, columns);
+  if (!keys.empty() && ordered > 0) addKeyColumns(keys.front(), bytes, ordered, keyBytes, columns);
   const std::size_t leadColumns = std::min(columns.size(), kSweepColumns);
   std::vector<std::uint16_t> places(ordered);
   std::iota(places.begin(), places.end(), 0);
