@@ -15,15 +15,16 @@ namespace lb {
 
 namespace {
 
-// How the records are ordered: each record's keys, written one after the other as
-// bytes that compare (as unsigned bytes, left to right) as the keys' values do, make
-// its sort key, of one width for every record: a text key as its own bytes, a double
-// or an integer as a number that orders as its value, the highest byte first. The
-// sort keys are written once, one record after another. A column of them (byte c of
-// every key) that holds the same byte in every record decides nothing and is passed
-// over. The records are put in order by the first six other columns (their lead),
-// one counting pass per column, which keeps records with equal bytes in the order
-// they come; records whose leads are equal are then ordered among themselves by the
+// How the records are ordered: each record's keys, one after the other as bytes that
+// compare (as unsigned bytes, left to right) as the keys' values do, make its sort
+// key: a text key as its own bytes, read where they lie in the register, a double or
+// an integer as a number that orders as its value, the highest byte first, written
+// once for every record. A column of the sort keys (byte c of one key in every
+// record) that holds the same byte in every record decides nothing and is passed
+// over. The records are put in order by the first key's first six other columns
+// (their lead), one counting pass per column, which keeps records with equal bytes
+// in the order they come; only where some leads are equal are the other keys looked
+// at, and the records of each run of equal leads ordered among themselves by the
 // remaining columns the same way. Equal keys stay in register order.
 
 constexpr std::size_t kPayeeOffset = 16;
@@ -57,55 +58,66 @@ std::uint16_t integerOrder(const std::uint8_t* field) {
   return static_cast<std::uint16_t>((field[0] | (field[1] << 8)) ^ 0x8000);
 }
 
-// Every record's sort key, `width` bytes each, one record after another, by place
-// (the record's number less one).
-struct SortKeys {
+// A double or integer key's bytes in the sort keys of every record, `width` bytes
+// each, by place (the record's number less one). A text key's bytes are the
+// register's own.
+struct KeyBytes {
   std::size_t width = 0;
   std::vector<std::uint8_t> bytes;
-  const std::uint8_t* of(std::size_t place) const { return bytes.data() + place * width; }
 };
 
-template <typename RecordAt>
-SortKeys encodeSortKeys(const std::vector<SortKey>& keys, std::size_t records, RecordAt record) {
-  SortKeys sortKeys;
-  for (const SortKey& key : keys) {
-    sortKeys.width += key.type == 'D' ? 8 : key.type == 'I' ? 2 : static_cast<std::size_t>(key.length);
-  }
-  sortKeys.bytes.resize(records * sortKeys.width);
-  for (std::size_t i = 0; i < records; ++i) {
-    std::uint8_t* out = sortKeys.bytes.data() + i * sortKeys.width;
-    for (const SortKey& key : keys) {
-      const std::uint8_t* field = record(i) + (key.position - 1);
-      if (key.type == 'A') {
-        out = std::copy_n(field, key.length, out);
-        continue;
-      }
-      const std::uint64_t value = key.type == 'D' ? doubleOrder(field) : integerOrder(field);
-      for (int shift = key.type == 'D' ? 56 : 8; shift >= 0; shift -= 8) {
-        *out++ = static_cast<std::uint8_t>(value >> shift);
-      }
+KeyBytes encodeNumberKey(const SortKey& key, const std::uint8_t* records, std::size_t count) {
+  KeyBytes keyBytes{key.type == 'D' ? std::size_t{8} : std::size_t{2}, {}};
+  keyBytes.bytes.resize(count * keyBytes.width);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint8_t* field = records + i * kCheckRecordLength + (key.position - 1);
+    const std::uint64_t value = key.type == 'D' ? doubleOrder(field) : integerOrder(field);
+    std::uint8_t* out = keyBytes.bytes.data() + i * keyBytes.width;
+    for (int shift = key.type == 'D' ? 56 : 8; shift >= 0; shift -= 8) {
+      *out++ = static_cast<std::uint8_t>(value >> shift);
     }
   }
-  return sortKeys;
+  return keyBytes;
 }
 
-// The columns of the sort keys in which some record's byte differs from the first record's.
-std::vector<std::size_t> varyingColumns(const SortKeys& sortKeys, std::size_t records) {
-  std::vector<std::uint8_t> differs(sortKeys.width, 0);
-  for (std::size_t i = 1; i < records; ++i) {
-    for (std::size_t c = 0; c < sortKeys.width; ++c) differs[c] |= sortKeys.of(i)[c] ^ sortKeys.of(0)[c];
+// A column of the sort keys (byte c of one key in every record): the byte of the
+// record at place p is at[p * stride].
+struct Column {
+  const std::uint8_t* at;
+  std::size_t stride;
+};
+
+// Adds the columns of a key, `width` bytes from `at` for the first record and each
+// record's `stride` bytes after the one before, in which some record's byte differs
+// from the first record's.
+void addVaryingColumns(const std::uint8_t* at, std::size_t stride, std::size_t width, std::size_t count,
+                       std::vector<Column>& columns) {
+  std::vector<std::uint8_t> differs(width, 0);
+  for (std::size_t i = 1; i < count; ++i) {
+    for (std::size_t c = 0; c < width; ++c) differs[c] |= at[i * stride + c] ^ at[c];
   }
-  std::vector<std::size_t> columns;
-  for (std::size_t c = 0; c < sortKeys.width; ++c) {
-    if (differs[c] != 0) columns.push_back(c);
+  for (std::size_t c = 0; c < width; ++c) {
+    if (differs[c] != 0) columns.push_back(Column{at + c, stride});
   }
-  return columns;
 }
 
-// Up to six columns of a sort key, the first the highest byte.
-std::uint64_t columnBytes(const std::uint8_t* sortKey, std::span<const std::size_t> columns) {
+// Adds the key's columns that vary: a text key's in the records themselves, a number
+// key's in its bytes, which are written into `keyBytes`.
+void addKeyColumns(const SortKey& key, const std::uint8_t* records, std::size_t count,
+                   std::vector<KeyBytes>& keyBytes, std::vector<Column>& columns) {
+  if (key.type == 'A') {
+    addVaryingColumns(records + (key.position - 1), kCheckRecordLength, static_cast<std::size_t>(key.length), count,
+                      columns);
+    return;
+  }
+  const KeyBytes& encoded = keyBytes.emplace_back(encodeNumberKey(key, records, count));
+  addVaryingColumns(encoded.bytes.data(), encoded.width, encoded.width, count, columns);
+}
+
+// Up to six columns of a record's sort key, the first the highest byte.
+std::uint64_t columnBytes(std::size_t place, std::span<const Column> columns) {
   std::uint64_t bytes = 0;
-  for (const std::size_t c : columns) bytes = (bytes << 8) | sortKey[c];
+  for (const Column& c : columns) bytes = (bytes << 8) | c.at[place * c.stride];
   return bytes;
 }
 
@@ -117,7 +129,7 @@ static_assert(kMostSortedRecords <= 0x10000, "a place fits the 16 bits below six
 // above the place, put in order by one counting pass per byte, the lowest first.
 // `entries` ends with the entries of the last sweep (the first columns), in order;
 // `spare` is room for as many.
-void sortByColumns(std::vector<std::uint16_t>& places, const SortKeys& sortKeys, std::span<const std::size_t> columns,
+void sortByColumns(std::vector<std::uint16_t>& places, std::span<const Column> columns,
                    std::vector<std::uint64_t>& entries, std::vector<std::uint64_t>& spare) {
   entries.resize(places.size());
   spare.resize(places.size());
@@ -129,7 +141,7 @@ void sortByColumns(std::vector<std::uint16_t>& places, const SortKeys& sortKeys,
     // How many entries hold each value of each byte, counted as the entries are made.
     std::array<std::array<std::uint32_t, 256>, kSweepColumns> starts{};
     for (std::size_t i = 0; i < places.size(); ++i) {
-      const std::uint64_t bytes = columnBytes(sortKeys.of(places[i]), sweep);
+      const std::uint64_t bytes = columnBytes(places[i], sweep);
       entries[i] = bytes << 16 | places[i];
       for (std::size_t b = 0; b < sweep.size(); ++b) ++starts[b][(bytes >> (8 * b)) & 0xFF];
     }
@@ -158,40 +170,48 @@ std::vector<std::int32_t> sortedRecordNumbers(const std::uint8_t* bytes, std::si
                                               const std::vector<SortKey>& keys) {
   const std::size_t count =
       std::min<std::size_t>((size + kCheckRecordLength - 1) / kCheckRecordLength, kMostSortedRecords);
-  const std::size_t whole = std::min(count, size / kCheckRecordLength);
-  // A partial last record reads as padded with zero bytes.
-  std::array<std::uint8_t, kCheckRecordLength> padded{};
-  if (whole < count) std::copy(bytes + whole * kCheckRecordLength, bytes + size, padded.begin());
-  const auto record = [&](std::size_t i) { return i < whole ? bytes + i * kCheckRecordLength : padded.data(); };
+  if (count * kCheckRecordLength > size) {
+    // A partial last record reads as padded with zero bytes.
+    std::vector<std::uint8_t> padded(bytes, bytes + size);
+    padded.resize(count * kCheckRecordLength, 0);
+    return sortedRecordNumbers(padded.data(), padded.size(), keys);
+  }
 
   std::size_t ordered = 0;
-  while (ordered < count && !isEndMarkerRecord(record(ordered))) ++ordered;
+  while (ordered < count && !isEndMarkerRecord(bytes + ordered * kCheckRecordLength)) ++ordered;
 
-  const SortKeys sortKeys = encodeSortKeys(keys, ordered, record);
-  const std::vector<std::size_t> columns = varyingColumns(sortKeys, ordered);
-  const std::span<const std::size_t> lead = std::span(columns).first(std::min(columns.size(), kSweepColumns));
+  // The lead: the first key's columns that vary, up to six.
+  std::vector<KeyBytes> keyBytes;
+  keyBytes.reserve(keys.size());  // the columns point into them
+  std::vector<Column> columns;
+  if (!keys.empty() && ordered > 0) addKeyColumns(keys.front(), bytes, ordered, keyBytes, columns);
+  const std::size_t leadColumns = std::min(columns.size(), kSweepColumns);
   std::vector<std::uint16_t> places(ordered);
   std::iota(places.begin(), places.end(), 0);
   std::vector<std::uint64_t> entries;
   std::vector<std::uint64_t> spare;
-  sortByColumns(places, sortKeys, lead, entries, spare);
+  sortByColumns(places, std::span(columns).first(leadColumns), entries, spare);
 
   // Records whose leads are equal: each run of them ordered by the rest of the
   // columns, all runs in one sort, then put back in their runs' places in that order.
   std::vector<std::uint16_t> tied;
-  std::vector<std::uint16_t> runOf(ordered);  // a tied record's run, as the position where it begins
+  std::vector<std::uint16_t> runOf;  // a tied record's run, as the position where it begins
   for (std::size_t i = 0, end = 0; i < ordered; i = end) {
     while (end < ordered && (entries[end] ^ entries[i]) >> 16 == 0) ++end;
     if (end - i < 2) continue;
+    runOf.resize(ordered);
     for (std::size_t k = i; k < end; ++k) {
       tied.push_back(places[k]);
       runOf[places[k]] = static_cast<std::uint16_t>(i);
     }
   }
-  sortByColumns(tied, sortKeys, std::span(columns).subspan(lead.size()), entries, spare);
-  std::vector<std::uint16_t> next(ordered);  // by a run's first position: where its next record goes
-  std::iota(next.begin(), next.end(), 0);
-  for (const std::uint16_t place : tied) places[next[runOf[place]]++] = place;
+  if (!tied.empty()) {
+    for (std::size_t k = 1; k < keys.size(); ++k) addKeyColumns(keys[k], bytes, ordered, keyBytes, columns);
+    sortByColumns(tied, std::span(columns).subspan(leadColumns), entries, spare);
+    std::vector<std::uint16_t> next(ordered);  // by a run's first position: where its next record goes
+    std::iota(next.begin(), next.end(), 0);
+    for (const std::uint16_t place : tied) places[next[runOf[place]]++] = place;
+  }
 
   std::vector<std::int32_t> numbers(ordered + (ordered < count ? 1 : 0));
   for (std::size_t i = 0; i < ordered; ++i) numbers[i] = static_cast<std::int32_t>(places[i] + 1);
