@@ -220,7 +220,7 @@ ledger_ms() {
 # "ratio A / B: N" when both medians are there.
 ratio() {
   [ -n "$2" ] && [ -n "$4" ] && awk -v a="$2" -v b="$4" -v na="$1" -v nb="$3" \
-    'BEGIN { printf "ratio %s / %s: %.1f\n", na, nb, a / b }' >&3
+    'BEGIN { printf "ratio %s / %s: %.2f\n", na, nb, a / b }' >&3
   return 0
 }
 
