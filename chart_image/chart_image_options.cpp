@@ -41,31 +41,6 @@ const char* const kChartImageUsage =
 
 namespace {
 
-// "[D:]NAME[.EXT]" as a drive (when one is given) and a folded name without the
-// extension; false when it is not one.
-bool parseFileName(std::string_view text, std::string_view extension, std::size_t longest,
-                   std::optional<char>& drive, std::string& name) {
-  if (text.size() >= 2 && text[1] == ':') {
-    const char letter = foldUpper(text.substr(0, 1)).front();
-    if (letter < 'A' || letter > 'L') return false;
-    drive = letter;
-    text.remove_prefix(2);
-  }
-  std::string folded = foldUpper(text);
-  if (folded.size() > extension.size() && std::string_view(folded).ends_with(extension)) {
-    text.remove_suffix(extension.size());
-    folded.resize(folded.size() - extension.size());
-  }
-  if (folded.empty() || text.size() > longest || folded.find('.') != std::string::npos) return false;
-  try {
-    checkFileName(folded);
-  } catch (const LbError&) {
-    return false;
-  }
-  name = folded;
-  return true;
-}
-
 // A text of at most `longest` characters, or an error naming the option.
 std::string checkedText(const std::string& option, const std::string& text, std::size_t longest,
                         std::string& error) {
@@ -111,17 +86,18 @@ ParsedChartOptions parseChartImageOptions(const std::vector<std::string>& args) 
   o.source.supportDrive = tool.supportDrive;
   if (o.help || o.version) return parsed;
   if (operands.size() < 2) return {o, "name the category file and at least one totals file"};
-  if (!parseFileName(operands[0], ".CDE", 7, o.source.categoryDrive, o.source.categoryName)) {
+  const std::optional<FileOperand> category = parseFileOperand(operands[0], ".CDE", 7);
+  if (!category) {
     return {o, "\"" + operands[0] + "\" is not a category file name [D:]NAME (a drive A to L, 1 to 7 characters)"};
   }
+  o.source.categoryDrive = category->drive;
+  o.source.categoryName = category->name;
   for (std::size_t i = 1; i < operands.size(); ++i) {
-    std::optional<char> drive;
-    TotalsName totals;
-    if (!parseFileName(operands[i], ".CTD", 8, drive, totals.name)) {
+    const std::optional<FileOperand> totals = parseFileOperand(operands[i], ".CTD", 8);
+    if (!totals) {
       return {o, "\"" + operands[i] + "\" is not a totals file name [D:]NAME (a drive A to L, 1 to 8 characters)"};
     }
-    totals.drive = drive.value_or('A');
-    o.source.totalsFiles.push_back(totals);
+    o.source.totalsFiles.push_back(TotalsName{.drive = totals->drive.value_or('A'), .name = totals->name});
   }
   if (o.svg && o.html && *o.svg == *o.html) {
     return {o, *o.svg == "-" ? "only one of --svg and --html can be \"-\"" : "--svg and --html name the same file"};

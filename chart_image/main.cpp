@@ -1,7 +1,6 @@
 // lbchart: LBGRAPH's expense chart as an SVG picture and an HTML page.
 #include <unistd.h>
 
-#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -12,7 +11,6 @@
 #include "chart_image/chart_inputs.h"
 #include "chart_image/chart_page.h"
 #include "chart_image/chart_svg.h"
-#include "export/export_failure.h"
 #include "export/export_output.h"
 #include "export/failure_text.h"
 #include "platform/error.h"
@@ -20,26 +18,14 @@
 
 using namespace lb;
 using namespace lb::chart_image;
-using lb::exporting::ExportFailure;
 using lb::exporting::ExportOutput;
 
 namespace {
 
-constexpr int kFailed = 1;
-
-// An output may not replace a file the chart is drawn from.
-void refuseInputAsOutput(HostDrives& drives, const ChartInputs& inputs, const std::string& output) {
-  for (const DosPath& input : inputs.filesRead) {
-    std::error_code ec;
-    if (std::filesystem::equivalent(drives.hostPath(input), output, ec)) {
-      throw ExportFailure("cannot write " + output + ": it is " + input.text() + ", which lbchart only reads");
-    }
-  }
-}
 
 ExportOutput openOutput(HostDrives& drives, const ChartInputs& inputs, const std::string& path) {
   if (path == "-") return ExportOutput::toStandardOutput();
-  refuseInputAsOutput(drives, inputs, path);
+  exporting::refuseInputAsOutput(drives, inputs.filesRead, path, "lbchart");
   return ExportOutput::toFile(path);
 }
 
@@ -73,14 +59,5 @@ int main(int argc, char** argv) {
                                 kChartImageUsage, std::cout, std::cerr)) {
     return *answered;
   }
-  try {
-    return drawCharts(parsed.options);
-  } catch (const ExportFailure& e) {
-    std::cerr << "lbchart: " << e.what() << "\n";
-  } catch (const LbError& e) {
-    std::cerr << "lbchart: " << exporting::failureText(e) << "\n";
-  } catch (const std::exception& e) {
-    std::cerr << "lbchart: " << e.what() << "\n";
-  }
-  return kFailed;
+  return exporting::runToolWork("lbchart", [&] { return drawCharts(parsed.options); });
 }

@@ -33,35 +33,6 @@ const char* const kExportUsage =
 
 namespace {
 
-char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
-std::string upperText(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = upper(c);
-  return out;
-}
-
-// "[D:]NAME[.EXT]" as a drive and a name without the extension; false when it is not one.
-bool parseDriveName(std::string_view text, std::string_view extension, char& drive, std::string& name) {
-  drive = 'A';
-  if (text.size() >= 2 && text[1] == ':') {
-    drive = upper(text[0]);
-    if (drive < 'A' || drive > 'L') return false;
-    text.remove_prefix(2);
-  }
-  std::string folded = upperText(text);
-  if (folded.size() > extension.size() && std::string_view(folded).ends_with(extension)) {
-    folded.resize(folded.size() - extension.size());
-  }
-  if (folded.empty() || folded.size() > 8) return false;
-  for (char c : folded) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '.' || c == '/' || c == '\\' || c == ':' || byte < 0x20 || byte == 0x7F) return false;
-  }
-  name = folded;
-  return true;
-}
-
 bool parseYear(const std::string& text, int& year) {
   if (text.size() != 4) return false;
   year = 0;
@@ -103,18 +74,20 @@ ParsedOptions parseExportOptions(const std::vector<std::string>& args) {
   o.source.supportDrive = tool.supportDrive;
   if (o.help || o.version) return parsed;
   if (operands.empty() || operands.size() > 2) return {o, "name one register and at most one category file"};
-  if (!parseDriveName(operands[0], ".LBD", o.source.registerDrive, o.source.registerName)) {
+  const std::optional<FileOperand> registerFile = parseFileOperand(operands[0], ".LBD", 8);
+  if (!registerFile) {
     return {o, "\"" + operands[0] + "\" is not a register name B:NAME (a drive A to L, 1 to 8 characters)"};
   }
+  o.source.registerDrive = registerFile->drive.value_or('A');
+  o.source.registerName = registerFile->name;
   if (operands.size() == 2) {
-    char drive = 'A';
-    std::string name;
-    if (!parseDriveName(operands[1], ".CDE", drive, name)) {
+    const std::optional<FileOperand> category = parseFileOperand(operands[1], ".CDE", 8);
+    if (!category) {
       return {o, "\"" + operands[1] + "\" is not a category file name [D:]NAME (1 to 8 characters)"};
     }
-    o.source.categoryName = name;
+    o.source.categoryName = category->name;
     // Without a drive the category file is on the support drive.
-    if (operands[1].size() >= 2 && operands[1][1] == ':') o.source.categoryDrive = drive;
+    if (category->drive) o.source.categoryDrive = *category->drive;
   }
   return parsed;
 }

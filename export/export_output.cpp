@@ -107,4 +107,15 @@ void ExportOutput::commit() {
   if (err != 0) fail(shown_, err);
 }
 
+void refuseInputAsOutput(HostDrives& drives, const std::vector<DosPath>& filesRead,
+                         const std::string& output, std::string_view tool) {
+  for (const DosPath& input : filesRead) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(drives.hostPath(input), output, ec)) {
+      throw ExportFailure("cannot write " + output + ": it is " + input.text() + ", which " +
+                          std::string(tool) + " only reads");
+    }
+  }
+}
+
 }  // namespace lb::exporting

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/drives.h"
 #include "platform/file_calls.h"
 #include "platform/replacing_file.h"
 
@@ -19,6 +21,12 @@ namespace lb::exporting {
 // something else (a FIFO, a device such as /dev/null or /dev/stdout) is written to as
 // a stream and never replaced; whole-or-nothing holds for regular files only.
 // Failures are ExportFailures.
+// An output file may not be one of the files a tool reads (`filesRead`, on `drives`):
+// renaming it over the register would replace the register. An ExportFailure naming
+// the tool when it is one of them.
+void refuseInputAsOutput(HostDrives& drives, const std::vector<DosPath>& filesRead,
+                         const std::string& output, std::string_view tool);
+
 class ExportOutput {
  public:
   static ExportOutput toStandardOutput();

@@ -3,14 +3,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "export/export_failure.h"
 #include "export/export_format.h"
 #include "export/export_options.h"
 #include "export/export_output.h"
@@ -25,7 +23,6 @@ using namespace lb::exporting;
 
 namespace {
 
-constexpr int kFailed = 1;
 constexpr std::size_t kNumbersShown = 10;
 
 // Every signal that ends the program while the file is written takes its temporary
@@ -93,17 +90,6 @@ void tellLeftOut(const LeftOut& leftOut) {
   }
 }
 
-// An output file must not be one of the files the export reads: renaming it over the
-// register would replace the register.
-void refuseInputAsOutput(HostDrives& drives, const RegisterContents& contents, const std::string& output) {
-  for (const DosPath& input : contents.filesRead) {
-    std::error_code ec;
-    if (std::filesystem::equivalent(drives.hostPath(input), output, ec)) {
-      throw ExportFailure("cannot write " + output + ": it is " + input.text() + ", which lbexport only reads");
-    }
-  }
-}
-
 int runExport(const ExportOptions& options) {
   namespace fs = std::filesystem;
   HostDrives drives(options.driveDir ? fs::absolute(*options.driveDir) : HostDrives::rootFromEnvironment());
@@ -111,7 +97,7 @@ int runExport(const ExportOptions& options) {
   for (const std::string& note : contents.notes) std::cerr << "lbexport: " << note << "\n";
 
   const bool toFile = options.output && *options.output != "-";
-  if (toFile) refuseInputAsOutput(drives, contents, *options.output);
+  if (toFile) refuseInputAsOutput(drives, contents.filesRead, *options.output, "lbexport");
   ExportOutput output = toFile ? ExportOutput::toFile(*options.output) : ExportOutput::toStandardOutput();
   ProgressLine progress(STDERR_FILENO, contents.entries.size(), !toFile && ::isatty(STDOUT_FILENO) == 1);
   OutputSink sink(output, progress);
@@ -133,14 +119,5 @@ int main(int argc, char** argv) {
     return *answered;
   }
   handleSignals();
-  try {
-    return runExport(parsed.options);
-  } catch (const ExportFailure& e) {
-    std::cerr << "lbexport: " << e.what() << "\n";
-  } catch (const LbError& e) {
-    std::cerr << "lbexport: " << failureText(e) << "\n";
-  } catch (const std::exception& e) {
-    std::cerr << "lbexport: " << e.what() << "\n";
-  }
-  return kFailed;
+  return runToolWork("lbexport", [&] { return runExport(parsed.options); });
 }

@@ -42,24 +42,6 @@ const char* const kImportUsage =
 
 namespace {
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// "[D:]NAME[.LBD]": a drive A to L and a DOS name of 1 to 8 characters without a period.
-bool parseRegister(std::string_view text, char& drive, std::string& name) {
-  drive = 0;
-  if (text.size() >= 2 && text[1] == ':') {
-    drive = upper(text[0]);
-    if (drive < 'A' || drive > 'L') return false;
-    text.remove_prefix(2);
-  }
-  std::string folded;
-  for (char c : text) folded += upper(c);
-  if (folded.size() > 4 && folded.ends_with(".LBD")) folded.resize(folded.size() - 4);
-  if (folded.find('.') != std::string::npos || !isShortDosName(folded + ".LBD")) return false;
-  name = folded;
-  return true;
-}
-
 std::optional<InputFormat> formatNamed(const std::string& name) {
   static const std::map<std::string, InputFormat> kFormats = {
       {"lbexport", InputFormat::ExportCsv}, {"csv", InputFormat::BankCsv}, {"qif", InputFormat::Qif},
@@ -171,9 +153,12 @@ ParsedImportOptions parseImportOptions(const std::vector<std::string>& args) {
   if (o.driveDir && o.newTree) return {o, "--drive-dir and --new-tree name the tree twice"};
   if (o.newTree && o.supportDrive && *o.supportDrive != 'B') return {o, "a new tree has its support files on drive B"};
   if (operands.empty() || operands.size() > 2) return {o, "name the register B:NAME and at most one input file"};
-  if (!parseRegister(operands[0], o.registerDrive, o.registerName)) {
+  const std::optional<FileOperand> registerFile = parseFileOperand(operands[0], ".LBD", 8);
+  if (!registerFile) {
     return {o, "\"" + operands[0] + "\" is not a register name B:NAME (a drive A to L, 1 to 8 characters, no period)"};
   }
+  o.registerDrive = registerFile->drive.value_or(0);
+  o.registerName = registerFile->name;
   if (operands.size() == 2) o.input = operands[1];
   return parsed;
 }

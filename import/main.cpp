@@ -1,13 +1,10 @@
 // lbimport: a new register, its category file and support records from a bank's CSV, a QIF file or another ledger.
-#include <exception>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "export/export_failure.h"
 #include "export/failure_text.h"
-#include "import/import_failure.h"
 #include "import/import_options.h"
 #include "import/import_run.h"
 #include "platform/error.h"
@@ -16,12 +13,6 @@
 using namespace lb;
 using namespace lb::importing;
 
-namespace {
-
-constexpr int kFailed = 1;
-
-}  // namespace
-
 int main(int argc, char** argv) {
   const ParsedImportOptions parsed = parseImportOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (const std::optional<int> answered =
@@ -29,17 +20,8 @@ int main(int argc, char** argv) {
                                 kImportUsage, std::cout, std::cerr)) {
     return *answered;
   }
-  try {
+  return exporting::runToolWork("lbimport", [&] {
     runImport(parsed.options, std::cerr);
     return 0;
-  } catch (const ImportFailure& e) {
-    std::cerr << "lbimport: " << e.what() << "\n";
-  } catch (const exporting::ExportFailure& e) {
-    std::cerr << "lbimport: " << e.what() << "\n";
-  } catch (const LbError& e) {
-    std::cerr << "lbimport: " << exporting::failureText(e) << "\n";
-  } catch (const std::exception& e) {
-    std::cerr << "lbimport: " << e.what() << "\n";
-  }
-  return kFailed;
+  });
 }

@@ -19,31 +19,27 @@ namespace {
 void StagedFiles::stage(const std::filesystem::path& target, std::string_view bytes, bool mustBeNew) {
   // Temporary files that a killed run left in the directory go first.
   if (cleaned_.insert(target.parent_path()).second) removeLeftoverTemporaries(target.parent_path(), *calls_);
-  ReplacingFile& file = files_.emplace_back(target.parent_path(), target.filename().string(), *calls_);
-  if (mustBeNew) mustBeNew_.insert(&file);
+  ReplacingFile& file = mustBeNew ? files_.emplace_front(target, *calls_, true).file
+                                  : files_.emplace_back(target, *calls_, false).file;
   if (int err = file.create()) fail(target, err);
   if (int err = file.write(bytes.data(), bytes.size())) fail(target, err);
 }
 
 void StagedFiles::commitAll() {
-  for (ReplacingFile& file : files_) {
-    if (int err = file.finishWriting()) fail(file.path(), err);
+  for (Staged& staged : files_) {
+    if (int err = staged.file.finishWriting()) fail(staged.file.path(), err);
   }
-  // The files that must be new go first: one whose name was taken meanwhile stops the
+  // The files that must be new come first: one whose name was taken meanwhile stops the
   // import before any other name has changed.
   std::set<std::filesystem::path> directories;
-  for (const bool newOnes : {true, false}) {
-    for (ReplacingFile& file : files_) {
-      if ((mustBeNew_.count(&file) > 0) != newOnes) continue;
-      if (int err = file.renameIntoPlace(newOnes)) fail(file.path(), err);
-      directories.insert(file.directory());
-    }
+  for (Staged& staged : files_) {
+    if (int err = staged.file.renameIntoPlace(staged.mustBeNew)) fail(staged.file.path(), err);
+    directories.insert(staged.file.directory());
   }
   for (const std::filesystem::path& directory : directories) {
     if (int err = syncDirectory(directory, *calls_)) fail(directory, err);
   }
   files_.clear();
-  mustBeNew_.clear();
 }
 
 }  // namespace lb::importing

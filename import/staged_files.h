@@ -27,10 +27,18 @@ class StagedFiles {
   void commitAll();
 
  private:
+  // A staged file and whether it must be new. Those that must be are kept at the front,
+  // so that they are renamed first.
+  struct Staged {
+    Staged(const std::filesystem::path& target, FileCalls& calls, bool mustBeNew)
+        : file(target.parent_path(), target.filename().string(), calls), mustBeNew(mustBeNew) {}
+    ReplacingFile file;
+    bool mustBeNew;
+  };
+
   FileCalls* calls_;
-  std::list<ReplacingFile> files_;
-  std::set<const ReplacingFile*> mustBeNew_;
-  std::set<std::filesystem::path> cleaned_;  // directories rid of leftover temporary files  // in the order staged; ReplacingFile does not move cheaply in a vector
+  std::list<Staged> files_;  // a list: a ReplacingFile stays where it was made
+  std::set<std::filesystem::path> cleaned_;  // directories rid of leftover temporary files
 };
 
 }  // namespace lb::importing

@@ -1,6 +1,8 @@
 // The command-line walk shared by the tools.
 #include "shared/console/command_line.h"
 
+#include "platform/drives.h"
+#include "platform/error.h"
 #include "shared/console/console.h"
 
 namespace lb {
@@ -78,6 +80,32 @@ std::string walkCommandLine(const std::vector<std::string>& args, ToolOptions& t
     if (!error.empty()) return error;
   }
   return {};
+}
+
+std::optional<FileOperand> parseFileOperand(std::string_view text, std::string_view extension,
+                                            std::size_t longest) {
+  FileOperand operand;
+  if (text.size() >= 2 && text[1] == ':') {
+    const char letter = foldUpper(text.substr(0, 1)).front();
+    if (letter < 'A' || letter > 'L') return std::nullopt;
+    operand.drive = letter;
+    text.remove_prefix(2);
+  }
+  operand.name = foldUpper(text);
+  if (operand.name.size() > extension.size() && operand.name.ends_with(extension)) {
+    text.remove_suffix(extension.size());
+    operand.name.resize(operand.name.size() - extension.size());
+  }
+  // The length as typed, before folding takes a blank out of two.
+  if (operand.name.empty() || text.size() > longest || operand.name.find('.') != std::string::npos) {
+    return std::nullopt;
+  }
+  try {
+    checkFileName(operand.name);
+  } catch (const LbError&) {
+    return std::nullopt;
+  }
+  return operand;
 }
 
 }  // namespace lb

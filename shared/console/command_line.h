@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lb {
@@ -42,6 +43,20 @@ class CommandLine {
   std::string option_;
   std::optional<std::string> inlineValue_;
 };
+
+// A file named on a tool's command line as the suite names files: "[D:]NAME[.EXT]".
+struct FileOperand {
+  std::optional<char> drive;  // none when the name has no drive part
+  std::string name;           // in upper case, without the extension
+};
+
+// The name is folded as the programs fold a typed name (foldUpper), and `extension`
+// (".LBD", with its dot) is dropped where it ends with it, in any case; what is left must
+// be 1 to `longest` characters as typed, without a period, and a name that a drive
+// takes (checkFileName). Nothing when the text is not such a name (a drive other
+// than A to L, say).
+std::optional<FileOperand> parseFileOperand(std::string_view text, std::string_view extension,
+                                            std::size_t longest);
 
 // The options that the tools on the drives share.
 struct ToolOptions {
