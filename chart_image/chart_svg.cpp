@@ -32,9 +32,13 @@ std::string number(double value) {
 
 // 1000000 as "1,000,000".
 std::string levelText(long level) {
-  std::string digits = std::to_string(level);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
+  const std::string digits = std::to_string(level < 0 ? -static_cast<unsigned long>(level) : static_cast<unsigned long>(level));
+  std::string text = level < 0 ? "-" : "";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
 }
 
 class SvgChart {

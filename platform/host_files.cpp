@@ -217,6 +217,7 @@ class HostTextOutput : public TextOutput {
 
  private:
   static constexpr std::size_t kBufferBytes = 64 * 1024;
+  static constexpr off_t kWritebackBytes = 512 * 1024;
 
   // Writes the rest and closes; a file that stays is then put in place, even after a
   // failed write unless `onlyComplete`.
@@ -248,15 +249,19 @@ class HostTextOutput : public TextOutput {
   }
 
   // A file that stays is synced before it is put in place: the disk starts on each
-  // piece as soon as it is written, while the next is made, so that the sync at the end
-  // waits only for the last one.
+  // stretch of kWritebackBytes as soon as it is written, while the next is made, so that
+  // the sync at the end waits only for the last one. Each start costs about the same
+  // whatever its length, so the stretches are long.
   void writeOut(const char* bytes, std::size_t size) {
     if (int err = fdio::writeAll(fd_, bytes, size, calls_)) {
       writeErr_ = err;
       throwErrno(err, "writing " + what_);
     }
-    if (staying_) calls_.startWriteback(fd_, written_, static_cast<off_t>(size));
     written_ += static_cast<off_t>(size);
+    if (staying_ && written_ - writebackFrom_ >= kWritebackBytes) {
+      calls_.startWriteback(fd_, writebackFrom_, written_ - writebackFrom_);
+      writebackFrom_ = written_;
+    }
   }
 
   std::optional<ReplacingFile> staying_;
@@ -267,6 +272,7 @@ class HostTextOutput : public TextOutput {
   std::string buffer_;
   int writeErr_ = 0;  // the errno of a write that failed before close()
   off_t written_ = 0;  // bytes written so far
+  off_t writebackFrom_ = 0;  // where the bytes begin that the disk was not yet started on
   bool closed_ = false;
 };
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <numeric>
 #include <span>
-#include <utility>
+#include <vector>
 
 #include "shared/data/check_record.h"
 
@@ -17,15 +17,12 @@ namespace {
 
 // How the records are ordered: each record's keys, one after the other as bytes that
 // compare (as unsigned bytes, left to right) as the keys' values do, make its sort
-// key: a text key as its own bytes, read where they lie in the register, a double or
-// an integer as a number that orders as its value, the highest byte first, written
-// once for every record. A column of the sort keys (byte c of one key in every
-// record) that holds the same byte in every record decides nothing and is passed
-// over. The records are put in order by the first key's first six other columns
-// (their lead), one counting pass per column, which keeps records with equal bytes
-// in the order they come; only where some leads are equal are the other keys looked
-// at, and the records of each run of equal leads ordered among themselves by the
-// remaining columns the same way. Equal keys stay in register order.
+// key: a text key as its own bytes, a double or an integer as a number that orders as
+// its value, the highest byte first. The sort keys are written once for every record.
+// The records are then split by the first byte in which their keys differ, in one
+// counting pass that keeps records with the same byte in the order they come, and each
+// part that holds more than one record is split by its next differing byte the same
+// way; a short part is put in order by insertion. Equal keys stay in register order.
 
 constexpr std::size_t kPayeeOffset = 16;
 constexpr char kEndMarker[] = "||||||||";
@@ -58,105 +55,83 @@ std::uint16_t integerOrder(const std::uint8_t* field) {
   return static_cast<std::uint16_t>((field[0] | (field[1] << 8)) ^ 0x8000);
 }
 
-// A double or integer key's bytes in the sort keys of every record, `width` bytes
-// each, by place (the record's number less one). A text key's bytes are the
-// register's own.
-struct KeyBytes {
+// The sort keys of the records, `width` bytes each, by place (the record's number less one).
+struct SortKeys {
   std::size_t width = 0;
   std::vector<std::uint8_t> bytes;
+
+  const std::uint8_t* of(std::uint16_t place) const { return bytes.data() + place * width; }
 };
 
-KeyBytes encodeNumberKey(const SortKey& key, const std::uint8_t* records, std::size_t count) {
-  KeyBytes keyBytes{key.type == 'D' ? std::size_t{8} : std::size_t{2}, {}};
-  keyBytes.bytes.resize(count * keyBytes.width);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint8_t* field = records + i * kCheckRecordLength + (key.position - 1);
-    const std::uint64_t value = key.type == 'D' ? doubleOrder(field) : integerOrder(field);
-    std::uint8_t* out = keyBytes.bytes.data() + i * keyBytes.width;
-    for (int shift = key.type == 'D' ? 56 : 8; shift >= 0; shift -= 8) {
-      *out++ = static_cast<std::uint8_t>(value >> shift);
+// The sort keys of the first `count` records, written key by key.
+SortKeys encodeSortKeys(const std::uint8_t* records, std::size_t count, const std::vector<SortKey>& keys) {
+  SortKeys sortKeys;
+  for (const SortKey& key : keys) {
+    sortKeys.width += key.type == 'A' ? static_cast<std::size_t>(key.length) : key.type == 'D' ? 8 : 2;
+  }
+  sortKeys.bytes.resize(count * sortKeys.width);
+  std::size_t offset = 0;
+  for (const SortKey& key : keys) {
+    const std::uint8_t* field = records + (key.position - 1);
+    std::uint8_t* out = sortKeys.bytes.data() + offset;
+    if (key.type == 'A') {
+      const auto length = static_cast<std::size_t>(key.length);
+      for (std::size_t i = 0; i < count; ++i, field += kCheckRecordLength, out += sortKeys.width) {
+        std::memcpy(out, field, length);
+      }
+      offset += length;
+      continue;
     }
+    const std::size_t width = key.type == 'D' ? 8 : 2;
+    for (std::size_t i = 0; i < count; ++i, field += kCheckRecordLength, out += sortKeys.width) {
+      const std::uint64_t value = key.type == 'D' ? doubleOrder(field) : integerOrder(field);
+      for (std::size_t b = 0; b < width; ++b) out[b] = static_cast<std::uint8_t>(value >> (8 * (width - 1 - b)));
+    }
+    offset += width;
   }
-  return keyBytes;
+  return sortKeys;
 }
 
-// A column of the sort keys (byte c of one key in every record): the byte of the
-// record at place p is at[p * stride].
-struct Column {
-  const std::uint8_t* at;
-  std::size_t stride;
-};
+// Parts this short are put in order by insertion, which is quicker there than counting.
+constexpr std::size_t kShortRun = 24;
 
-// Adds the columns of a key, `width` bytes from `at` for the first record and each
-// record's `stride` bytes after the one before, in which some record's byte differs
-// from the first record's.
-void addVaryingColumns(const std::uint8_t* at, std::size_t stride, std::size_t width, std::size_t count,
-                       std::vector<Column>& columns) {
-  std::vector<std::uint8_t> differs(width, 0);
-  for (std::size_t i = 1; i < count; ++i) {
-    for (std::size_t c = 0; c < width; ++c) differs[c] |= at[i * stride + c] ^ at[c];
+// Orders `places` stably by their sort keys from byte `from` on; all of them share the
+// bytes before it. The bytes that every one of them shares are passed over; they are
+// then split by the next byte, in one counting pass that keeps the order among equal
+// bytes, and each part of more than one record is ordered by the bytes after that one.
+// `spare` has room for as many places.
+void orderRun(std::span<std::uint16_t> places, const SortKeys& keys, std::size_t from, std::uint16_t* spare) {
+  const std::uint8_t* first = keys.of(places[0]) + from;
+  std::size_t shared = keys.width - from;
+  for (std::size_t i = 1; i < places.size() && shared > 0; ++i) {
+    shared = std::mismatch(first, first + shared, keys.of(places[i]) + from).first - first;
   }
-  for (std::size_t c = 0; c < width; ++c) {
-    if (differs[c] != 0) columns.push_back(Column{at + c, stride});
-  }
-}
-
-// Adds the key's columns that vary: a text key's in the records themselves, a number
-// key's in its bytes, which are written into `keyBytes`.
-void addKeyColumns(const SortKey& key, const std::uint8_t* records, std::size_t count,
-                   std::vector<KeyBytes>& keyBytes, std::vector<Column>& columns) {
-  if (key.type == 'A') {
-    addVaryingColumns(records + (key.position - 1), kCheckRecordLength, static_cast<std::size_t>(key.length), count,
-                      columns);
+  from += shared;
+  if (from == keys.width) return;  // equal keys stay in the order they came
+  if (places.size() <= kShortRun) {
+    const std::size_t rest = keys.width - from;
+    for (std::size_t i = 1; i < places.size(); ++i) {
+      const std::uint16_t place = places[i];
+      std::size_t j = i;
+      for (; j > 0 && std::memcmp(keys.of(places[j - 1]) + from, keys.of(place) + from, rest) > 0; --j) {
+        places[j] = places[j - 1];
+      }
+      places[j] = place;
+    }
     return;
   }
-  const KeyBytes& encoded = keyBytes.emplace_back(encodeNumberKey(key, records, count));
-  addVaryingColumns(encoded.bytes.data(), encoded.width, encoded.width, count, columns);
-}
-
-// Up to six columns of a record's sort key, the first the highest byte.
-std::uint64_t columnBytes(std::size_t place, std::span<const Column> columns) {
-  std::uint64_t bytes = 0;
-  for (const Column& c : columns) bytes = (bytes << 8) | c.at[place * c.stride];
-  return bytes;
-}
-
-constexpr std::size_t kSweepColumns = 6;
-static_assert(kMostSortedRecords <= 0x10000, "a place fits the 16 bits below six key bytes");
-
-// Orders the places stably by the given columns of their sort keys, six columns a
-// sweep, the last sweep first: in a sweep each place is one entry, its six bytes
-// above the place, put in order by one counting pass per byte, the lowest first.
-// `entries` ends with the entries of the last sweep (the first columns), in order;
-// `spare` is room for as many.
-void sortByColumns(std::vector<std::uint16_t>& places, std::span<const Column> columns,
-                   std::vector<std::uint64_t>& entries, std::vector<std::uint64_t>& spare) {
-  entries.resize(places.size());
-  spare.resize(places.size());
-  if (places.empty()) return;
-  std::size_t end = columns.size();
-  do {
-    const std::size_t first = end == 0 ? 0 : (end - 1) / kSweepColumns * kSweepColumns;
-    const auto sweep = columns.subspan(first, end - first);
-    // How many entries hold each value of each byte, counted as the entries are made.
-    std::array<std::array<std::uint32_t, 256>, kSweepColumns> starts{};
-    for (std::size_t i = 0; i < places.size(); ++i) {
-      const std::uint64_t bytes = columnBytes(places[i], sweep);
-      entries[i] = bytes << 16 | places[i];
-      for (std::size_t b = 0; b < sweep.size(); ++b) ++starts[b][(bytes >> (8 * b)) & 0xFF];
+  std::array<std::uint32_t, 257> starts{};
+  for (const std::uint16_t place : places) ++starts[keys.of(place)[from] + 1];
+  for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+  std::array<std::uint32_t, 256> next{};
+  std::copy_n(starts.begin(), 256, next.begin());
+  for (const std::uint16_t place : places) spare[next[keys.of(place)[from]]++] = place;
+  std::copy_n(spare, places.size(), places.begin());
+  for (std::size_t b = 0; b < 256; ++b) {
+    if (starts[b + 1] - starts[b] > 1) {
+      orderRun(places.subspan(starts[b], starts[b + 1] - starts[b]), keys, from + 1, spare);
     }
-    for (std::size_t b = 0; b < sweep.size(); ++b) {
-      std::array<std::uint32_t, 256>& start = starts[b];
-      const std::size_t shift = 16 + 8 * b;
-      if (start[(entries[0] >> shift) & 0xFF] == entries.size()) continue;  // one value: nothing moves
-      std::uint32_t sum = 0;
-      for (std::uint32_t& s : start) sum += std::exchange(s, sum);
-      for (const std::uint64_t entry : entries) spare[start[(entry >> shift) & 0xFF]++] = entry;
-      entries.swap(spare);
-    }
-    for (std::size_t i = 0; i < places.size(); ++i) places[i] = static_cast<std::uint16_t>(entries[i]);
-    end = first;
-  } while (end > 0);
+  }
 }
 
 }  // namespace
@@ -180,37 +155,12 @@ std::vector<std::int32_t> sortedRecordNumbers(const std::uint8_t* bytes, std::si
   std::size_t ordered = 0;
   while (ordered < count && !isEndMarkerRecord(bytes + ordered * kCheckRecordLength)) ++ordered;
 
-  // The lead: the first key's columns that vary, up to six.
-  std::vector<KeyBytes> keyBytes;
-  keyBytes.reserve(keys.size());  // the columns point into them
-  std::vector<Column> columns;
-  if (!keys.empty() && ordered > 0) addKeyColumns(keys.front(), bytes, ordered, keyBytes, columns);
-  const std::size_t leadColumns = std::min(columns.size(), kSweepColumns);
   std::vector<std::uint16_t> places(ordered);
   std::iota(places.begin(), places.end(), 0);
-  std::vector<std::uint64_t> entries;
-  std::vector<std::uint64_t> spare;
-  sortByColumns(places, std::span(columns).first(leadColumns), entries, spare);
-
-  // Records whose leads are equal: each run of them ordered by the rest of the
-  // columns, all runs in one sort, then put back in their runs' places in that order.
-  std::vector<std::uint16_t> tied;
-  std::vector<std::uint16_t> runOf;  // a tied record's run, as the position where it begins
-  for (std::size_t i = 0, end = 0; i < ordered; i = end) {
-    while (end < ordered && (entries[end] ^ entries[i]) >> 16 == 0) ++end;
-    if (end - i < 2) continue;
-    runOf.resize(ordered);
-    for (std::size_t k = i; k < end; ++k) {
-      tied.push_back(places[k]);
-      runOf[places[k]] = static_cast<std::uint16_t>(i);
-    }
-  }
-  if (!tied.empty()) {
-    for (std::size_t k = 1; k < keys.size(); ++k) addKeyColumns(keys[k], bytes, ordered, keyBytes, columns);
-    sortByColumns(tied, std::span(columns).subspan(leadColumns), entries, spare);
-    std::vector<std::uint16_t> next(ordered);  // by a run's first position: where its next record goes
-    std::iota(next.begin(), next.end(), 0);
-    for (const std::uint16_t place : tied) places[next[runOf[place]]++] = place;
+  if (ordered > 1 && !keys.empty()) {
+    const SortKeys sortKeys = encodeSortKeys(bytes, ordered, keys);
+    std::vector<std::uint16_t> spare(ordered);
+    orderRun(places, sortKeys, 0, spare.data());
   }
 
   std::vector<std::int32_t> numbers(ordered + (ordered < count ? 1 : 0));

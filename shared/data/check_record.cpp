@@ -55,7 +55,7 @@ bool splitWholeNumber(long double magnitude, int& account, std::uint64_t& rest) 
   if (!(magnitude >= 1 && magnitude <= 1e15L) || magnitude != std::floor(magnitude)) return false;
   const auto whole = static_cast<std::uint64_t>(magnitude);
   std::uint64_t firstPlace = 1;  // the place of the first digit
-  while (whole / firstPlace >= 10) firstPlace *= 10;
+  for (const std::uint64_t tenth = whole / 10; firstPlace <= tenth;) firstPlace *= 10;
   account = static_cast<int>(whole / firstPlace);
   rest = whole % firstPlace;
   return true;
