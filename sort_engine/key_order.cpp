@@ -17,12 +17,13 @@ namespace {
 
 // How the records are ordered: each record's keys, one after the other as bytes that
 // compare (as unsigned bytes, left to right) as the keys' values do, make its sort
-// key: a text key as its own bytes, a double or an integer as a number that orders as
-// its value, the highest byte first. The sort keys are written once for every record.
-// The records are then split by the first byte in which their keys differ, in one
-// counting pass that keeps records with the same byte in the order they come, and each
-// part that holds more than one record is split by its next differing byte the same
-// way; a short part is put in order by insertion. Equal keys stay in register order.
+// key: a text key as its own bytes, read where they lie in the register, a double or
+// an integer as a number that orders as its value, the highest byte first, written
+// once for every record. The records are split by the first byte in which their keys
+// differ, in one counting pass that keeps records with the same byte in the order they
+// come, and each part that holds more than one record is split by its next differing
+// byte the same way; a short part is put in order by insertion. Equal keys stay in
+// register order.
 
 constexpr std::size_t kPayeeOffset = 16;
 constexpr char kEndMarker[] = "||||||||";
@@ -55,39 +56,50 @@ std::uint16_t integerOrder(const std::uint8_t* field) {
   return static_cast<std::uint16_t>((field[0] | (field[1] << 8)) ^ 0x8000);
 }
 
-// The sort keys of the records, `width` bytes each, by place (the record's number less one).
-struct SortKeys {
-  std::size_t width = 0;
-  std::vector<std::uint8_t> bytes;
-
-  const std::uint8_t* of(std::uint16_t place) const { return bytes.data() + place * width; }
+// One byte of every record's sort key: the byte of the record at place p (its number
+// less one) is at[p * stride].
+struct Column {
+  const std::uint8_t* at;
+  std::size_t stride;
 };
 
-// The sort keys of the first `count` records, written key by key.
-SortKeys encodeSortKeys(const std::uint8_t* records, std::size_t count, const std::vector<SortKey>& keys) {
-  SortKeys sortKeys;
-  for (const SortKey& key : keys) {
-    sortKeys.width += key.type == 'A' ? static_cast<std::size_t>(key.length) : key.type == 'D' ? 8 : 2;
+// The records' sort keys, a column for each byte: a text key's bytes are read where
+// they lie in the register, a number key's from its bytes as written once here.
+struct SortKeys {
+  std::vector<std::vector<std::uint8_t>> numbers;
+  std::vector<Column> columns;
+
+  std::uint8_t byte(std::uint16_t place, std::size_t column) const {
+    return columns[column].at[place * columns[column].stride];
   }
-  sortKeys.bytes.resize(count * sortKeys.width);
-  std::size_t offset = 0;
+  // Whether the key of the record at place `a` comes after that at `b`, from column `from` on.
+  bool after(std::uint16_t a, std::uint16_t b, std::size_t from) const {
+    for (std::size_t c = from; c < columns.size(); ++c) {
+      const std::uint8_t x = byte(a, c);
+      const std::uint8_t y = byte(b, c);
+      if (x != y) return x > y;
+    }
+    return false;
+  }
+};
+
+SortKeys sortKeysOf(const std::uint8_t* records, std::size_t count, const std::vector<SortKey>& keys) {
+  SortKeys sortKeys;
+  sortKeys.numbers.reserve(keys.size());  // the columns point into them
   for (const SortKey& key : keys) {
     const std::uint8_t* field = records + (key.position - 1);
-    std::uint8_t* out = sortKeys.bytes.data() + offset;
     if (key.type == 'A') {
-      const auto length = static_cast<std::size_t>(key.length);
-      for (std::size_t i = 0; i < count; ++i, field += kCheckRecordLength, out += sortKeys.width) {
-        std::memcpy(out, field, length);
-      }
-      offset += length;
+      for (int i = 0; i < key.length; ++i) sortKeys.columns.push_back(Column{field + i, kCheckRecordLength});
       continue;
     }
     const std::size_t width = key.type == 'D' ? 8 : 2;
-    for (std::size_t i = 0; i < count; ++i, field += kCheckRecordLength, out += sortKeys.width) {
+    std::vector<std::uint8_t>& bytes = sortKeys.numbers.emplace_back(count * width);
+    std::uint8_t* out = bytes.data();
+    for (std::size_t i = 0; i < count; ++i, field += kCheckRecordLength, out += width) {
       const std::uint64_t value = key.type == 'D' ? doubleOrder(field) : integerOrder(field);
       for (std::size_t b = 0; b < width; ++b) out[b] = static_cast<std::uint8_t>(value >> (8 * (width - 1 - b)));
     }
-    offset += width;
+    for (std::size_t b = 0; b < width; ++b) sortKeys.columns.push_back(Column{bytes.data() + b, width});
   }
   return sortKeys;
 }
@@ -95,37 +107,36 @@ SortKeys encodeSortKeys(const std::uint8_t* records, std::size_t count, const st
 // Parts this short are put in order by insertion, which is quicker there than counting.
 constexpr std::size_t kShortRun = 24;
 
-// Orders `places` stably by their sort keys from byte `from` on; all of them share the
-// bytes before it. The bytes that every one of them shares are passed over; they are
-// then split by the next byte, in one counting pass that keeps the order among equal
-// bytes, and each part of more than one record is ordered by the bytes after that one.
-// `spare` has room for as many places.
+// Orders `places` stably by their sort keys from column `from` on; all of them share
+// the columns before it. The columns in which they all share a byte are passed over;
+// they are then split by the next column's byte, in one counting pass that keeps the
+// order among equal bytes, and each part of more than one record is ordered by the
+// columns after that one. `spare` has room for as many places.
 void orderRun(std::span<std::uint16_t> places, const SortKeys& keys, std::size_t from, std::uint16_t* spare) {
-  const std::uint8_t* first = keys.of(places[0]) + from;
-  std::size_t shared = keys.width - from;
-  for (std::size_t i = 1; i < places.size() && shared > 0; ++i) {
-    shared = std::mismatch(first, first + shared, keys.of(places[i]) + from).first - first;
+  const std::size_t width = keys.columns.size();
+  for (; from < width; ++from) {
+    const std::uint8_t first = keys.byte(places[0], from);
+    if (!std::all_of(places.begin() + 1, places.end(), [&](std::uint16_t p) { return keys.byte(p, from) == first; })) {
+      break;
+    }
   }
-  from += shared;
-  if (from == keys.width) return;  // equal keys stay in the order they came
+  if (from == width) return;  // equal keys stay in the order they came
   if (places.size() <= kShortRun) {
-    const std::size_t rest = keys.width - from;
     for (std::size_t i = 1; i < places.size(); ++i) {
       const std::uint16_t place = places[i];
       std::size_t j = i;
-      for (; j > 0 && std::memcmp(keys.of(places[j - 1]) + from, keys.of(place) + from, rest) > 0; --j) {
-        places[j] = places[j - 1];
-      }
+      for (; j > 0 && keys.after(places[j - 1], place, from); --j) places[j] = places[j - 1];
       places[j] = place;
     }
     return;
   }
+  const Column column = keys.columns[from];
   std::array<std::uint32_t, 257> starts{};
-  for (const std::uint16_t place : places) ++starts[keys.of(place)[from] + 1];
+  for (const std::uint16_t place : places) ++starts[column.at[place * column.stride] + 1];
   for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
   std::array<std::uint32_t, 256> next{};
   std::copy_n(starts.begin(), 256, next.begin());
-  for (const std::uint16_t place : places) spare[next[keys.of(place)[from]]++] = place;
+  for (const std::uint16_t place : places) spare[next[column.at[place * column.stride]]++] = place;
   std::copy_n(spare, places.size(), places.begin());
   for (std::size_t b = 0; b < 256; ++b) {
     if (starts[b + 1] - starts[b] > 1) {
@@ -158,7 +169,7 @@ std::vector<std::int32_t> sortedRecordNumbers(const std::uint8_t* bytes, std::si
   std::vector<std::uint16_t> places(ordered);
   std::iota(places.begin(), places.end(), 0);
   if (ordered > 1 && !keys.empty()) {
-    const SortKeys sortKeys = encodeSortKeys(bytes, ordered, keys);
+    const SortKeys sortKeys = sortKeysOf(bytes, ordered, keys);
     std::vector<std::uint16_t> spare(ordered);
     orderRun(places, sortKeys, 0, spare.data());
   }
