@@ -97,12 +97,15 @@ write_sort_request() {
 
 # Median wall time in ms of a bash command: hyperfine when there, else a timed loop.
 # The quickest run's time goes to $work/min, for the row that shows the median.
+# Each run starts with nothing left for the disk to write (sync, untimed), as a run
+# does after the seconds between two reports: a program that leaves its files unsynced
+# would otherwise have their writing land in the runs after it, its own or another's.
 median_ms() {
   local name="$1" command="$2"
   echo "-" > "$work/min"
   if command -v hyperfine > /dev/null; then
     local json="$results/$name.json"
-    hyperfine --shell=bash --warmup 3 --min-runs 10 --style basic --export-json "$json" \
+    hyperfine --shell=bash --warmup 3 --min-runs 10 --prepare sync --style basic --export-json "$json" \
       "$command" > /dev/null 2>&1 || return 1
     local seconds quickest
     seconds="$(sed -n 's/.*"median": *\([0-9.eE+-]*\).*/\1/p' "$json" | head -1)"
@@ -114,6 +117,7 @@ median_ms() {
   local i start end times=()
   bash -c "$command" > /dev/null 2>&1
   for ((i = 0; i < runs; i++)); do
+    sync
     start="$(date +%s%N)"
     bash -c "$command" > /dev/null 2>&1
     end="$(date +%s%N)"
@@ -313,12 +317,51 @@ ratio "ledger -S amount" "$ledger_by_amount_ms" "LBSUMS" "$sums_ms"
 ratio "ledger register" "$ledger_register_ms" "LBSUMS" "$sums_ms"
 
 # (9) Paired with a baseline commit: SORT.EXE alone and each whole report as built from
-# COMMIT and from this tree, one right after the other on the same tree, with the ratio.
+# COMMIT and from this tree on the same tree, in turn (the commit's, this tree's, the
+# commit's, ...) for paired_rounds rounds after three rounds not counted, each run after
+# a sync (untimed), with both medians and their ratio. Running them in turn, not one
+# block after the other, keeps a drift of the machine (other load, the disk's state)
+# from falling on one side.
+paired_rounds=60
+
+# The median in ms of the run times (in seconds, one a line) on standard input, and the
+# quickest into $work/min.
+median_of() {
+  sort -n | awk -v min="$work/min" '{ t[NR] = $1 * 1000 }
+    END { printf "%.2f\n", t[1] > min
+          m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.2f", m }'
+}
+
+# One timed run of a bash command: its wall time in seconds.
+timed_run() {
+  local start end
+  sync
+  start=$EPOCHREALTIME
+  eval "$1" > /dev/null 2>&1
+  end=$EPOCHREALTIME
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f\n", b - a }'
+}
+
 paired() {
-  local label="$1" program="$2" keys="$3" base_ms this_ms
-  base_ms="$(median_ms "base_$program$4" "$keys LBDRIVES=$(q "$tree") $(q "$baseline_bin/$program")")" || return 0
+  local label="$1" program="$2" keys="$3" base_cmd this_cmd base_ms this_ms round
+  base_cmd="$keys LBDRIVES=$(q "$tree") $(q "$baseline_bin/$program")"
+  this_cmd="$keys LBDRIVES=$(q "$tree") $(q "$bin/$program")"
+  : > "$work/base_times"
+  : > "$work/this_times"
+  for ((round = 0; round < paired_rounds + 3; round++)); do
+    [ "$program" = SORT.EXE ] && write_sort_request "$tree"
+    if ((round < 3)); then
+      timed_run "$base_cmd" > /dev/null
+      timed_run "$this_cmd" > /dev/null
+      continue
+    fi
+    timed_run "$base_cmd" >> "$work/base_times"
+    [ "$program" = SORT.EXE ] && write_sort_request "$tree"
+    timed_run "$this_cmd" >> "$work/this_times"
+  done
+  base_ms="$(median_of < "$work/base_times")"
   row "$label at $base_name" "$base_ms" "$(peak_kb "$keys LBDRIVES=$(q "$tree") $timed $(q "$baseline_bin/$program")")"
-  this_ms="$(median_ms "this_$program$4" "$keys LBDRIVES=$(q "$tree") $(q "$bin/$program")")" || return 0
+  this_ms="$(median_of < "$work/this_times")"
   row "$label (this tree)" "$this_ms" "-"
   ratio "$label this tree" "$this_ms" "at $base_name" "$base_ms"
 }

@@ -2,7 +2,7 @@
 #include "export/export_format.h"
 #include "export/export_text.h"
 #include "export/csv_field.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 
 namespace lb::exporting {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/terminal/screen.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 
 namespace lb::exporting {
 

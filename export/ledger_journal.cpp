@@ -6,7 +6,7 @@
 #include "export/account_names.h"
 #include "export/export_format.h"
 #include "export/export_text.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 
 namespace lb::exporting {
 namespace {

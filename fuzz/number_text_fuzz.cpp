@@ -8,7 +8,7 @@
 #include "fuzz/fuzz_check.h"
 #include "shared/data/mbf.h"
 #include "shared/number/number_scan.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 #include "support/reference_rounding.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "menu/menu_texts.h"
 #include "platform/error.h"
 #include "shared/console/error_line.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 
 namespace lb {
 namespace {

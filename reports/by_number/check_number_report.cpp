@@ -1,7 +1,7 @@
 // The check-number report: heading, one line per check, its special description, totals.
 #include "reports/by_number/check_number_report.h"
 
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 #include "shared/report/grouped_report_frame.h"
 #include "shared/report/special_description.h"
 

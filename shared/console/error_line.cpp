@@ -2,7 +2,7 @@
 #include "shared/console/error_line.h"
 
 #include "shared/console/plain_error.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 
 namespace lb {
 

@@ -6,7 +6,7 @@
 
 #include "platform/error.h"
 #include "shared/number/number_scan.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 
 namespace lb {
 

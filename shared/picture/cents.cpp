@@ -1,8 +1,8 @@
 // The cents an amount shows through a two-place picture, and sums of cents kept exact.
 #include "shared/picture/cents.h"
 
-#include "shared/picture/decimal_digits.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/decimal_digits.h"
+#include "shared/number/number_text.h"
 
 namespace lb {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 #include "shared/picture/picture_writing.h"
 
 namespace lb {

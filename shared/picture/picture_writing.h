@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/picture/decimal_digits.h"
+#include "shared/number/decimal_digits.h"
 #include "shared/picture/numeric_field.h"
 
 namespace lb::picture_writing {

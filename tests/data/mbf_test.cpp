@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 #include "support/case_names.h"
 
 namespace lb {

@@ -12,7 +12,7 @@
 #include "shared/data/check_record.h"
 #include "shared/data/mbf.h"
 #include "shared/number/number_scan.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 
 namespace lb {
 namespace {

@@ -80,6 +80,26 @@ lb_run() {
   [ "$before" = "$after" ] || case_err "a register changed: $(diff <(echo "$before") <(echo "$after") | head -4 | tr '\n' ' ')"
 }
 
+# Whether a directory can be write-protected for one run: by its mode for a user, by a
+# read-only bind mount in a mount namespace of the run's own for root, whom modes do not stop.
+lb_can_write_protect() {
+  [ "$(id -u)" -ne 0 ] || unshare -m true 2> /dev/null
+}
+
+# lb_run with DIR write-protected for the run (where lb_can_write_protect holds).
+lb_run_write_protected() {  # DIR KEYS PROGRAM [ARG...]
+  local dir=$1 keys=$2
+  shift 2
+  if [ "$(id -u)" -ne 0 ]; then
+    chmod a-w "$dir"
+    lb_run "$keys" "$@"
+    chmod u+w "$dir"
+  else
+    lb_run "$keys" unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && shift && exec "$@"' \
+      sh "$dir" "$@"
+  fi
+}
+
 # ---- cases ----------------------------------------------------------------------------------
 
 case_begin() {

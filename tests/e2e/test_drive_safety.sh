@@ -136,21 +136,12 @@ fi
 case_end
 
 # ---- write-protected support disk -------------------------------------------------------
-# Permissions do not stop root, so as root the drive is made read-only by a bind mount in a
-# mount namespace of the run's own.
 run_read_only_b() {  # KEYS
   chmod a-w "$DRIVES/B"/*
-  if [ "$(id -u)" -ne 0 ]; then
-    chmod a-w "$DRIVES/B"
-    lb_run "$1" "$BIN/LBSERIAL"
-    chmod u+w "$DRIVES/B"
-  else
-    lb_run "$1" unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && shift && exec "$@"' \
-      sh "$DRIVES/B" "$BIN/LBSERIAL"
-  fi
+  lb_run_write_protected "$DRIVES/B" "$1" "$BIN/LBSERIAL"
   chmod u+w "$DRIVES/B"/*
 }
-if [ "$(id -u)" -ne 0 ] || unshare -m true 2> /dev/null; then
+if lb_can_write_protect; then
   case_begin "read-only FILEDATE, ACCTLST and SPCDESC on a write-protected disk: the stored period serves"
   rm -f "$DRIVES/C/HOUSE.NBR"
   run_read_only_b "$house_keys"

@@ -184,18 +184,8 @@ case_begin "a read-only chart drive: error 70, the chart start"
 keys="$(chart_keys HOUSE HOUSE:B:*:- D "" "" "")\r"
 keys=${keys%\\r\\r\\r\\r}   # up to the chart drive; the chart menu's Enter follows the message
 keys+="\r"
-ran=no
-if [ "$(id -u)" -ne 0 ]; then
-  chmod a-w "$DRIVES/D"
-  lb_run "$keys" "$BIN/LBGRAPH"
-  chmod u+w "$DRIVES/D"
-  ran=yes
-elif unshare -m true 2> /dev/null; then
-  lb_run "$keys" unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && shift && exec "$@"' \
-    sh "$DRIVES/D" "$BIN/LBGRAPH"
-  ran=yes
-fi
-if [ "$ran" = yes ]; then
+if lb_can_write_protect; then
+  lb_run_write_protected "$DRIVES/D" "$keys" "$BIN/LBGRAPH"
   expect_screens_line "message" "$SCREEN" "$(at 15 "*** ERROR NUMBER  70  AT LINE NUMBER:  90  ***")"
   expect_row "chart start" "$(snapshot "$SCREEN" -1)" 3 "$(at 29 "EXPENSE CHART")"
   expect_eq "files on D" "$(ls -A "$DRIVES/D")" ""

@@ -53,25 +53,26 @@ expect_absent "C:HOUSE.GRP" "$DRIVES/C/HOUSE.GRP"
 expect_status 0
 case_end
 
-case_begin "report kind: Enter goes back to the report drive, whose new answer is used"
-clean_reports
-lb_run "${to_report_drive}C\rDNDX" "$BIN/LBPAYEE"
-n=$(snapshot_with "$SCREEN" "N For Report By Name")
-[ -n "$n" ] && expect_screen "after Enter" "$(snapshot "$SCREEN" $((n + 1)))" "$report_drive_question"
-expect_exists "D:HOUSE.NME" "$DRIVES/D/HOUSE.NME"
-expect_absent "C:HOUSE.NME" "$DRIVES/C/HOUSE.NME"
-expect_status 0
-case_end
-
-case_begin "destination: Enter goes back to the report kind, the report drive kept"
-clean_reports
-lb_run "${to_report_drive}CN\rGDX" "$BIN/LBPAYEE"
-n=$(snapshot_with "$SCREEN" "Report On Disk (D) Or Printer (P)?")
-[ -n "$n" ] && expect_screen "after Enter" "$(snapshot "$SCREEN" $((n + 1)))" "$kind_question"
-expect_exists "C:HOUSE.GRP" "$DRIVES/C/HOUSE.GRP"
-expect_absent "C:HOUSE.NME" "$DRIVES/C/HOUSE.NME"
-expect_status 0
-case_end
+# Enter at a question: the screen after the question's first showing is the one before it,
+# and the answers given again make the report where they say.
+back_case() {  # DESC KEYS QUESTION SCREEN_AFTER_ENTER WRITTEN NOT_WRITTEN
+  case_begin "$1"
+  clean_reports
+  lb_run "$2" "$BIN/LBPAYEE"
+  local n written=${5#"$DRIVES/"} not_written=${6#"$DRIVES/"}
+  n=$(snapshot_with "$SCREEN" "$3")
+  [ -n "$n" ] && expect_screen "after Enter" "$(snapshot "$SCREEN" $((n + 1)))" "$4"
+  expect_exists "${written/\//:}" "$5"
+  expect_absent "${not_written/\//:}" "$6"
+  expect_status 0
+  case_end
+}
+back_case "report kind: Enter goes back to the report drive, whose new answer is used" \
+  "${to_report_drive}C\rDNDX" "N For Report By Name" "$report_drive_question" \
+  "$DRIVES/D/HOUSE.NME" "$DRIVES/C/HOUSE.NME"
+back_case "destination: Enter goes back to the report kind, the report drive kept" \
+  "${to_report_drive}CN\rGDX" "Report On Disk (D) Or Printer (P)?" "$kind_question" \
+  "$DRIVES/C/HOUSE.GRP" "$DRIVES/C/HOUSE.NME"
 
 case_begin "destination p: the printer prompt, the report on the printer and no file"
 clean_reports

@@ -269,19 +269,8 @@ case_end
 case_begin "read-only report drive: message 2, status 1, nothing written on it"
 lb_drives G
 keys=$(dialogue_to_drive G)
-if [ "$(id -u)" -ne 0 ]; then
-  chmod a-w "$DRIVES/G"
-  lb_run "$keys" "$BIN/LBSERIAL"
-  chmod u+w "$DRIVES/G"
-  ran=yes
-elif unshare -m true 2> /dev/null; then
-  lb_run "$keys" unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && shift && exec "$@"' \
-    sh "$DRIVES/G" "$BIN/LBSERIAL"
-  ran=yes
-else
-  ran=no
-fi
-if [ "$ran" = yes ]; then
+if lb_can_write_protect; then
+  lb_run_write_protected "$DRIVES/G" "$keys" "$BIN/LBSERIAL"
   expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
     "$(loader_screen G:HOUSE.NBR "$message2_first" "Aborting.")"
   expect_status 1

@@ -10,7 +10,7 @@
 
 #include "shared/picture/format_picture.h"
 #include "support/picture_text.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 #include "support/reference_picture.h"
 
 namespace lb {

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "shared/picture/decimal_digits.h"
+#include "shared/number/decimal_digits.h"
 #include "shared/picture/format_picture.h"
 #include "support/picture_text.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 #include "support/reference_picture.h"
 #include "support/reference_rounding.h"
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 #include "support/reference_rounding.h"
 
 namespace lb {

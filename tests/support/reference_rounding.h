@@ -11,7 +11,7 @@
 #include <cmath>
 #include <string>
 
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 
 namespace lb {
 

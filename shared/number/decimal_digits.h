@@ -1,6 +1,7 @@
 // The digit machinery behind number_text.h, shared by its three parts: the decimal
 // rounding rule, its exact fast paths on the long double's bits, and number reading;
-// the inline picture writers use it too. Not for direct use outside shared/picture.
+// the inline picture writers use it too. Not for direct use outside shared/number and
+// shared/picture.
 #pragma once
 
 #include <array>

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "shared/number/number_scan.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 #include "support/reference_rounding.h"
 
 namespace lb {

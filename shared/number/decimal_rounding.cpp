@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "shared/picture/decimal_digits.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/decimal_digits.h"
+#include "shared/number/number_text.h"
 
 namespace lb {
 namespace digits {

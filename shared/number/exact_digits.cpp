@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "shared/picture/decimal_digits.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/decimal_digits.h"
+#include "shared/number/number_text.h"
 
 namespace lb {
 namespace digits {

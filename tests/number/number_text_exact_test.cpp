@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 #include "support/reference_rounding.h"
 
 namespace lb {

@@ -1,6 +1,6 @@
 // Rounding as a decimal number, the plain number form and numbers printed as items.
 #include "shared/number/number_scan.h"
-#include "shared/picture/number_text.h"
+#include "shared/number/number_text.h"
 #include "support/case_names.h"
 
 #include <gtest/gtest.h>
