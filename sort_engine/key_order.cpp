@@ -105,7 +105,7 @@ SortKeys sortKeysOf(const std::uint8_t* records, std::size_t count, const std::v
 }
 
 // Parts this short are put in order by insertion, which is quicker there than counting.
-constexpr std::size_t kShortRun = 24;
+constexpr std::size_t kShortRun = 48;
 
 // Orders `places` stably by their sort keys from column `from` on; all of them share
 // the columns before it. The columns in which they all share a byte are passed over;
