@@ -226,13 +226,20 @@ loader_screen() {  # REPORT_PATH LINE [LINE]
 }
 dialogue_to_drive() { printf '\\rHOUSE\\rBHOUSE\\r%s' "$1"; }  # FILEDATE has HOUSE now
 
+# The loader's end: its screen with the message, status 1, and the message's lines joined on
+# standard error.
+expect_loader_end() {  # REPORT_PATH LINE [LINE]
+  expect_screen "final screen" "$(snapshot "$SCREEN" -1)" "$(loader_screen "$@")"
+  expect_status 1
+  local message=$2
+  [ $# -ge 3 ] && message+=" $3"
+  expect_stderr "LBSERIAL: $message"
+}
+
 case_begin "SORT.EXE not beside LBSERIAL: message 1, status 1, swap file left"
 rm -f "$DRIVES/C/ZZYXTYTW.VEV"
 lb_run "$(dialogue_to_drive C)" "$with_prep/LBSERIAL"
-expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
-  "$(loader_screen C:HOUSE.NBR "SORT.EXE is not on the default disk. Aborting.")"
-expect_status 1
-expect_stderr "LBSERIAL: SORT.EXE is not on the default disk. Aborting."
+expect_loader_end C:HOUSE.NBR "SORT.EXE is not on the default disk. Aborting."
 expect_exists "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
 rm -f "$DRIVES/C/ZZYXTYTW.VEV"
 case_end
@@ -240,12 +247,8 @@ case_end
 case_begin "JMP shorter than 256 bytes: message 5, status 1"
 head -c 255 /dev/zero > "$DRIVES/A/JMP"
 lb_run "$(dialogue_to_drive C)" "$BIN/LBSERIAL"
-expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
-  "$(loader_screen C:HOUSE.NBR "An error was encountered reading JMPTABLE. Please run INSTALL" \
-    "to ensure that a correct JMPTABLE is on the program disk.")"
-expect_status 1
-expect_stderr "LBSERIAL: An error was encountered reading JMPTABLE. Please run INSTALL to ensure that \
-a correct JMPTABLE is on the program disk."
+expect_loader_end C:HOUSE.NBR "An error was encountered reading JMPTABLE. Please run INSTALL" \
+  "to ensure that a correct JMPTABLE is on the program disk."
 expect_exists "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
 cp "$WORK/JMP.saved" "$DRIVES/A/JMP"
 rm -f "$DRIVES/C/ZZYXTYTW.VEV"
@@ -271,10 +274,7 @@ lb_drives G
 keys=$(dialogue_to_drive G)
 if lb_can_write_protect; then
   lb_run_write_protected "$DRIVES/G" "$keys" "$BIN/LBSERIAL"
-  expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
-    "$(loader_screen G:HOUSE.NBR "$message2_first" "Aborting.")"
-  expect_status 1
-  expect_stderr "LBSERIAL: $message2_first Aborting."
+  expect_loader_end G:HOUSE.NBR "$message2_first" "Aborting."
   expect_eq "files on G" "$(ls -A "$DRIVES/G")" ""
   case_end
 else
@@ -288,10 +288,7 @@ lb_drives H
 if [ "$(id -u)" -eq 0 ] && unshare -m true 2> /dev/null; then
   lb_run "$(dialogue_to_drive H)" unshare -m sh -c \
     'mount -t tmpfs -o size=16k tmpfs "$1" && shift && exec "$@"' sh "$DRIVES/H" "$BIN/LBSERIAL"
-  expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
-    "$(loader_screen H:HOUSE.NBR "Have run out of space on the data disk. Aborting.")"
-  expect_status 1
-  expect_stderr "LBSERIAL: Have run out of space on the data disk. Aborting."
+  expect_loader_end H:HOUSE.NBR "Have run out of space on the data disk. Aborting."
   case_end
 else
   echo "SKIP $TEST_NAME: $CASE_NAME (needs root and mount namespaces for a small file system)"
@@ -311,12 +308,8 @@ rm -f "$SCREEN" "$DRIVES/C/ZZYXTYTW.VEV"
   printf 'C'
 } | timeout 20 env LBDRIVES="$DRIVES" LBSCREEN="$SCREEN" "$BIN/LBSERIAL" > "$WORK/stdout" 2> "$WORK/stderr"
 RUN_STATUS=$?
-expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
-  "$(loader_screen C:HOUSE.NBR "The file JMPTABLE is not present on the program disk." \
-    "Please run the INSTALL program to put JMPTABLE on the program disk.")"
-expect_status 1
-expect_stderr "LBSERIAL: The file JMPTABLE is not present on the program disk. Please run the \
-INSTALL program to put JMPTABLE on the program disk."
+expect_loader_end C:HOUSE.NBR "The file JMPTABLE is not present on the program disk." \
+  "Please run the INSTALL program to put JMPTABLE on the program disk."
 expect_exists "swap file" "$DRIVES/C/ZZYXTYTW.VEV"
 cp "$WORK/JMP.saved" "$DRIVES/A/JMP"
 rm -f "$DRIVES/C/ZZYXTYTW.VEV"
@@ -328,10 +321,7 @@ case_begin "stale NEWSORT that cannot be removed: message 6, status 1"
 rm -f "$DRIVES/C/HOUSE.NBR" "$DRIVES/C/NEWSORT"
 mkdir -p "$DRIVES/C/NEWSORT"
 lb_run "$(dialogue_to_drive C)" "$BIN/LBSERIAL"
-expect_screen "final screen" "$(snapshot "$SCREEN" -1)" \
-  "$(loader_screen C:HOUSE.NBR "LOADER internal error. Aborting.")"
-expect_status 1
-expect_stderr "LBSERIAL: LOADER internal error. Aborting."
+expect_loader_end C:HOUSE.NBR "LOADER internal error. Aborting."
 expect_absent "report file" "$DRIVES/C/HOUSE.NBR"
 rmdir "$DRIVES/C/NEWSORT"
 case_end
