@@ -128,8 +128,8 @@ class HostRandomFile : public RandomFile {
     if (!writable_ && at + recordLength_ <= kCacheBytes && readBefore_) {
       loadCache();
       std::size_t n = 0;
-      if (at < cacheSize_) {
-        n = std::min<std::size_t>(recordLength_, cacheSize_ - static_cast<std::size_t>(at));
+      if (at < cache_.size()) {
+        n = std::min<std::size_t>(recordLength_, cache_.size() - static_cast<std::size_t>(at));
         std::copy_n(cache_.data() + at, n, out);
       }
       std::fill(out + n, out + recordLength_, std::uint8_t{0});
@@ -158,7 +158,6 @@ class HostRandomFile : public RandomFile {
       cache_.reset();
       throwErrno(EIO, "reading " + what_ + " (the file shrank while it was read)");
     }
-    cacheSize_ = got;
   }
 
   fdio::UniqueFd fd_;
@@ -170,7 +169,6 @@ class HostRandomFile : public RandomFile {
   bool closed_ = false;
   bool readBefore_ = false;                // a read was made straight from the file
   FileBytesBuffer cache_;                  // from the second read: the bytes up to kCacheBytes
-  std::size_t cacheSize_ = 0;
 };
 
 // Report lines are gathered and written in large pieces. A file that stays goes to its

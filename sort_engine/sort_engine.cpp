@@ -2,11 +2,9 @@
 #include "sort_engine/sort_engine.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@ namespace lb {
 namespace {
 
 constexpr const char* kEngineName = "SORT.EXE: ";
+
 std::optional<ParsedSortRequest> readRequest(Drives& drives, std::string& why) {
   const DosPath parameters{'A', kParameterFileName};
   std::string line;
@@ -39,12 +38,7 @@ std::optional<ParsedSortRequest> readRequest(Drives& drives, std::string& why) {
 // straight into a buffer of their size.
 // A register that another program cuts while it is read comes out short: that is a
 // failed read, and no list is written from it.
-struct RegisterBytes {
-  FileBytesBuffer bytes;
-  std::size_t size = 0;
-};
-
-RegisterBytes readRegister(Drives& drives, const DosPath& path) {
+FileBytesBuffer readRegister(Drives& drives, const DosPath& path) {
   if (!drives.exists(path)) throw LbError(ErrorNumber::FileNotFound, "no file " + path.text());
   constexpr std::uint64_t kMostBytes =
       static_cast<std::uint64_t>(kMostSortedRecords) * kCheckRecordLength;
@@ -53,15 +47,13 @@ RegisterBytes readRegister(Drives& drives, const DosPath& path) {
   sizing->close();
   if (length == 0) return {};
   std::unique_ptr<RandomFile> whole = drives.openRandom(path, length, RandomAccess::ReadOnly);
-  RegisterBytes read;
-  read.bytes = FileBytesBuffer(length);
-  whole->readInto(1, read.bytes.data());
+  FileBytesBuffer bytes(length);
+  whole->readInto(1, bytes.data());
   if (whole->size() < length) {
     throw LbError(ErrorNumber::DeviceIoError, path.text() + " shrank while it was read");
   }
   whole->close();
-  read.size = length;
-  return read;
+  return bytes;
 }
 
 // The list is written beside NEWSORT and put in place whole when complete: a report
@@ -82,7 +74,7 @@ int runSortEngine(Drives& drives, std::ostream& diagnostics) {
     return kEngineBadRequest;
   }
   const DosPath input{request->inputDrive, request->inputName};
-  RegisterBytes registerBytes;
+  FileBytesBuffer registerBytes;
   try {
     registerBytes = readRegister(drives, input);
   } catch (const LbError& e) {
@@ -91,7 +83,7 @@ int runSortEngine(Drives& drives, std::ostream& diagnostics) {
     return kEngineNoRegister;
   }
   const std::string list =
-      sortedListText(sortedRecordNumbers(registerBytes.bytes.data(), registerBytes.size, request->keys));
+      sortedListText(sortedRecordNumbers(registerBytes.data(), registerBytes.size(), request->keys));
   registerBytes = {};
   try {
     writeSortedList(drives, *request, list);

@@ -14,8 +14,8 @@ inline constexpr int kEngineNoRegister = 4;      // the input register is missin
 inline constexpr int kEngineListNotWritten = 5;  // the sorted list could not be written
 
 // Reads the first line of A:$$$$$$$$.PRM, orders the register it names and writes
-// the sorted list completely or not at all (a work file on the output drive, closed,
-// then renamed over the output name). A refusal is one line on `diagnostics`.
+// the sorted list completely or not at all (written beside the output name, then
+// renamed over it). A refusal is one line on `diagnostics`.
 int runSortEngine(Drives& drives, std::ostream& diagnostics);
 
 }  // namespace lb

@@ -1,19 +1,14 @@
 // Loading the category texts of a category file and looking them up by category code.
 #include "shared/data/category_table.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace lb {
 
 void CategoryTable::load(LineInput& input, Field field) {
-  std::array<std::string, 71> texts{};
-  for (std::string& text : texts) {
-    std::string label = input.readLine();
-    std::string name = input.readLine();
-    input.readLine();  // the third line of an entry is not used
-    text = field == Field::Label ? std::move(label) : std::move(name);
-  }
-  texts_ = std::move(texts);
+  std::vector<std::string> texts = readEntryLines(input, static_cast<int>(texts_.size()), field);
+  std::move(texts.begin(), texts.end(), texts_.begin());
 }
 
 std::string CategoryTable::lookup(int code) const { return text(code); }
@@ -42,7 +37,7 @@ std::vector<std::string> readEntryLines(LineInput& input, int count, CategoryTab
   for (int k = 0; k < count; ++k) {
     std::string label = input.readLine();
     std::string name = input.readLine();
-    input.readLine();
+    input.readLine();  // the third line of an entry is not used
     texts.push_back(field == CategoryTable::Field::Label ? std::move(label) : std::move(name));
   }
   return texts;

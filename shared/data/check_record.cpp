@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -11,6 +10,7 @@
 #include "shared/data/mbf.h"
 #include "shared/data/record_fields.h"
 #include "shared/number/number_scan.h"
+#include "shared/number/number_text.h"
 
 namespace lb {
 namespace {
@@ -59,38 +59,6 @@ bool splitWholeNumber(long double magnitude, int& account, std::uint64_t& rest) 
   account = static_cast<int>(whole / firstPlace);
   rest = whole % firstPlace;
   return true;
-}
-
-// Any other magnitude in decimal as numbers are normally printed (16 significant
-// digits, the last one rounded, no exponent): its first character (a digit, or '.'
-// below 1) and the text of the others.
-struct DecimalForm {
-  char first = '0';
-  std::string rest;
-};
-
-DecimalForm decimalForm(long double magnitude) {
-  DecimalForm form;
-  if (!std::isfinite(magnitude) || magnitude == 0) return form;  // "0"
-  // d.ddddddddddddddde+x: the 16 digits and the power of ten of the first.
-  char buffer[64];
-  const auto written =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 15);
-  const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
-  const std::size_t e = text.find('e');
-  const std::string digits = std::string(1, text[0]) + std::string(text.substr(2, e - 2));
-  int power = 0;
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), power);
-  if (power < 0) {
-    form.first = '.';
-    return form;
-  }
-  const auto point = static_cast<std::size_t>(power) + 1;  // digits before the point
-  std::string integer = digits.substr(0, std::min(point, digits.size()));
-  integer.resize(point, '0');
-  form.first = digits[0];
-  form.rest = integer.substr(1) + "." + (point < digits.size() ? digits.substr(point) : "");
-  return form;
 }
 
 // The field's bytes put into `text`; a text of that length already (the field of the
@@ -143,11 +111,12 @@ std::optional<CheckNumber> decodeCheckNumber(const CheckRecord& record) {
     if (rest == 0) return std::nullopt;
     return CheckNumber{account, static_cast<long double>(rest)};
   }
-  const DecimalForm form = decimalForm(magnitude);
-  if (form.first < '1' || form.first > '9') return std::nullopt;
-  const long double checkNumber = leadingNumber(form.rest);
+  const std::string text = plainNumberText(magnitude);
+  const char accountDigit = text[0];
+  if (accountDigit < '1' || accountDigit > '9') return std::nullopt;
+  const long double checkNumber = leadingNumber(std::string_view(text).substr(1));
   if (!(checkNumber > 0)) return std::nullopt;
-  return CheckNumber{form.first - '0', checkNumber};
+  return CheckNumber{accountDigit - '0', checkNumber};
 }
 
 ShownDate displayShortDate(std::string_view date) {

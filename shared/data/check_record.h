@@ -35,12 +35,11 @@ struct CheckRecord {
 };
 
 // The account digit and the check number, when the record is a check at all:
-// |accountCheckNumber| written in decimal as numbers are normally printed (16
-// significant digits, no exponent) gives "312" for check 12 of account 3. Its first
-// character is the account digit; "0" or a leading point (a value below 1) is not a
-// check. The rest, read as its leading number (an empty rest reads as 0), is the
-// check number; one not above 0 is not a check. So 7, 30, 0 and 0.5 are not checks,
-// -312 is check 12 of account 3, and 3.5 is check 0.5 of account 3.
+// |accountCheckNumber| written as plainNumberText gives "312" for check 12 of
+// account 3. Its first character is the account digit; "0" or a leading point (a
+// value below 1) is not a check. The rest, read as its leading number (an empty rest
+// reads as 0), is the check number; one not above 0 is not a check. So 7, 30, 0 and
+// 0.5 are not checks, -312 is check 12 of account 3, and 3.5 is check 0.5 of account 3.
 struct CheckNumber {
   int account = 0;          // 1 to 9
   long double number = 0;   // greater than 0

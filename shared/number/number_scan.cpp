@@ -1,15 +1,19 @@
 // The one number scanner: the syntax of a decimal number, then its nearest value.
 #include "shared/number/number_scan.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <system_error>
 
+#include "shared/number/decimal_digits.h"
+
 namespace lb {
 namespace {
+
+using digits::kPowersOfTen;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isExponentLetter(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
@@ -28,17 +32,6 @@ std::string_view digitsAt(std::string_view text, std::size_t& at) {
   while (at < text.size() && isDigit(text[at])) ++at;
   return text.substr(from, at - from);
 }
-
-// 10^0 to 10^19, each exact as a whole number.
-constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
-  std::array<std::uint64_t, 20> powers{};
-  std::uint64_t power = 1;
-  for (std::uint64_t& p : powers) {
-    p = power;
-    power *= 10;
-  }
-  return powers;
-}();
 
 // The power of ten of the number's first significant digit (2 for 345, -2 for 0.012);
 // the exponent's digits are counted up to a bound far beyond every type's range.
