@@ -23,8 +23,6 @@ bool keyNamesRegister(const std::string& key, const std::string& registerKey) {
   return true;
 }
 
-DosPath fileDatePath(ReportSession& s) { return DosPath::parse(s.run.supportDrive + ":FILEDATE"); }
-
 std::int32_t lastRecordInUse(RandomFile& file) {
   const long double n = FileDateRecord::decode(file.read(1)).lastRecordInUse();
   if (n > kLargestRecordNumber) {
@@ -76,7 +74,7 @@ void findOrAskPeriod(ReportSession& s) {
   // disk, still answers for the registers it holds. It is opened for writing only
   // when an entry must be added.
   s.fileDates.reset();
-  const DosPath path = fileDatePath(s);
+  const DosPath path = s.run.supportPath("FILEDATE");
   const ErrorSubject fileDate = fileSubject(path);
   s.fileDates = atStep(step::kOpenFileDate, fileDate, [&] {
     return s.drives().openRandom(path, kFileDateRecordLength, RandomAccess::ReadCreating);
