@@ -39,16 +39,10 @@ const MenuEntry& waitForEntry(Console& console) {
   }
 }
 
-void showError(ProgramContext& context, const LbError& error) {
-  Console& console = context.console;
-  console.clearScreen();
-  if (error.errorNumber() == ErrorNumber::FileNotFound) {
-    console.lineAt(15, kProgramNotOnDisk);
-  } else {
-    console.lineAt(15, "*** ERROR # " + numberItem(number(error.errorNumber())) + " AT LINE NUMBER " +
-                           numberItem(error.step()) + " ***");
-  }
-  sayError(context, error);
+// The menu's own error-number line: "*** ERROR #  61  AT LINE NUMBER  40  ***".
+std::string menuErrorLine(const LbError& error) {
+  return "*** ERROR # " + numberItem(number(error.errorNumber())) + " AT LINE NUMBER " + numberItem(error.step()) +
+         " ***";
 }
 
 }  // namespace
@@ -67,7 +61,7 @@ void runReportMenu(ProgramContext& context) {
     try {
       atStep(kStartStep, [&] { context.programs.start(entry.program); });
     } catch (const LbError& e) {
-      showError(context, e);
+      showErrorLine(context, e, kProgramNotOnDisk, menuErrorLine(e));
     }
   }
 }

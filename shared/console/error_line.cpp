@@ -11,19 +11,16 @@ std::string errorNumberLine(const LbError& error) {
          numberItem(error.step()) + " ***";
 }
 
-void sayError(ProgramContext& context, const LbError& error) {
+void showErrorLine(ProgramContext& context, const LbError& error, std::string_view notOnDiskMessage,
+                   std::string_view numberLine) {
+  Console& console = context.console;
+  console.clearScreen();
+  console.lineAt(15, error.errorNumber() == ErrorNumber::FileNotFound ? notOnDiskMessage : numberLine);
   context.notes.say(plainErrorLine(error, context.drives));
 }
 
 void showErrorLine(ProgramContext& context, const LbError& error, std::string_view notOnDiskMessage) {
-  Console& console = context.console;
-  console.clearScreen();
-  if (error.errorNumber() == ErrorNumber::FileNotFound) {
-    console.lineAt(15, notOnDiskMessage);
-  } else {
-    console.lineAt(15, errorNumberLine(error));
-  }
-  sayError(context, error);
+  showErrorLine(context, error, notOnDiskMessage, errorNumberLine(error));
 }
 
 }  // namespace lb

@@ -15,11 +15,11 @@ namespace lb {
 std::string errorNumberLine(const LbError& error);
 
 // Clears the screen and shows at column 15 `notOnDiskMessage` for file not found
-// (53), the error-number line for any other error; says the error in plain words
-// through the context's notes.
+// (53), `numberLine` for any other error; says the error in plain words through the
+// context's notes.
+void showErrorLine(ProgramContext& context, const LbError& error, std::string_view notOnDiskMessage,
+                   std::string_view numberLine);
+// The same with the error-number line.
 void showErrorLine(ProgramContext& context, const LbError& error, std::string_view notOnDiskMessage);
-
-// The plain-words line of an error shown on the screen, through the context's notes.
-void sayError(ProgramContext& context, const LbError& error);
 
 }  // namespace lb

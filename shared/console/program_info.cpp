@@ -137,6 +137,20 @@ void exitSection(std::ostream& out, const ProgramDescription& program) {
   wrap(out, "  128+N  ", "     ", "ended by signal N (130 for Ctrl+C, 143 for SIGTERM)");
 }
 
+// "NAME (checkbook reports) VERSION", the --version line of a program or a tool.
+std::string versionLine(std::string_view name) {
+  return std::string(name) + " (checkbook reports) " + std::string(suiteVersion()) + "\n";
+}
+
+// The answer to --help or --version on `out`: status 0, or 1 with a line on `err` when
+// it cannot be written (a full disk, a closed pipe).
+int writeAnswer(std::string_view name, std::string_view answer, std::ostream& out, std::ostream& err) {
+  out << answer << std::flush;
+  if (out) return 0;
+  err << name << ": cannot write to standard output\n";
+  return 1;
+}
+
 }  // namespace
 
 std::string_view suiteVersion() { return LB_VERSION; }
@@ -166,9 +180,7 @@ std::string helpText(const ProgramDescription& program) {
   return out.str();
 }
 
-std::string versionText(const ProgramDescription& program) {
-  return std::string(program.name) + " (checkbook reports) " + std::string(suiteVersion()) + "\n";
-}
+std::string versionText(const ProgramDescription& program) { return versionLine(program.name); }
 
 std::optional<int> answerToolCommandLine(std::string_view name, const std::string& refusal, bool help,
                                          bool version, std::string_view usage, std::ostream& out,
@@ -178,14 +190,7 @@ std::optional<int> answerToolCommandLine(std::string_view name, const std::strin
     return 1;
   }
   if (!help && !version) return std::nullopt;
-  if (help) {
-    out << usage;
-  } else {
-    out << name << " (checkbook reports) " << suiteVersion() << "\n";
-  }
-  if (out.flush()) return 0;
-  err << name << ": cannot write to standard output\n";
-  return 1;
+  return writeAnswer(name, help ? std::string(usage) : versionLine(name), out, err);
 }
 
 std::optional<int> answerCommandLine(int argc, const char* const* argv,
@@ -194,10 +199,7 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv,
   if (argc <= 1) return std::nullopt;
   const std::string_view argument = argv[1];
   if (argc == 2 && (argument == "--help" || argument == "--version")) {
-    out << (argument == "--help" ? helpText(program) : versionText(program)) << std::flush;
-    if (out) return 0;
-    err << program.name << ": cannot write to standard output\n";  // a full disk, a closed pipe
-    return 1;
+    return writeAnswer(program.name, argument == "--help" ? helpText(program) : versionText(program), out, err);
   }
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];

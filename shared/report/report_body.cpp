@@ -33,7 +33,7 @@ void ReportBody::showProgress() {
 }
 
 ErrorSubject ReportBody::supportFile(const char* name) const {
-  return fileSubject(DosPath::parse(session_.run.supportDrive + ":" + name));
+  return fileSubject(session_.run.supportPath(name));
 }
 
 const AccountRecord& ReportBody::readAccount(int number) {

@@ -138,7 +138,7 @@ void chooseCategoryFile(ReportSession& s) {
     DosPath path;
     try {
       input = atStep(step::kOpenCategoryFile, [&] {
-        path = DosPath::parse(s.run.supportDrive + ":" + s.run.categoryFileName + ".CDE");
+        path = s.run.supportPath(s.run.categoryFileName + ".CDE");
         return s.drives().openLineInput(path);
       });
     } catch (const LbError&) {

@@ -23,8 +23,6 @@ bool keyNamesRegister(const std::string& key, const std::string& registerKey) {
   return true;
 }
 
-DosPath fileDatePath(ReportSession& s) { return DosPath::parse(s.run.supportDrive + ":FILEDATE"); }
-
 std::int32_t lastRecordInUse(RandomFile& file) {
   const long double n = FileDateRecord::decode(file.read(1)).lastRecordInUse();
   if (n > kLargestRecordNumber) {
@@ -76,9 +74,10 @@ void findOrAskPeriod(ReportSession& s) {
   // disk, still answers for the registers it holds. It is opened for writing only
   // when an entry must be added.
   s.fileDates.reset();
-  const ErrorSubject fileDate = fileSubject(fileDatePath(s));
+  const DosPath path = s.run.supportPath("FILEDATE");
+  const ErrorSubject fileDate = fileSubject(path);
   s.fileDates = atStep(step::kOpenFileDate, fileDate, [&] {
-    return s.drives().openRandom(fileDatePath(s), kFileDateRecordLength, RandomAccess::ReadCreating);
+    return s.drives().openRandom(path, kFileDateRecordLength, RandomAccess::ReadCreating);
   });
   RandomFile& file = *s.fileDates;
   const std::string registerKey = s.run.registerKey();
@@ -99,7 +98,6 @@ void findOrAskPeriod(ReportSession& s) {
   askBothDates(s);
   // The entry goes after the last record in use as it stands now: another program on
   // the same support drive may have added one while the dates were asked.
-  const DosPath path = fileDatePath(s);
   const std::unique_ptr<DriveLock> lock = s.drives().lockDrives(std::string(1, path.drive));
   s.fileDates.reset();
   s.fileDates = atStep(step::kOpenFileDate, fileDate, [&] {

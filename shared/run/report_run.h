@@ -28,6 +28,9 @@ struct ReportRun {
   std::string registerKey() const { return std::string(1, registerDrive) + ":" + registerName; }
   // "B:HOUSE.LBD".
   DosPath registerPath() const { return {registerDrive, registerName + ".LBD"}; }
+  // "A:ACCTLST", a file of the support drive; DosPath::parse refuses a support drive
+  // that is no letter A to L.
+  DosPath supportPath(const std::string& name) const { return DosPath::parse(supportDrive + ":" + name); }
 };
 
 }  // namespace lb

@@ -31,14 +31,7 @@ class ReportSink {
   // so this stays in the caller.
   void line(std::string_view text) {
     if (!out_) throwClosed();
-    try {
-      out_->writeLine(text);
-    } catch (const LbError& e) {
-      // A failure without a step or a subject of its own gets the sink's, as atStep() gives them.
-      if (e.step() != 0 && !e.subject().empty()) throw;
-      const LbError stepped = e.step() != 0 ? e : e.atStep(steps_.write);
-      throw e.subject().empty() ? stepped.about(subject_) : stepped;
-    }
+    atStep(steps_.write, subject_, [&] { out_->writeLine(text); });
   }
   // Flushes, syncs and closes; the output is then complete. A second close does nothing.
   // A write of the lines before the last piece that failed is a failure of the write

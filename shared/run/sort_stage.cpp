@@ -36,7 +36,7 @@ std::unique_ptr<RandomFile> openSupportRecords(ReportSession& s, const char* nam
                                                int step) {
   std::optional<DosPath> path;  // none when the support drive is no drive letter (64)
   return atStep(step, [&] { return path ? fileSubject(*path) : ErrorSubject{}; }, [&] {
-    path = DosPath::parse(s.run.supportDrive + ":" + name);
+    path = s.run.supportPath(name);
     return s.drives().openRandom(*path, length, RandomAccess::ReadCreating);
   });
 }
