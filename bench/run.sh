@@ -95,6 +95,24 @@ write_sort_request() {
     > "$1/A/\$\$\$\$\$\$\$\$.PRM"
 }
 
+# The median in ms of the run times (in seconds, one a line) on standard input, and the
+# quickest into $work/min.
+median_of() {
+  sort -n | awk -v min="$work/min" '{ t[NR] = $1 * 1000 }
+    END { printf "%.2f\n", t[1] > min
+          m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.2f", m }'
+}
+
+# One timed run of a bash command: its wall time in seconds.
+timed_run() {
+  local start end
+  sync
+  start=$EPOCHREALTIME
+  eval "$1" > /dev/null 2>&1
+  end=$EPOCHREALTIME
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f\n", b - a }'
+}
+
 # Median wall time in ms of a bash command: hyperfine when there, else a timed loop.
 # The quickest run's time goes to $work/min, for the row that shows the median.
 # Each run starts with nothing left for the disk to write (sync, untimed), as a run
@@ -114,19 +132,9 @@ median_ms() {
     awk -v s="$seconds" 'BEGIN { printf "%.2f", s * 1000 }'
     return 0
   fi
-  local i start end times=()
+  local i
   bash -c "$command" > /dev/null 2>&1
-  for ((i = 0; i < runs; i++)); do
-    sync
-    start="$(date +%s%N)"
-    bash -c "$command" > /dev/null 2>&1
-    end="$(date +%s%N)"
-    times+=($((end - start)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk 'NR == 1 { printf "%.2f\n", $1 / 1e6 }' > "$work/min"
-  printf '%s\n' "${times[@]}" | sort -n |
-    awk '{ t[NR] = $1 } END { m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2;
-                            printf "%.2f", m / 1e6 }'
+  for ((i = 0; i < runs; i++)); do timed_run "bash -c $(q "$command")"; done | median_of
 }
 
 # Peak resident memory in KB of a bash command's own program (GNU time), or "-".
@@ -323,24 +331,6 @@ ratio "ledger register" "$ledger_register_ms" "LBSUMS" "$sums_ms"
 # block after the other, keeps a drift of the machine (other load, the disk's state)
 # from falling on one side.
 paired_rounds=60
-
-# The median in ms of the run times (in seconds, one a line) on standard input, and the
-# quickest into $work/min.
-median_of() {
-  sort -n | awk -v min="$work/min" '{ t[NR] = $1 * 1000 }
-    END { printf "%.2f\n", t[1] > min
-          m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.2f", m }'
-}
-
-# One timed run of a bash command: its wall time in seconds.
-timed_run() {
-  local start end
-  sync
-  start=$EPOCHREALTIME
-  eval "$1" > /dev/null 2>&1
-  end=$EPOCHREALTIME
-  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f\n", b - a }'
-}
 
 paired() {
   local label="$1" program="$2" keys="$3" base_cmd this_cmd base_ms this_ms round

@@ -1,12 +1,8 @@
 // Parsing lbchart's options and the names of its category and totals files.
 #include "chart_image/chart_image_options.h"
 
-#include <string_view>
-
 #include "chart_image/markup_text.h"
-#include "platform/error.h"
 #include "shared/console/command_line.h"
-#include "shared/console/console.h"
 
 namespace lb::chart_image {
 

@@ -22,7 +22,6 @@ using lb::exporting::ExportOutput;
 
 namespace {
 
-
 ExportOutput openOutput(HostDrives& drives, const ChartInputs& inputs, const std::string& path) {
   if (path == "-") return ExportOutput::toStandardOutput();
   exporting::refuseInputAsOutput(drives, inputs.filesRead, path, "lbchart");

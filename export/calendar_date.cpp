@@ -1,16 +1,10 @@
 // Stored register dates read as calendar dates, and the forms the exported files write.
 #include "export/calendar_date.h"
 
-
 namespace lb::exporting {
 namespace {
 
 bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
-}
 
 // Two characters as a number, a blank counting as a leading zero; -1 when one is
 // neither, or both are blanks.
@@ -54,14 +48,23 @@ std::string joined(int a, int aWidth, int b, int bWidth, int c, int cWidth, char
 
 }  // namespace
 
+int daysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+int windowYear(int yy, int firstYear) {
+  const int century = firstYear - ((firstYear % 100) + 100) % 100;
+  const int year = century + yy;
+  return year < firstYear ? year + 100 : year;
+}
+
 std::optional<CalendarDate> readStoredDate(std::string_view stored, int firstYear) {
   const int yy = twoDigits(stored, 0);
   const int month = twoDigits(stored, 3);
   const int day = twoDigits(stored, 6);
   if (yy < 0 || month < 1 || month > 12 || day < 1) return std::nullopt;
-  const int century = firstYear - ((firstYear % 100) + 100) % 100;
-  int year = century + yy;
-  if (year < firstYear) year += 100;
+  const int year = windowYear(yy, firstYear);
   if (day > daysInMonth(year, month)) return std::nullopt;
   return CalendarDate{.year = year, .month = month, .day = day};
 }

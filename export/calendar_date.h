@@ -19,6 +19,12 @@ struct CalendarDate {
   auto operator<=>(const CalendarDate&) const = default;
 };
 
+// The days the month has in the year: 28 or 29 for February, by the Gregorian leap years.
+int daysInMonth(int year, int month);
+
+// The year of firstYear to firstYear + 99 that ends in the two digits `yy` (0 to 99).
+int windowYear(int yy, int firstYear);
+
 // Characters 1-2, 4-5 and 7-8 of the stored date are the year, month and day; a blank
 // stands for a leading zero ("82- 2- 5" is 82-02-05), the separators are not read. The
 // year YY is the one of firstYear to firstYear + 99 that ends in YY. No date: a field

@@ -1,9 +1,6 @@
 // Parsing lbexport's options and its register and category file names.
 #include "export/export_options.h"
 
-#include <cctype>
-#include <string_view>
-
 #include "shared/console/command_line.h"
 
 namespace lb::exporting {

@@ -87,9 +87,10 @@ void AccountPlan::plan(const std::vector<ImportEntry>& entries, const std::strin
       digit = next;
     }
     if (digit > kMostAccounts) {
-      throw ImportFailure(inputName + ":" + std::to_string(entry.line) + ": a tenth account \"" +
-                          (entry.accountName.empty() ? key : entry.accountName) +
-                          "\": a register's accounts are 1 to 9 (ACCTLST records in use: " + std::to_string(oldRecords) + ")");
+      throw lineFailure(inputName, entry.line,
+                        "a tenth account \"" + (entry.accountName.empty() ? key : entry.accountName) +
+                            "\": a register's accounts are 1 to 9 (ACCTLST records in use: " +
+                            std::to_string(oldRecords) + ")");
     }
     assigned.insert(digit);
     digitByKey_.emplace(key, digit);

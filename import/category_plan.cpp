@@ -29,8 +29,7 @@ void CategoryPlan::plan(const std::vector<ImportEntry>& entries, const std::stri
     if (byName_.contains(key)) continue;
     while (next <= 71 && used_[static_cast<std::size_t>(next)]) ++next;
     if (next > 71) {
-      throw ImportFailure(inputName + ":" + std::to_string(entry.line) + ": a 72nd category \"" + key +
-                          "\": a category file holds 71");
+      throw lineFailure(inputName, entry.line, "a 72nd category \"" + key + "\": a category file holds 71");
     }
     used_[static_cast<std::size_t>(next)] = true;
     const Cp437Text name = toCp437(key);

@@ -46,7 +46,7 @@ int resolve(const ColumnRef& ref, const std::vector<std::string>* header, const 
     if (bar == std::string_view::npos) break;
     alternatives.remove_prefix(bar + 1);
   }
-  if (ref.given) throw ImportFailure(inputName + ":1: no column \"" + ref.spec + "\" in the header row");
+  if (ref.given) throw lineFailure(inputName, 1, "no column \"" + ref.spec + "\" in the header row");
   return kNone;
 }
 

@@ -24,7 +24,7 @@ class RowReader {
 
  private:
   [[noreturn]] void fail(int line, const std::string& what) const {
-    throw ImportFailure(inputName_ + ":" + std::to_string(line) + ": " + what);
+    throw lineFailure(inputName_, line, what);
   }
 
   CsvRow nextRow() {

@@ -8,22 +8,14 @@
 namespace lb::importing {
 
 using exporting::CalendarDate;
+using exporting::daysInMonth;
+using exporting::windowYear;
 
 namespace {
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 bool isCalendarDate(const CalendarDate& date) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1) return false;
-  const int days = date.month == 2 && isLeapYear(date.year) ? 29 : kDays[date.month - 1];
-  return date.day <= days;
-}
-
-int windowYear(int twoDigits, int firstYear) {
-  const int century = firstYear - firstYear % 100;
-  const int year = century + twoDigits;
-  return year < firstYear ? year + 100 : year;
+  return date.day <= daysInMonth(date.year, date.month);
 }
 
 // Up to `most` digits from `at` (at least `least`), blanks in front skipped.

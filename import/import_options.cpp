@@ -1,12 +1,11 @@
 // Parsing lbimport's options, its register name and its column options.
 #include "import/import_options.h"
 
-#include <functional>
 #include <map>
+#include <stdexcept>
 
 #include "import/date_text.h"
 #include "shared/console/command_line.h"
-#include "platform/drives.h"
 
 namespace lb::importing {
 

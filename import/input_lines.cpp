@@ -45,8 +45,8 @@ std::vector<std::string_view> splitInputLines(std::string_view bytes, const std:
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.size() > kLongestLine) {
-      throw ImportFailure(inputName + ":" + std::to_string(lines.size() + 1) + ": a line longer than " +
-                          std::to_string(kLongestLine / 1024) + " KiB");
+      throw lineFailure(inputName, static_cast<int>(lines.size() + 1),
+                        "a line longer than " + std::to_string(kLongestLine / 1024) + " KiB");
     }
     lines.push_back(line);
   }

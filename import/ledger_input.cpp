@@ -69,7 +69,7 @@ std::vector<Transaction> group(const std::vector<CsvRow>& rows, LedgerCsvKind ki
   std::size_t columns = 8;
   if (kind == LedgerCsvKind::Hledger) {
     if (rows.empty() || rows[0].fields.empty() || trimmed(rows[0].fields[0]) != "txnidx") {
-      throw ImportFailure(problems.inputName() + ":1: not the CSV of hledger print -O csv (no txnidx header)");
+      throw lineFailure(problems.inputName(), 1, "not the CSV of hledger print -O csv (no txnidx header)");
     }
     first = 1;
     columns = 10;

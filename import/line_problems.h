@@ -19,7 +19,7 @@ class LineProblems {
 
   // Without --skip-bad: an ImportFailure "NAME:LINE: WHAT". With it: kept for the list.
   void bad(int line, const std::string& what) {
-    if (!skipBad_) throw ImportFailure(inputName_ + ":" + std::to_string(line) + ": " + what);
+    if (!skipBad_) throw lineFailure(inputName_, line, what);
     problems_.push_back({line, what});
   }
   const std::vector<LineProblem>& leftOut() const { return problems_; }

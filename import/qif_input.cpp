@@ -72,8 +72,8 @@ class QifReader {
     }
     switch (section_) {
       case Section::None:
-        throw ImportFailure(problems_.inputName() + ":" + std::to_string(number) +
-                            ": a transaction before any !Type line (is this an interchange file?)");
+        throw lineFailure(problems_.inputName(), number,
+                          "a transaction before any !Type line (is this an interchange file?)");
       case Section::Skipped: return;
       case Section::Account: accountLine(line); return;
       case Section::Transactions: transactionLine(number, line); return;

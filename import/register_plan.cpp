@@ -129,7 +129,7 @@ class Descriptions {
   std::int16_t numberOf(const std::string& text, int line, const std::string& inputName) {
     if (text.empty()) return 0;
     if (const auto found = numbers_.find(text); found != numbers_.end()) return found->second;
-    if (next_ > 32767) throw ImportFailure(inputName + ":" + std::to_string(line) + ": SPCDESC is full (32,767 descriptions)");
+    if (next_ > 32767) throw lineFailure(inputName, line, "SPCDESC is full (32,767 descriptions)");
     const auto number = static_cast<std::int16_t>(next_++);
     bytes_ += asText(SpecialDescriptionRecord{text}.encode());
     numbers_.emplace(text, number);
@@ -170,8 +170,8 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
   }
   if (kept.empty()) throw ImportFailure(name + ": no transactions to import");
   if (kept.size() > static_cast<std::size_t>(kMostRecords)) {
-    throw ImportFailure(name + ":" + std::to_string(kept[kMostRecords].line) +
-                        ": more than 32,766 transactions; a register holds 32,766 and its end marker");
+    throw lineFailure(name, kept[kMostRecords].line,
+                      "more than 32,766 transactions; a register holds 32,766 and its end marker");
   }
 
   CategoryPlan categories;
@@ -226,8 +226,9 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
   }
   const std::int16_t firstCode = categories.codeOf(kept.front());
   if (firstCode < 1 || firstCode > 75) {
-    throw ImportFailure(name + ":" + std::to_string(kept.front().line) + ": the first record's category code " +
-                        std::to_string(firstCode) + " is not 1 to 75, so the reports would not take the file for a register");
+    throw lineFailure(name, kept.front().line,
+                      "the first record's category code " + std::to_string(firstCode) +
+                          " is not 1 to 75, so the reports would not take the file for a register");
   }
   CheckRecord marker;
   marker.payeeName = std::string(kEndMarker);
