@@ -17,7 +17,6 @@
 namespace lb::importing {
 namespace {
 
-constexpr std::string_view kEndMarker = "||||||||";
 constexpr Picture kCheckAmount{" $$#####,.##"};
 constexpr Picture kDepositAmount{"(**$####,.##)"};
 constexpr std::size_t kPayeeWidth = 19;
@@ -162,7 +161,7 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
                                    " is wider than the reports' amount field (at most 999,999.99)");
       continue;
     }
-    if (toCp437(entry.payee).bytes.starts_with(kEndMarker)) {
+    if (toCp437(entry.payee).bytes.starts_with(kEndMarkerText)) {
       problems.bad(entry.line, "payee " + inQuotes(entry.payee) + " begins with \"||||||||\", the register's end marker");
       continue;
     }
@@ -230,10 +229,7 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
                       "the first record's category code " + std::to_string(firstCode) +
                           " is not 1 to 75, so the reports would not take the file for a register");
   }
-  CheckRecord marker;
-  marker.payeeName = std::string(kEndMarker);
-  marker.categoryCode = 1;
-  const auto markerBytes = marker.encode();
+  const auto markerBytes = endMarkerRecord().encode();
   plan.registerBytes.append(markerBytes.begin(), markerBytes.end());
   plan.records = static_cast<int>(kept.size());
 

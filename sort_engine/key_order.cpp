@@ -26,11 +26,9 @@ namespace {
 // register order.
 
 constexpr std::size_t kPayeeOffset = 16;
-constexpr char kEndMarker[] = "||||||||";
-constexpr std::size_t kEndMarkerLength = sizeof(kEndMarker) - 1;
 
 bool isEndMarkerRecord(const std::uint8_t* record) {
-  return std::memcmp(record + kPayeeOffset, kEndMarker, kEndMarkerLength) == 0;
+  return std::memcmp(record + kPayeeOffset, kEndMarkerText.data(), kEndMarkerText.size()) == 0;
 }
 
 // An MBF double (byte 7 the exponent, bit 7 of byte 6 the sign, then 55 fraction

@@ -73,7 +73,7 @@ void enterAsTheyCome(std::vector<CheckRecord>& records) {
 std::vector<CheckRecord> registerOf(const std::vector<YearEntry>& entries) {
   std::vector<CheckRecord> records = numbered(entries);
   enterAsTheyCome(records);
-  records.push_back(endMarker());
+  records.push_back(endMarkerRecord());
   return records;
 }
 
@@ -99,13 +99,6 @@ std::vector<CheckRecord> benchmarkRegister(std::size_t count) {
                                 " checks and deposits besides the end marker");
   }
   return registerOf(manyYears(count));
-}
-
-CheckRecord endMarker() {
-  CheckRecord marker;
-  marker.payeeName = "||||||||";
-  marker.categoryCode = 1;
-  return marker;
 }
 
 }  // namespace lb::demo

@@ -18,8 +18,4 @@ std::vector<CheckRecord> householdRegister();
 // many of its years laid over 2026 as needed, then the end marker.
 std::vector<CheckRecord> benchmarkRegister(std::size_t count);
 
-// "||||||||" starting the payee name; category 1, so that a register holding only
-// the marker still passes the register test.
-CheckRecord endMarker();
-
 }  // namespace lb::demo

@@ -127,7 +127,14 @@ ShownDate displayShortDate(std::string_view date) {
 }
 
 bool isEndMarker(const CheckRecord& record) {
-  return std::string_view(record.payeeName).starts_with("||||||||");
+  return std::string_view(record.payeeName).starts_with(kEndMarkerText);
+}
+
+CheckRecord endMarkerRecord() {
+  CheckRecord marker;
+  marker.payeeName = std::string(kEndMarkerText);
+  marker.categoryCode = 1;
+  return marker;
 }
 
 }  // namespace lb

@@ -64,7 +64,14 @@ inline ShownDate displayDate(std::string_view date) {
   return ShownDate{{stored[3], stored[4], stored[5], stored[6], stored[7], stored[2], stored[0], stored[1]}};
 }
 
-// The payee name begins with "||||||||".
+// The text an end marker's payee name begins with.
+inline constexpr std::string_view kEndMarkerText = "||||||||";
+
+// The payee name begins with kEndMarkerText.
 bool isEndMarker(const CheckRecord& record);
+
+// The end marker written after a register's last record: its payee name and category 1,
+// so that a register holding only the marker still has a first category the reports take.
+CheckRecord endMarkerRecord();
 
 }  // namespace lb
