@@ -50,6 +50,8 @@ class DateGroups : public GroupHooks {
     date_ = first.date;
     printedDate_ = displayDate(first.date);
     if (leadingNumber(printedDate_) < 1) return false;
+    dateColumn_.clear();
+    formatPicture(dateColumn_, kDate, printedDate_);
     writeStarBanner(line_, printedDate_);
     return true;
   }
@@ -59,7 +61,7 @@ class DateGroups : public GroupHooks {
   void reportRecord(const CheckRecord& record) override {
     line_.spaceLine();
     body_.screen().line(printedDate_);
-    line_.picture(kDate, printedDate_);
+    line_.text(dateColumn_);
     const std::optional<CheckNumber> number = decodeCheckNumber(record);
     if (!number) {
       line_.leavePending();
@@ -95,6 +97,7 @@ class DateGroups : public GroupHooks {
   const std::string closeLine_;
   std::string date_;         // the open group's stored date
   std::string printedDate_;  // and its printed form
+  std::string dateColumn_;   // and the detail lines' date column, the same for all of them
 };
 
 // The beginning balance line, below the opening.
