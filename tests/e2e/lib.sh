@@ -157,7 +157,6 @@ expect_absent() {  # DESC PATH
   [ ! -e "$2" ] || case_err "$1: $2 exists"
 }
 
-# The file holds exactly the bytes of the expected file; on a difference both are shown line by line.
 # Starts COMMAND (stdin as given to this call) in the background under strace with every
 # fsync held for a second, and waits until a file matching GLOB appears: $CAUGHT is then the
 # traced program's process id (empty when no such file appeared), $TRACER strace's. Only
@@ -213,6 +212,7 @@ expect_no_temporaries() {  # DRIVE...: no temporary file of a file being replace
   done
 }
 
+# The file holds exactly the bytes of the expected file; on a difference both are shown line by line.
 expect_bytes() {  # DESC ACTUAL_FILE EXPECTED_FILE
   if [ ! -f "$2" ]; then
     case_err "$1: $2 was not written"
@@ -288,7 +288,6 @@ expect_no_screens_line() {  # DESC FILE TEXT
 
 # ---- LBMENU ---------------------------------------------------------------------------------
 
-# The menu prints the banner, 10 blank lines and then 16 more lines before the cursor line,
 # The menu from its "To To Prepare Report, Press" line (on row P) down, plus the rows given
 # after P: the report lines follow three blank rows, the M and X lines two more.
 lbmenu_screen_from() {  # P [ROW TEXT ...]
