@@ -132,4 +132,23 @@ class FailingFileCalls : public FileCalls {
   int failedErrno_ = 0;
 };
 
+// Each call on the way of putting a file in place whole failing in turn, with an error a
+// disk gives: the write, sync and close of the new file under its temporary name, the
+// rename over the old one, and the open and sync of its directory, after which the new
+// file already stands at its name.
+struct ReplacingFault {
+  const char* what;
+  FileCall call;
+  int error;
+  bool newInPlace;
+};
+inline constexpr ReplacingFault kReplacingFaults[] = {
+    {"write", FileCall::Write, ENOSPC, false},
+    {"sync", FileCall::Sync, EIO, false},
+    {"close", FileCall::Close, EDQUOT, false},
+    {"rename", FileCall::Rename, EROFS, false},
+    {"directory open", FileCall::OpenDirectory, EMFILE, true},
+    {"directory sync", FileCall::SyncDirectory, EIO, true},
+};
+
 }  // namespace lb
