@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "run/run_fixture.h"
@@ -35,10 +36,12 @@ class DateReport : public ::testing::Test {
                          registerRecord(1104, "", "BLANK DATE", 40, 1) + endMarker());
     f.temp.writeFile('B', "FILEDATE", " 3" + blanks(24) + blanks(26) + "B:HOUSE   1-1-82  12-31-82");
   }
-  // The engine's list for this report: these lines, as NEWSORT.
-  void sortedList(const std::string& lines) {
+  // The engine's list for this report: these lines, as NEWSORT; then `afterSort` (a drive
+  // fault armed there counts the calls from the end of the sort).
+  void sortedList(const std::string& lines, std::function<void()> afterSort = [] {}) {
     f.programs.onRun = [=, this](const std::string&) {
       f.temp.writeFile('C', "NEWSORT", lines);
+      afterSort();
       return 0;
     };
   }
@@ -129,11 +132,7 @@ TEST_F(DateReport, PrinterFailingPartWay) {
 
 TEST_F(DateReport, FullReportDrive) {
   // ACCTLST, register, NEWSORT, SPCDESC, then the report file; its fourth write fails.
-  f.programs.onRun = [this](const std::string&) {
-    f.temp.writeFile('C', "NEWSORT", "1\r\n2\r\n5\r\n");
-    f.drives.failAt(FaultyDrives::Op::Write, 4, ErrorNumber::DiskFull);
-    return 0;
-  };
+  sortedList("1\r\n2\r\n5\r\n", [this] { f.drives.failAt(FaultyDrives::Op::Write, 4, ErrorNumber::DiskFull); });
   f.run(lbchronProgram(), kToDisk);
   EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  61  AT LINE NUMBER:  700  ***"));
   EXPECT_EQ(report(), " \r\n \r\n \r\n");
@@ -141,11 +140,7 @@ TEST_F(DateReport, FullReportDrive) {
 }
 
 TEST_F(DateReport, WriteProtectedReportDrive) {
-  f.programs.onRun = [this](const std::string&) {
-    f.temp.writeFile('C', "NEWSORT", "1\r\n5\r\n");
-    f.drives.failAt(FaultyDrives::Op::Open, 5, ErrorNumber::DiskWriteProtected);
-    return 0;
-  };
+  sortedList("1\r\n5\r\n", [this] { f.drives.failAt(FaultyDrives::Op::Open, 5, ErrorNumber::DiskWriteProtected); });
   f.run(lbchronProgram(), kToDisk);
   EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  70  AT LINE NUMBER:  550  ***"));
   EXPECT_FALSE(f.temp.hasFile('C', "HOUSE.DTE"));
