@@ -3,6 +3,7 @@
 #   lb_init NAME BIN_DIR        temp work dir $WORK (removed on exit), $BIN, $DRIVES, $SCREEN
 #   lb_drives LETTER...         make drive directories under $DRIVES
 #   lb_program_disk SUPPORT     A:DISKDRVE naming the support drive, a 256-byte A:JMP
+#   lb_one_check_disks LETTER.. that program disk and drive B with a register of one check
 #   lb_run KEYS PROGRAM [ARG..] keys (backslash escapes as printf %b) on stdin, with LBDRIVES and
 #                               LBSCREEN set; $RUN_STATUS, stdout in $WORK/stdout. Every register
 #                               (*.LBD on any drive) must have the same bytes afterwards.
@@ -50,6 +51,23 @@ lb_program_disk() {
   lb_drives A
   printf '%s\r\n' "$1" > "$DRIVES/A/DISKDRVE"
   head -c 256 /dev/zero > "$DRIVES/A/JMP"
+}
+
+# The one-check disks of the dialogue tests: the program disk naming B and, on B, the register
+# HOUSE (check 1101 to GROCER, $12.50, category 1), its category file (FOOD) and FILEDATE with
+# HOUSE's period 1-1-82 to 12-31-82; the other drives named are made empty.
+lb_one_check_disks() {  # [LETTER...]
+  lb_program_disk B
+  lb_drives B "$@"
+  printf '1101\t82-02-15\tGROCER\tFOOD\t12.5\t1\t0\n9999999\t99-99-99\t||||||||\t\t0\t1\t0\n' |
+    lb_make register "$DRIVES/B/HOUSE.LBD"
+  printf 'FOOD\n' | lb_make categories "$DRIVES/B/HOUSE.CDE"
+  printf ' 3\t1-1-82\t12-31-82\nZERO\nB:HOUSE\t1-1-82\t12-31-82\n' | lb_make filedate "$DRIVES/B/FILEDATE"
+}
+
+# The totals file of that register as its category report writes it.
+lb_one_check_totals() {  # FILE
+  printf ' 1\r\n 12.5\r\n 72\r\n 73\r\n1-1-82\r\n12-31-82\r\nX\r\n' > "$1"
 }
 
 # Copies of the named executables in a directory of their own, so that a program can be run
