@@ -22,6 +22,7 @@
 #include <errno.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "platform/file_calls.h"
@@ -150,5 +151,22 @@ inline constexpr ReplacingFault kReplacingFaults[] = {
     {"directory open", FileCall::OpenDirectory, EMFILE, true},
     {"directory sync", FileCall::SyncDirectory, EIO, true},
 };
+
+// A new file's first write failing, or its drive's directory failing to open (to make the
+// file last), with the error number a program shows for each.
+struct BelowTheDrivesFault {
+  const char* what;
+  FileCall call;
+  int error;
+  int errorNumber;
+};
+inline constexpr BelowTheDrivesFault kBelowTheDrivesFaults[] = {
+    {"the first write, disk full", FileCall::Write, ENOSPC, 61},
+    {"the first write, device error", FileCall::Write, EIO, 57},
+    {"the drive directory, too many open files", FileCall::OpenDirectory, EMFILE, 67},
+    {"the drive directory, access refused", FileCall::OpenDirectory, EACCES, 70},
+};
+// Named by its `what` in the parameters of a test.
+inline void PrintTo(const BelowTheDrivesFault& fault, std::ostream* os) { *os << fault.what; }
 
 }  // namespace lb
