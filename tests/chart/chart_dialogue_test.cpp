@@ -35,12 +35,7 @@ struct ChartFixture : ProgramWorld {
     device.addKeys(keys);
     return runProgramBody(context, startChartProgram);
   }
-  bool screensShow(const std::string& line) const {
-    for (const std::string& s : device.snapshots()) {
-      if (s.find(line + "\n") != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool screensShow(const std::string& line) const { return device.anySnapshotHolds(line + "\n"); }
 };
 
 // Enter at the menu, the category file, the totals file on B with its symbols, no
@@ -64,9 +59,7 @@ TEST(ChartDialogue, FaultsBelowTheChartDriveAreErrorsWithTheirNumbers) {
   {
     ChartFixture f;  // without a fault, the chart stands on the screen
     f.run(kWholeChart);
-    bool drawn = false;
-    for (const std::string& s : f.device.snapshots()) drawn = drawn || s.find("\n     5|.") != std::string::npos;
-    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(f.device.anySnapshotHolds("\n     5|."));
   }
   for (const BelowTheDrivesFault& c : kBelowTheDrivesFaults) {
     SCOPED_TRACE(c.what);

@@ -39,12 +39,7 @@ struct ChartRunOnDrives : ProgramWorld {
       return 0;
     }
   }
-  bool errorShown() const {
-    for (const std::string& s : device.snapshots()) {
-      if (s.find("*** ERROR NUMBER ") != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool errorShown() const { return device.anySnapshotHolds("*** ERROR NUMBER "); }
 };
 
 // The chart file of a run without faults; empty when that run showed an error.

@@ -47,12 +47,7 @@ class DateReport : public ::testing::Test {
   }
   std::string report() const { return f.temp.readFile('C', "HOUSE.DTE"); }
   std::string row1() const { return f.rowAt(f.device.snapshots().size() - 1, 1); }
-  bool reportPrepared() const {
-    for (const std::string& s : f.device.snapshots()) {
-      if (s.find("---REPORT PREPARED---") != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool reportPrepared() const { return f.device.anySnapshotHolds("---REPORT PREPARED---"); }
   static std::size_t count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;

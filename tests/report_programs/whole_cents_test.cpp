@@ -29,12 +29,7 @@ struct WholeCents : ::testing::Test {
       return 0;
     };
   }
-  bool said(const std::string& text) const {
-    for (const std::string& s : f.device.snapshots()) {
-      if (s.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool said(const std::string& text) const { return f.device.anySnapshotHolds(text); }
   static bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
   }
