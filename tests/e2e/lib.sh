@@ -4,6 +4,7 @@
 #   lb_drives LETTER...         make drive directories under $DRIVES
 #   lb_program_disk SUPPORT     A:DISKDRVE naming the support drive, a 256-byte A:JMP
 #   lb_one_check_disks LETTER.. that program disk and drive B with a register of one check
+#   lb_demo_disks [DIR]         lbdemo's demo disks under $DRIVES (or DIR), or the test fails
 #   lb_run KEYS PROGRAM [ARG..] keys (backslash escapes as printf %b) on stdin, with LBDRIVES and
 #                               LBSCREEN set; $RUN_STATUS, stdout in $WORK/stdout. Every register
 #                               (*.LBD on any drive) must have the same bytes afterwards.
@@ -68,6 +69,14 @@ lb_one_check_disks() {  # [LETTER...]
 # The totals file of that register as its category report writes it.
 lb_one_check_totals() {  # FILE
   printf ' 1\r\n 12.5\r\n 72\r\n 73\r\n1-1-82\r\n12-31-82\r\nX\r\n' > "$1"
+}
+
+# lbdemo's demo disks under DIR (default $DRIVES): A the program disk, B the register HOUSE with
+# its category, support and totals files, C empty. Without them the test fails at once.
+lb_demo_disks() {  # [DIR]
+  local dir=${1:-$DRIVES}
+  "$BIN/lbdemo" disks "$dir" > /dev/null && [ -f "$dir/B/HOUSE.LBD" ] ||
+    { echo "FAIL $TEST_NAME: lbdemo could not make the demo disks"; exit 1; }
 }
 
 # Copies of the named executables in a directory of their own, so that a program can be run
