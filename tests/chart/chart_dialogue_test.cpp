@@ -2,7 +2,6 @@
 // to, and what a chart file holds when its disk fails.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <string>
 
 #include "chart/chart_program.h"
@@ -36,12 +35,7 @@ struct ChartFixture : ProgramWorld {
     device.addKeys(keys);
     return runProgramBody(context, startChartProgram);
   }
-  bool screensShow(const std::string& line) const {
-    for (const std::string& s : device.snapshots()) {
-      if (s.find(line + "\n") != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool screensShow(const std::string& line) const { return device.anySnapshotHolds(line + "\n"); }
 };
 
 // Enter at the menu, the category file, the totals file on B with its symbols, no
@@ -62,24 +56,12 @@ TEST(ChartDialogue, AChartFileThatCannotBeWrittenKeepsItsFirstLines) {
 // cannot be opened to make the chart last. Each is its error number at column 15, and the
 // chart never stands on the screen as drawn.
 TEST(ChartDialogue, FaultsBelowTheChartDriveAreErrorsWithTheirNumbers) {
-  struct Case {
-    const char* what;
-    FileCall call;
-    int error;
-    const char* number;
-  };
-  const Case cases[] = {{"first write, disk full", FileCall::Write, ENOSPC, "61"},
-                        {"first write, device error", FileCall::Write, EIO, "57"},
-                        {"directory, too many open files", FileCall::OpenDirectory, EMFILE, "67"},
-                        {"directory, access refused", FileCall::OpenDirectory, EACCES, "70"}};
   {
     ChartFixture f;  // without a fault, the chart stands on the screen
     f.run(kWholeChart);
-    bool drawn = false;
-    for (const std::string& s : f.device.snapshots()) drawn = drawn || s.find("\n     5|.") != std::string::npos;
-    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(f.device.anySnapshotHolds("\n     5|."));
   }
-  for (const Case& c : cases) {
+  for (const BelowTheDrivesFault& c : kBelowTheDrivesFaults) {
     SCOPED_TRACE(c.what);
     ChartFixture f;
     const std::string only = c.call == FileCall::Write ? "HOUSE.CRT" : f.temp.dir('C').string();
@@ -88,7 +70,7 @@ TEST(ChartDialogue, FaultsBelowTheChartDriveAreErrorsWithTheirNumbers) {
     EXPECT_GE(f.fileCalls.calls(c.call), 1);
     bool shown = false;
     for (const std::string& s : f.device.snapshots()) {
-      shown = shown || ("\n" + s).find("\n" + at(15, std::string("*** ERROR NUMBER  ") + c.number +
+      shown = shown || ("\n" + s).find("\n" + at(15, "*** ERROR NUMBER  " + std::to_string(c.errorNumber) +
                                                      "  AT LINE NUMBER:  ")) != std::string::npos;
       EXPECT_EQ(s.find("\n     5|."), std::string::npos) << "the chart drawn:\n" << s;
     }

@@ -3,7 +3,6 @@
 // holds a beginning of the whole chart.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <string>
 
 #include "chart/chart_program.h"
@@ -40,12 +39,7 @@ struct ChartRunOnDrives : ProgramWorld {
       return 0;
     }
   }
-  bool errorShown() const {
-    for (const std::string& s : device.snapshots()) {
-      if (s.find("*** ERROR NUMBER ") != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool errorShown() const { return device.anySnapshotHolds("*** ERROR NUMBER "); }
 };
 
 // The chart file of a run without faults; empty when that run showed an error.
@@ -105,13 +99,7 @@ TEST(ChartHardInputs, TheChartFileFailsAtEveryWriteAndClose) {
 TEST(ChartHardInputs, EveryFileCallOfTheChartFileFailsInTurn) {
   const std::string chart = wholeChart();
   ASSERT_FALSE(chart.empty());
-  struct Fault {
-    FileCall call;
-    int error;
-  };
-  const Fault faults[] = {{FileCall::Write, ENOSPC}, {FileCall::Sync, EIO},           {FileCall::Close, EDQUOT},
-                          {FileCall::Rename, EROFS}, {FileCall::OpenDirectory, EMFILE}, {FileCall::SyncDirectory, EIO}};
-  for (const Fault& fault : faults) {
+  for (const ReplacingFault& fault : kReplacingFaults) {
     for (int n = 1;; ++n) {
       SCOPED_TRACE("file call " + std::to_string(n) + " of kind " + std::to_string(static_cast<int>(fault.call)));
       ChartRunOnDrives r;

@@ -3,6 +3,8 @@
 #   lb_init NAME BIN_DIR        temp work dir $WORK (removed on exit), $BIN, $DRIVES, $SCREEN
 #   lb_drives LETTER...         make drive directories under $DRIVES
 #   lb_program_disk SUPPORT     A:DISKDRVE naming the support drive, a 256-byte A:JMP
+#   lb_one_check_disks LETTER.. that program disk and drive B with a register of one check
+#   lb_demo_disks [DIR]         lbdemo's demo disks under $DRIVES (or DIR), or the test fails
 #   lb_run KEYS PROGRAM [ARG..] keys (backslash escapes as printf %b) on stdin, with LBDRIVES and
 #                               LBSCREEN set; $RUN_STATUS, stdout in $WORK/stdout. Every register
 #                               (*.LBD on any drive) must have the same bytes afterwards.
@@ -50,6 +52,31 @@ lb_program_disk() {
   lb_drives A
   printf '%s\r\n' "$1" > "$DRIVES/A/DISKDRVE"
   head -c 256 /dev/zero > "$DRIVES/A/JMP"
+}
+
+# The one-check disks of the dialogue tests: the program disk naming B and, on B, the register
+# HOUSE (check 1101 to GROCER, $12.50, category 1), its category file (FOOD) and FILEDATE with
+# HOUSE's period 1-1-82 to 12-31-82; the other drives named are made empty.
+lb_one_check_disks() {  # [LETTER...]
+  lb_program_disk B
+  lb_drives B "$@"
+  printf '1101\t82-02-15\tGROCER\tFOOD\t12.5\t1\t0\n9999999\t99-99-99\t||||||||\t\t0\t1\t0\n' |
+    lb_make register "$DRIVES/B/HOUSE.LBD"
+  printf 'FOOD\n' | lb_make categories "$DRIVES/B/HOUSE.CDE"
+  printf ' 3\t1-1-82\t12-31-82\nZERO\nB:HOUSE\t1-1-82\t12-31-82\n' | lb_make filedate "$DRIVES/B/FILEDATE"
+}
+
+# The totals file of that register as its category report writes it.
+lb_one_check_totals() {  # FILE
+  printf ' 1\r\n 12.5\r\n 72\r\n 73\r\n1-1-82\r\n12-31-82\r\nX\r\n' > "$1"
+}
+
+# lbdemo's demo disks under DIR (default $DRIVES): A the program disk, B the register HOUSE with
+# its category, support and totals files, C empty. Without them the test fails at once.
+lb_demo_disks() {  # [DIR]
+  local dir=${1:-$DRIVES}
+  "$BIN/lbdemo" disks "$dir" > /dev/null && [ -f "$dir/B/HOUSE.LBD" ] ||
+    { echo "FAIL $TEST_NAME: lbdemo could not make the demo disks"; exit 1; }
 }
 
 # Copies of the named executables in a directory of their own, so that a program can be run
@@ -157,7 +184,6 @@ expect_absent() {  # DESC PATH
   [ ! -e "$2" ] || case_err "$1: $2 exists"
 }
 
-# The file holds exactly the bytes of the expected file; on a difference both are shown line by line.
 # Starts COMMAND (stdin as given to this call) in the background under strace with every
 # fsync held for a second, and waits until a file matching GLOB appears: $CAUGHT is then the
 # traced program's process id (empty when no such file appeared), $TRACER strace's. Only
@@ -213,6 +239,7 @@ expect_no_temporaries() {  # DRIVE...: no temporary file of a file being replace
   done
 }
 
+# The file holds exactly the bytes of the expected file; on a difference both are shown line by line.
 expect_bytes() {  # DESC ACTUAL_FILE EXPECTED_FILE
   if [ ! -f "$2" ]; then
     case_err "$1: $2 was not written"
@@ -288,7 +315,6 @@ expect_no_screens_line() {  # DESC FILE TEXT
 
 # ---- LBMENU ---------------------------------------------------------------------------------
 
-# The menu prints the banner, 10 blank lines and then 16 more lines before the cursor line,
 # The menu from its "To To Prepare Report, Press" line (on row P) down, plus the rows given
 # after P: the report lines follow three blank rows, the M and X lines two more.
 lbmenu_screen_from() {  # P [ROW TEXT ...]

@@ -7,16 +7,11 @@
 source "$(dirname "$0")/lib.sh"
 lb_init dialogue_screens "${1:-}"
 
-lb_program_disk B
-lb_drives B C D E
-marker=$'9999999\t99-99-99\t||||||||\t\t0\t1\t0'
-printf '1101\t82-02-15\tGROCER\tFOOD\t12.5\t1\t0\n%s\n' "$marker" | lb_make register "$DRIVES/B/HOUSE.LBD"
+lb_one_check_disks C D E
 # The same register on E has no period in FILEDATE: the date questions are asked there.
 cp "$DRIVES/B/HOUSE.LBD" "$DRIVES/E/HOUSE.LBD"
 cp "$DRIVES/B/HOUSE.LBD" "$DRIVES/D/OTHER.LBD"
-printf 'FOOD\n' | lb_make categories "$DRIVES/B/HOUSE.CDE"
-printf ' 3\t1-1-82\t12-31-82\nZERO\nB:HOUSE\t1-1-82\t12-31-82\n' | lb_make filedate "$DRIVES/B/FILEDATE"
-printf ' 1\r\n 12.5\r\n 72\r\n 73\r\n1-1-82\r\n12-31-82\r\nX\r\n' > "$DRIVES/B/HOUSE.CTD"
+lb_one_check_totals "$DRIVES/B/HOUSE.CTD"
 ls -A "$DRIVES/B" > "$WORK/files_on_B"
 
 # ROW COL TEXT triples, and two shorthands: "menu R" the return menu from its blank line R,

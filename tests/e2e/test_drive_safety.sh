@@ -95,7 +95,7 @@ case_end
 
 # ---- durability -------------------------------------------------------------------------
 case_begin "the report is synced under its temporary name, renamed into place, then its directory synced"
-if command -v strace > /dev/null && strace -f -o /dev/null true 2> /dev/null; then
+if lb_can_trace; then
   # The leak checker of a sanitizer build cannot run under a tracer; leaks are checked elsewhere.
   lb_run "$house_keys" env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     strace -f -y -e trace=fsync,rename -o "$WORK/strace" "$BIN/LBSERIAL"

@@ -9,7 +9,7 @@ lb_init error_words "${1:-}"
 
 # The demo disks: A the program disk (support drive B), B the register HOUSE with its
 # category, support and totals files, C empty. D to L are not there.
-"$BIN/lbdemo" disks "$DRIVES" > /dev/null || { echo "FAIL $TEST_NAME: lbdemo disks failed"; exit 1; }
+lb_demo_disks
 printf 'FOOD\n' | lb_make categories "$DRIVES/B/SHORT.CDE" 100
 python3 -c 'import sys; sys.stdout.write("X" * 70000 + "\r\n")' > "$DRIVES/B/LONG.CDE"
 cp "$DRIVES/B/HOUSE.LBD" "$DRIVES/B/NEW.LBD"  # no period stored for it in FILEDATE

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 lb_init exit_statuses "${1:-}"
 
-"$BIN/lbdemo" disks "$DRIVES" > /dev/null || { echo "FAIL $TEST_NAME: lbdemo disks failed"; exit 1; }
+lb_demo_disks
 dialogue=(LBMENU LBSERIAL LBSUMS LBCHRON LBPAYEE LBKINDS LBGRAPH LB)
 everything=("${dialogue[@]}" LBPREP SORT.EXE lbexport lbimport lbchart lbdemo)
 

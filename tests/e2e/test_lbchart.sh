@@ -57,7 +57,7 @@ case_end
 
 # ---- the demo chart ---------------------------------------------------------------------------
 
-"$BIN/lbdemo" disks "$WORK/demo" > /dev/null || { echo "FAIL $TEST_NAME: no demo disks"; exit 1; }
+lb_demo_disks "$WORK/demo"
 DEMO_CTD=$WORK/demo/B/HOUSE.CTD
 
 case_begin "the demo chart: SVG and HTML well formed, every bar at the row the scale gives"

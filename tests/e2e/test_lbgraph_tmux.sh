@@ -7,7 +7,7 @@ lb_init lbgraph_tmux "${1:-}"
 
 tmux_require
 
-"$BIN/lbdemo" disks "$DRIVES" > /dev/null || { echo "FAIL $TEST_NAME: no demo disks"; exit 1; }
+lb_demo_disks
 tmux_start
 
 case_begin "G starts the chart program at its chart start"

@@ -357,17 +357,11 @@ rm -f "$DRIVES/B/WARN."* "$DRIVES/B/FILEDATE" "$DRIVES/B/SPCDESC"
 case_end
 
 # A write-protected or full drive: as root through a mount namespace of the run's own.
-if [ "$(id -u)" -ne 0 ] || unshare -m true 2> /dev/null; then
+if lb_can_write_protect; then
   bank '01/02/2026,A,-1.00' '01/03/2026,B,-2.00'
   before=$(tree_digest "$DRIVES")
   case_begin "a write-protected data drive: nothing written"
-  if [ "$(id -u)" -ne 0 ]; then
-    chmod a-w "$DRIVES/B"; import_run --format csv B:NEW "$WORK/in.csv"; chmod u+w "$DRIVES/B"
-  else
-    timeout 20 unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && shift && exec "$@"' \
-      sh "$DRIVES/B" env LBDRIVES="$DRIVES" "$BIN/lbimport" --format csv B:NEW "$WORK/in.csv" 2> "$WORK/stderr"
-    RUN_STATUS=$?
-  fi
+  lb_run_write_protected "$DRIVES/B" '' "$BIN/lbimport" --format csv B:NEW "$WORK/in.csv"
   expect_status 1
   grep -q "^lbimport: cannot write $DRIVES/B/[A-Z.]*: .*\(Read-only\|Permission\)" "$WORK/stderr" ||
     case_err "stderr: $(cat "$WORK/stderr")"

@@ -7,8 +7,7 @@ lb_init lbkinds_tmux "${1:-}"
 
 tmux_require
 
-"$BIN/lbdemo" disks "$DRIVES" > /dev/null 2>&1 && [ -f "$DRIVES/B/HOUSE.LBD" ] ||
-  { echo "FAIL $TEST_NAME: lbdemo disks failed"; exit 1; }
+lb_demo_disks
 
 tmux_start
 

@@ -7,10 +7,7 @@ lb_init lbpayee_tmux "${1:-}"
 
 tmux_require
 
-if ! "$BIN/lbdemo" disks "$DRIVES" > /dev/null 2>&1 || [ ! -f "$DRIVES/B/HOUSE.LBD" ]; then
-  echo "FAIL $TEST_NAME: lbdemo could not make the demo disks"
-  exit 1
-fi
+lb_demo_disks
 
 tmux_start
 

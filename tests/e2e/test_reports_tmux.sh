@@ -9,8 +9,7 @@ tmux_require
 
 # The demo disks: A the program disk, B the register HOUSE with its category file, its totals
 # file and a FILEDATE entry for B:HOUSE, C empty.
-"$BIN/lbdemo" disks "$DRIVES" > /dev/null 2>&1 && [ -f "$DRIVES/B/HOUSE.LBD" ] ||
-  { echo "FAIL $TEST_NAME: lbdemo disks failed"; exit 1; }
+lb_demo_disks
 # The demo carries the totals file of its register; LBKINDS's report must make the same one.
 mv "$DRIVES/B/HOUSE.CTD" "$WORK/HOUSE.CTD.demo"
 

@@ -6,14 +6,9 @@
 source "$(dirname "$0")/lib.sh"
 lb_init unreadable_drives "${1:-}"
 
-lb_program_disk B
-lb_drives B C E
-marker=$'9999999\t99-99-99\t||||||||\t\t0\t1\t0'
-printf '1101\t82-02-15\tGROCER\tFOOD\t12.5\t1\t0\n%s\n' "$marker" | lb_make register "$DRIVES/B/HOUSE.LBD"
+lb_one_check_disks C E
 cp "$DRIVES/B/HOUSE.LBD" "$DRIVES/E/HOUSE.LBD"
-printf 'FOOD\n' | lb_make categories "$DRIVES/B/HOUSE.CDE"
-printf ' 3\t1-1-82\t12-31-82\nZERO\nB:HOUSE\t1-1-82\t12-31-82\n' | lb_make filedate "$DRIVES/B/FILEDATE"
-printf ' 1\r\n 12.5\r\n 72\r\n 73\r\n1-1-82\r\n12-31-82\r\nX\r\n' > "$DRIVES/E/HOUSE.CTD"
+lb_one_check_totals "$DRIVES/E/HOUSE.CTD"
 
 # Root reads every directory: as root the programs run as nobody, over a tree nobody may
 # change but for the drive made unreadable.

@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -82,18 +81,7 @@ TEST_F(ExportOutputFile, ADirectoryOrAMissingOneIsRefused) {
 // stands whole with no temporary file beside it, but after a failed directory sync,
 // which comes once the new file is in place.
 TEST_F(ExportOutputFile, EveryFailingFileCallFailsTheExportAndKeepsTheOldFile) {
-  struct Case {
-    const char* what;
-    FileCall call;
-    int error;
-    bool newInPlace;
-  };
-  const Case cases[] = {
-      {"write", FileCall::Write, ENOSPC, false},          {"sync", FileCall::Sync, EIO, false},
-      {"close", FileCall::Close, EDQUOT, false},          {"rename", FileCall::Rename, EROFS, false},
-      {"directory open", FileCall::OpenDirectory, EMFILE, true}, {"directory sync", FileCall::SyncDirectory, EIO, true},
-  };
-  for (const Case& c : cases) {
+  for (const ReplacingFault& c : kReplacingFaults) {
     SCOPED_TRACE(c.what);
     put(dir() / "out.journal", "old");
     FailingFileCalls calls;

@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <string>
+#include <vector>
 
 #include "import/import_failure.h"
 #include "import/staged_files.h"
 #include "support/failing_file_calls.h"
+#include "support/temp_drives.h"
 
 namespace lb::importing {
 namespace {
@@ -16,43 +17,26 @@ namespace fs = std::filesystem;
 
 class StagedFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("staged-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    write("ACCTLST", "old accounts");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { temp.writeFile('B', "ACCTLST", "old accounts"); }
 
-  void write(const char* name, const std::string& bytes) { std::ofstream(dir_ / name, std::ios::binary) << bytes; }
-  std::string read(const char* name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-  std::vector<std::string> names() {
-    std::vector<std::string> all;
-    for (const auto& e : fs::directory_iterator(dir_)) all.push_back(e.path().filename().string());
-    std::sort(all.begin(), all.end());
-    return all;
-  }
+  fs::path dir() const { return temp.dir('B'); }
   void importWith(FileCalls& calls) {
     StagedFiles files(calls);
-    files.stage(dir_ / "ACCTLST", "new accounts");
-    files.stage(dir_ / "NEW.CDE", "categories");
-    files.stage(dir_ / "NEW.LBD", "register");
+    files.stage(dir() / "ACCTLST", "new accounts");
+    files.stage(dir() / "NEW.CDE", "categories");
+    files.stage(dir() / "NEW.LBD", "register");
     files.commitAll();
   }
 
-  fs::path dir_;
+  TempDrives temp;
 };
 
 TEST_F(StagedFilesTest, AllInPlaceWhenEveryCallSucceeds) {
   FailingFileCalls calls;
   importWith(calls);
-  EXPECT_EQ(names(), (std::vector<std::string>{"ACCTLST", "NEW.CDE", "NEW.LBD"}));
-  EXPECT_EQ(read("ACCTLST"), "new accounts");
-  EXPECT_EQ(read("NEW.LBD"), "register");
+  EXPECT_EQ(temp.fileNames('B'), (std::vector<std::string>{"ACCTLST", "NEW.CDE", "NEW.LBD"}));
+  EXPECT_EQ(temp.readFile('B', "ACCTLST"), "new accounts");
+  EXPECT_EQ(temp.readFile('B', "NEW.LBD"), "register");
 }
 
 struct Fault {
@@ -74,8 +58,8 @@ TEST_F(StagedFilesTest, AFailureBeforeTheFirstRenameLeavesEveryNameAsItWas) {
     FailingFileCalls calls;
     calls.failAt(f.call, f.n, f.error);
     EXPECT_THROW(importWith(calls), ImportFailure);
-    EXPECT_EQ(names(), (std::vector<std::string>{"ACCTLST"}));
-    EXPECT_EQ(read("ACCTLST"), "old accounts");
+    EXPECT_EQ(temp.fileNames('B'), (std::vector<std::string>{"ACCTLST"}));
+    EXPECT_EQ(temp.readFile('B', "ACCTLST"), "old accounts");
   }
 }
 
@@ -86,19 +70,19 @@ TEST_F(StagedFilesTest, TheFailureNamesTheFileAndTheReason) {
     importWith(calls);
     FAIL() << "no failure";
   } catch (const ImportFailure& e) {
-    EXPECT_EQ(std::string(e.what()), "cannot write " + (dir_ / "NEW.LBD").string() + ": No space left on device");
+    EXPECT_EQ(std::string(e.what()), "cannot write " + (dir() / "NEW.LBD").string() + ": No space left on device");
   }
 }
 
 TEST_F(StagedFilesTest, ARegisterMadeMeanwhileStaysAndNoOtherNameChanges) {
   // Another program makes the register after the import looked for it, before the renames.
   StagedFiles files;
-  files.stage(dir_ / "ACCTLST", "new accounts");
-  files.stage(dir_ / "NEW.LBD", "register", true);
-  write("NEW.LBD", "someone else's register");
+  files.stage(dir() / "ACCTLST", "new accounts");
+  files.stage(dir() / "NEW.LBD", "register", true);
+  temp.writeFile('B', "NEW.LBD", "someone else's register");
   EXPECT_THROW(files.commitAll(), ImportFailure);
-  EXPECT_EQ(read("NEW.LBD"), "someone else's register");
-  EXPECT_EQ(read("ACCTLST"), "old accounts");
+  EXPECT_EQ(temp.readFile('B', "NEW.LBD"), "someone else's register");
+  EXPECT_EQ(temp.readFile('B', "ACCTLST"), "old accounts");
 }
 
 }  // namespace

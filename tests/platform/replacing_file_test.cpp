@@ -80,21 +80,7 @@ TEST(ReplacingFile, SeveralFilesAreFinishedFirstAndRenamedAfter) {
 // no temporary file beside it. Only a failed sync of the directory comes after the
 // rename: the new file is in place, and the failure is still said.
 TEST(ReplacingFile, EveryFailureOnTheWayIsSaidAndTheOldFileStands) {
-  struct Case {
-    const char* what;
-    FileCall call;
-    int error;
-    bool newInPlace;
-  };
-  const Case cases[] = {
-      {"write", FileCall::Write, ENOSPC, false},
-      {"sync", FileCall::Sync, EIO, false},
-      {"close", FileCall::Close, EDQUOT, false},
-      {"rename", FileCall::Rename, EROFS, false},
-      {"directory open", FileCall::OpenDirectory, EMFILE, true},
-      {"directory sync", FileCall::SyncDirectory, EIO, true},
-  };
-  for (const Case& c : cases) {
+  for (const ReplacingFault& c : kReplacingFaults) {
     SCOPED_TRACE(c.what);
     FailingFileCalls calls;
     TempDrives temp(calls);

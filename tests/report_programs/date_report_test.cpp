@@ -35,21 +35,9 @@ class DateReport : public ::testing::Test {
                          registerRecord(1104, "", "BLANK DATE", 40, 1) + endMarker());
     f.temp.writeFile('B', "FILEDATE", " 3" + blanks(24) + blanks(26) + "B:HOUSE   1-1-82  12-31-82");
   }
-  // The engine's list for this report: these lines, as NEWSORT.
-  void sortedList(const std::string& lines) {
-    f.programs.onRun = [=, this](const std::string&) {
-      f.temp.writeFile('C', "NEWSORT", lines);
-      return 0;
-    };
-  }
   std::string report() const { return f.temp.readFile('C', "HOUSE.DTE"); }
   std::string row1() const { return f.rowAt(f.device.snapshots().size() - 1, 1); }
-  bool reportPrepared() const {
-    for (const std::string& s : f.device.snapshots()) {
-      if (s.find("---REPORT PREPARED---") != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool reportPrepared() const { return f.device.anySnapshotHolds("---REPORT PREPARED---"); }
   static std::size_t count(const std::string& text, const std::string& part) {
     std::size_t n = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -59,7 +47,7 @@ class DateReport : public ::testing::Test {
 };
 
 TEST_F(DateReport, TheSameDateAfterAnotherOpensASecondGroup) {
-  sortedList("1\r\n2\r\n1\r\n5\r\n");
+  f.sortedList("1\r\n2\r\n1\r\n5\r\n");
   f.run(lbchronProgram(), kToDisk);
   EXPECT_EQ(count(report(), kBanner0101), 2u);
   EXPECT_EQ(count(report(), "       SUBTOTAL FOR 01-01-82:        $10.00\r\n"), 2u);
@@ -72,7 +60,7 @@ class StoppingDate : public DateReport, public ::testing::WithParamInterface<con
 // Month 00 (record 3) and a blank date (record 4) end the report at once; the list is not
 // read any further (a line that is no record number would otherwise be an error).
 TEST_P(StoppingDate, EndsTheReportAndNothingAfterItIsRead) {
-  sortedList(std::string("1\r\n") + GetParam() + "\r\nNOT A NUMBER\r\n");
+  f.sortedList(std::string("1\r\n") + GetParam() + "\r\nNOT A NUMBER\r\n");
   f.run(lbchronProgram(), kToDisk);
   // The first date closed, the space line that opens the stopping date, the closing block.
   const std::string end = std::string(74, '=') + "\r\n \r\n" + kClosing;
@@ -97,7 +85,7 @@ class BadSortedList : public DateReport, public ::testing::WithParamInterface<Li
 // A list that ends before the end marker, or a line that is no record number: the error
 // report, the lines written so far kept, and no end screen.
 TEST_P(BadSortedList, IsAnErrorAndKeepsTheLinesWritten) {
-  sortedList(GetParam().sorted);
+  f.sortedList(GetParam().sorted);
   f.run(lbchronProgram(), kToDisk);
   EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  " + std::to_string(GetParam().error) +
                                "  AT LINE NUMBER:  600  ***"));
@@ -112,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, BadSortedList,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DateReport, PrinterFailingPartWay) {
-  sortedList("1\r\n2\r\n5\r\n");
+  f.sortedList("1\r\n2\r\n5\r\n");
   // Five space lines, the two heading lines, two space lines: the beginning balance line
   // is the tenth write.
   f.printer.failAt(FakePrinter::Op::Write, 10, ErrorNumber::OutOfPaper);
@@ -129,11 +117,7 @@ TEST_F(DateReport, PrinterFailingPartWay) {
 
 TEST_F(DateReport, FullReportDrive) {
   // ACCTLST, register, NEWSORT, SPCDESC, then the report file; its fourth write fails.
-  f.programs.onRun = [this](const std::string&) {
-    f.temp.writeFile('C', "NEWSORT", "1\r\n2\r\n5\r\n");
-    f.drives.failAt(FaultyDrives::Op::Write, 4, ErrorNumber::DiskFull);
-    return 0;
-  };
+  f.sortedList("1\r\n2\r\n5\r\n", [this] { f.drives.failAt(FaultyDrives::Op::Write, 4, ErrorNumber::DiskFull); });
   f.run(lbchronProgram(), kToDisk);
   EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  61  AT LINE NUMBER:  700  ***"));
   EXPECT_EQ(report(), " \r\n \r\n \r\n");
@@ -141,11 +125,7 @@ TEST_F(DateReport, FullReportDrive) {
 }
 
 TEST_F(DateReport, WriteProtectedReportDrive) {
-  f.programs.onRun = [this](const std::string&) {
-    f.temp.writeFile('C', "NEWSORT", "1\r\n5\r\n");
-    f.drives.failAt(FaultyDrives::Op::Open, 5, ErrorNumber::DiskWriteProtected);
-    return 0;
-  };
+  f.sortedList("1\r\n5\r\n", [this] { f.drives.failAt(FaultyDrives::Op::Open, 5, ErrorNumber::DiskWriteProtected); });
   f.run(lbchronProgram(), kToDisk);
   EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  70  AT LINE NUMBER:  550  ***"));
   EXPECT_FALSE(f.temp.hasFile('C', "HOUSE.DTE"));

@@ -85,23 +85,13 @@ struct ReportRunOnDrives {
     }
   }
   std::string startedProgram;
-  bool prepared() const {
-    for (const std::string& s : f.device.snapshots()) {
-      if (s.find("---REPORT PREPARED---") != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool prepared() const { return f.device.anySnapshotHolds("---REPORT PREPARED---"); }
   bool failureShown(const Program& p) const {
     const ProgramTexts& t = p.program().texts;
-    for (const std::string& s : f.device.snapshots()) {
-      if (s.find("*** ERROR NUMBER ") != std::string::npos || s.find(t.notOnDiskMessage) != std::string::npos ||
-          s.find("Aborting.") != std::string::npos || s.find("JMPTABLE") != std::string::npos ||
-          s.find("I need to create a data file called JMP") != std::string::npos ||
-          s.find(t.driveFileMessage) != std::string::npos) {
-        return true;
-      }
-    }
-    return false;
+    const FakeConsoleDevice& d = f.device;
+    return d.anySnapshotHolds("*** ERROR NUMBER ") || d.anySnapshotHolds(t.notOnDiskMessage) ||
+           d.anySnapshotHolds("Aborting.") || d.anySnapshotHolds("JMPTABLE") ||
+           d.anySnapshotHolds("I need to create a data file called JMP") || d.anySnapshotHolds(t.driveFileMessage);
   }
   void expectNothingLeftAndRegisterUnchanged() const {
     EXPECT_EQ(f.temp.readFile('B', "HOUSE.LBD"), registerWritten);

@@ -37,10 +37,7 @@ Written writeReport(const Body& b, bool screenSeen) {
                    registerRecord(1101, "26-01-05", "RENT", 500, 3) + registerRecord(1102, "26-01-06", "PAY", -25, 3) +
                        registerRecord(30, "26-01-06", "NOT A CHECK", 7, 4) + endMarker());
   f.storeHousePeriod();
-  f.programs.onRun = [&](const std::string&) {
-    f.temp.writeFile('C', "NEWSORT", "1\r\n2\r\n3\r\n4\r\n");
-    return 0;
-  };
+  f.sortedList("1\r\n2\r\n3\r\n4\r\n");
   Written w;
   ReportProgram program = b.program();
   program.writeReport = reportBody([&](ReportBody& body) {

@@ -24,17 +24,9 @@ struct WholeCents : ::testing::Test {
   void givenRegister(const std::string& records, const std::string& sorted) {
     f.temp.writeFile('B', "HOUSE.LBD", records + endMarker());
     f.storeHousePeriod();
-    f.programs.onRun = [this, sorted](const std::string&) {
-      f.temp.writeFile('C', "NEWSORT", sorted);
-      return 0;
-    };
+    f.sortedList(sorted);
   }
-  bool said(const std::string& text) const {
-    for (const std::string& s : f.device.snapshots()) {
-      if (s.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool said(const std::string& text) const { return f.device.anySnapshotHolds(text); }
   static bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
   }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cerrno>
 #include <ostream>
 #include <string>
 
@@ -26,22 +25,9 @@ struct Program {
 const Program kPrograms[] = {{"LBSERIAL", lbserialTexts}, {"LBSUMS", lbsumsTexts}, {"LBCHRON", lbchronTexts},
                              {"LBPAYEE", lbpayeeTexts}, {"LBKINDS", lbkindsTexts}};
 
-struct Fault {
-  const char* what;
-  FileCall call;
-  int error;
-  int errorNumber;  // shown in the error report
-};
-
-const Fault kFaults[] = {
-    {"the first write, disk full", FileCall::Write, ENOSPC, 61},
-    {"the first write, device error", FileCall::Write, EIO, 57},
-    {"the drive directory, too many open files", FileCall::OpenDirectory, EMFILE, 67},
-    {"the drive directory, access refused", FileCall::OpenDirectory, EACCES, 70},
-};
+using Fault = BelowTheDrivesFault;
 
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
-void PrintTo(const Fault& f, std::ostream* os) { *os << f.what; }
 
 class FileCallFaults : public ::testing::TestWithParam<std::tuple<Program, Fault>> {
  protected:
@@ -79,7 +65,7 @@ TEST_P(FileCallFaults, IsAnErrorWithItsNumberNeverAPreparedReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllReportPrograms, FileCallFaults,
-                         ::testing::Combine(::testing::ValuesIn(kPrograms), ::testing::ValuesIn(kFaults)),
+                         ::testing::Combine(::testing::ValuesIn(kPrograms), ::testing::ValuesIn(kBelowTheDrivesFaults)),
                          [](const auto& info) {
                            std::string name = std::string(std::get<0>(info.param).name) + "_" +
                                               std::get<1>(info.param).what;

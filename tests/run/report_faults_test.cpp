@@ -18,12 +18,7 @@ namespace {
 const std::string kToReportDrive = "\rHOUSE\rBHOUSE\r";
 const std::string kStoredPeriod = " 3" + blanks(24) + blanks(26) + "B:HOUSE   2-15-82 12-31-82";
 
-bool prepared(const RunFixture& f) {
-  for (const std::string& s : f.device.snapshots()) {
-    if (s.find("---REPORT PREPARED---") != std::string::npos) return true;
-  }
-  return false;
-}
+bool prepared(const RunFixture& f) { return f.device.anySnapshotHolds("---REPORT PREPARED---"); }
 
 // Some screen of the run holds `line` as a whole row.
 bool anyScreenHasLine(const RunFixture& f, const std::string& line) {

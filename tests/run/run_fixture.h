@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "shared/console/program_main.h"
@@ -67,8 +68,15 @@ struct RunFixture : ProgramWorld {
                    registerRecord(1101, "26-01-05", "GROCER", 12.5, 3) + endMarker());
     temp.writeFile('B', "HOUSE.CDE", categoryFile());
     // The engine's part: every record in file order, which is enough for the dialogue.
-    programs.onRun = [this](const std::string&) {
-      temp.writeFile('C', "NEWSORT", "1\r\n2\r\n");
+    sortedList("1\r\n2\r\n");
+  }
+
+  // The engine's part from now on: these lines as its list NEWSORT on C; then `afterSort`
+  // (a drive fault armed there counts the calls from the end of the sort).
+  void sortedList(const std::string& lines, std::function<void()> afterSort = [] {}) {
+    programs.onRun = [this, lines, afterSort](const std::string&) {
+      temp.writeFile('C', "NEWSORT", lines);
+      afterSort();
       return 0;
     };
   }

@@ -22,6 +22,7 @@
 #include <errno.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "platform/file_calls.h"
@@ -131,5 +132,41 @@ class FailingFileCalls : public FileCalls {
   std::map<int, std::string> paths_;
   int failedErrno_ = 0;
 };
+
+// Each call on the way of putting a file in place whole failing in turn, with an error a
+// disk gives: the write, sync and close of the new file under its temporary name, the
+// rename over the old one, and the open and sync of its directory, after which the new
+// file already stands at its name.
+struct ReplacingFault {
+  const char* what;
+  FileCall call;
+  int error;
+  bool newInPlace;
+};
+inline constexpr ReplacingFault kReplacingFaults[] = {
+    {"write", FileCall::Write, ENOSPC, false},
+    {"sync", FileCall::Sync, EIO, false},
+    {"close", FileCall::Close, EDQUOT, false},
+    {"rename", FileCall::Rename, EROFS, false},
+    {"directory open", FileCall::OpenDirectory, EMFILE, true},
+    {"directory sync", FileCall::SyncDirectory, EIO, true},
+};
+
+// A new file's first write failing, or its drive's directory failing to open (to make the
+// file last), with the error number a program shows for each.
+struct BelowTheDrivesFault {
+  const char* what;
+  FileCall call;
+  int error;
+  int errorNumber;
+};
+inline constexpr BelowTheDrivesFault kBelowTheDrivesFaults[] = {
+    {"the first write, disk full", FileCall::Write, ENOSPC, 61},
+    {"the first write, device error", FileCall::Write, EIO, 57},
+    {"the drive directory, too many open files", FileCall::OpenDirectory, EMFILE, 67},
+    {"the drive directory, access refused", FileCall::OpenDirectory, EACCES, 70},
+};
+// Named by its `what` in the parameters of a test.
+inline void PrintTo(const BelowTheDrivesFault& fault, std::ostream* os) { *os << fault.what; }
 
 }  // namespace lb

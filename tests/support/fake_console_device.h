@@ -8,6 +8,7 @@
 //   EXPECT_EQ(device.row(3), "              *** NO FILES ***");   // a row, trailing blanks trimmed
 //   EXPECT_EQ(device.beeps(), 1);
 //   EXPECT_EQ(device.snapshots().size(), 4u);  // one per key wait, one per finish()
+//   EXPECT_TRUE(device.anySnapshotHolds("---REPORT PREPARED---"));
 //
 // The string form is decoded exactly as a program's standard input would be (CR, LF or
 // CR LF is one Enter, escape sequences such as "\x1b[A" are keys, other bytes are code
@@ -17,6 +18,7 @@
 // (a waitKey() or present() after it starts a new one). Nothing is drawn anywhere.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -66,6 +68,11 @@ class FakeConsoleDevice : public ConsoleDevice {
   // The whole screen as a snapshot (25 lines and the form-feed line).
   std::string text() const { return screen_.snapshot(); }
   const std::vector<std::string>& snapshots() const { return snapshots_; }
+  // Whether some snapshot so far holds `text`.
+  bool anySnapshotHolds(std::string_view text) const {
+    return std::any_of(snapshots_.begin(), snapshots_.end(),
+                       [text](const std::string& s) { return s.find(text) != std::string::npos; });
+  }
   int beeps() const { return beeps_; }
   int presents() const { return presents_; }
   int finishes() const { return finishes_; }
