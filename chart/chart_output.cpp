@@ -15,11 +15,13 @@ namespace {
 std::vector<std::string> readChartLabels(ChartSession& s) {
   const ChartRun& run = s.run;
   std::optional<DosPath> path;  // none when the support drive is no drive letter (64)
-  return atStep(chart_step::kReadLabels, [&] { return path ? fileSubject(*path) : ErrorSubject{}; }, [&] {
-    path = DosPath::parse(categoryFilePath(run));
-    std::unique_ptr<LineInput> input = s.drives().openLineInput(*path);
-    return readLabels(*input, run.categoryCount);
-  });
+  return atStep(
+      chart_step::kReadLabels, [&] { return path ? fileSubject(*path) : ErrorSubject{}; },
+      [&] {
+        path = DosPath::parse(categoryFilePath(run));
+        std::unique_ptr<LineInput> input = s.drives().openLineInput(*path);
+        return readLabels(*input, run.categoryCount);
+      });
 }
 
 // A screen line; one that fills the row to column 80 has moved the cursor to the

@@ -5,8 +5,8 @@
 #include "chart/chart_program.h"
 #include "chart/chart_steps.h"
 #include "chart/chart_texts.h"
-#include "shared/chart/totals_slots.h"
 #include "platform/error.h"
+#include "shared/chart/totals_slots.h"
 #include "shared/console/name_answer.h"
 #include "shared/console/no_files.h"
 #include "shared/data/category_table.h"
@@ -39,8 +39,7 @@ void showCategoryNotFound(ChartSession& s) {
   Console& console = s.console();
   const ChartRun& run = s.run;
   console.clearScreen();
-  console.lineAt(15, std::string(kChartTexts.cantFind) + run.categoryFileName + " ON " +
-                         run.supportDrive + ": ***");
+  console.lineAt(15, std::string(kChartTexts.cantFind) + run.categoryFileName + " ON " + run.supportDrive + ": ***");
   console.lineAt(15, std::string(kChartTexts.categoryFilesOn) + run.supportDrive + ": ARE ");
   console.blankLine();
   const char drive = categoryListingDrive(run);
@@ -200,8 +199,7 @@ void inputField(Console& console, int column, int width) {
 
 // An answer typed into a field, refused with "*** TOO LONG ***" when it is longer
 // than `longest`; `ask` draws the question from its blank line.
-std::string askFieldAnswer(ChartSession& s, std::size_t longest, int column,
-                           const std::function<void()>& ask) {
+std::string askFieldAnswer(ChartSession& s, std::size_t longest, int column, const std::function<void()>& ask) {
   Console& console = s.console();
   for (;;) {
     ask();
@@ -251,7 +249,8 @@ std::size_t readTotalsFile(ChartSession& s) {
   ++run.filesRead;
   std::size_t firstEntry = 0;
   const TotalsRead read = atStep(chart_step::kReadTotalsFile, totalsFile, [&] {
-    return collectTotals(run, [&] { return reader.nextItem(); }, firstEntry);
+    return collectTotals(
+        run, [&] { return reader.nextItem(); }, firstEntry);
   });
   if (read == TotalsRead::TooManyEntries) throw TooManyEntries{};
   return firstEntry;

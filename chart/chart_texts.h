@@ -15,8 +15,8 @@ struct ChartTexts {
   ExitMenuLayout menu;
 
   std::string_view categoryQuestion;
-  std::string_view cantFind;          // "*** CAN'T FIND " + name + " ON " + drive + ": ***"
-  std::string_view categoryFilesOn;   // "FILES ON " + drive + ": ARE "
+  std::string_view cantFind;         // "*** CAN'T FIND " + name + " ON " + drive + ": ***"
+  std::string_view categoryFilesOn;  // "FILES ON " + drive + ": ARE "
 
   std::string_view totalsQuestionFirst;
   std::string_view totalsQuestionSecond;

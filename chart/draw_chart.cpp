@@ -147,8 +147,8 @@ std::vector<ChartLine> drawChart(const ChartRun& run, const std::vector<std::str
   for (int r = 0; r < kLabelRows; ++r) addLine(lines, std::string(8, ' ') + grid.labelRow(r) + " ");
   addLine(lines, " ");
   addLine(lines, "    " + run.legend);
-  lines.push_back(ChartLine{.screen = std::string(10, ' ') + run.creationLine,
-                            .file = std::string(8, ' ') + run.creationLine});
+  lines.push_back(
+      ChartLine{.screen = std::string(10, ' ') + run.creationLine, .file = std::string(8, ' ') + run.creationLine});
   return lines;
 }
 

@@ -20,11 +20,12 @@ constexpr lb::FileUse kWrites[] = {
 constexpr lb::ProgramDescription kDescription{
     .name = "LBGRAPH",
     .purpose = "the expense chart of one or more category totals files",
-    .details = "Asks for the category file, one or more totals files with the symbols of their "
-               "checks and deposits, the chart drive, a heading, a creation line and a legend; "
-               "then draws a bar chart of the category subtotals on a stepped scale, to the "
-               "screen and into the chart file at once, with the categories' letters below it. "
-               "While the chart waits for its key, Up, Down, PgUp, PgDn, Home and End scroll it.",
+    .details =
+        "Asks for the category file, one or more totals files with the symbols of their "
+        "checks and deposits, the chart drive, a heading, a creation line and a legend; "
+        "then draws a bar chart of the category subtotals on a stepped scale, to the "
+        "screen and into the chart file at once, with the categories' letters below it. "
+        "While the chart waits for its key, Up, Down, PgUp, PgDn, Home and End scroll it.",
     .reads = kReads,
     .writes = kWrites,
     .starts = "LBMENU (S at the chart menu), LB (M).",
@@ -32,6 +33,4 @@ constexpr lb::ProgramDescription kDescription{
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return lb::runProgramMain(argc, argv, kDescription, lb::startChartProgram);
-}
+int main(int argc, char** argv) { return lb::runProgramMain(argc, argv, kDescription, lb::startChartProgram); }

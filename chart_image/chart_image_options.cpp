@@ -38,8 +38,7 @@ const char* const kChartImageUsage =
 namespace {
 
 // A text of at most `longest` characters, or an error naming the option.
-std::string checkedText(const std::string& option, const std::string& text, std::size_t longest,
-                        std::string& error) {
+std::string checkedText(const std::string& option, const std::string& text, std::size_t longest, std::string& error) {
   if (characterCount(text) > longest) {
     error = option + " takes at most " + std::to_string(longest) + " characters";
   }

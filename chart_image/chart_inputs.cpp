@@ -10,8 +10,7 @@
 namespace lb::chart_image {
 namespace {
 
-std::vector<std::string> readCategoryLines(Drives& drives, const DosPath& path, int count,
-                                           CategoryTable::Field field) {
+std::vector<std::string> readCategoryLines(Drives& drives, const DosPath& path, int count, CategoryTable::Field field) {
   std::unique_ptr<LineInput> input = drives.openLineInput(path);
   return readEntryLines(*input, count, field);
 }
@@ -35,9 +34,10 @@ void readTotals(Drives& drives, const TotalsName& totals, ChartInputs& inputs) {
   CategoryTotalsReader reader(drives, totals.drive, totals.name);
   ++run.filesRead;
   std::size_t firstEntry = 0;
-  if (collectTotals(run, [&] { return reader.nextItem(); }, firstEntry) == TotalsRead::TooManyEntries) {
-    throw exporting::ExportFailure("the totals files hold more entries than the 144 a chart holds (" +
-                                   path.text() + " is the one that passes them)");
+  if (collectTotals(
+          run, [&] { return reader.nextItem(); }, firstEntry) == TotalsRead::TooManyEntries) {
+    throw exporting::ExportFailure("the totals files hold more entries than the 144 a chart holds (" + path.text() +
+                                   " is the one that passes them)");
   }
   reader.close();
   assignSymbols(run, firstEntry, kCheckSymbol, kDepositSymbol);

@@ -19,9 +19,9 @@ struct TotalsName {
 
 // The files a chart is drawn from, as the command line names them.
 struct ChartSource {
-  std::string categoryName;            // without ".CDE"
-  std::optional<char> categoryDrive;   // none: the support drive
-  std::optional<char> supportDrive;    // none: the first line of A:DISKDRVE
+  std::string categoryName;             // without ".CDE"
+  std::optional<char> categoryDrive;    // none: the support drive
+  std::optional<char> supportDrive;     // none: the first line of A:DISKDRVE
   std::vector<TotalsName> totalsFiles;  // in the order they are added to the chart
 };
 
@@ -33,11 +33,11 @@ struct TotalsFileEntries {
 };
 
 struct ChartInputs {
-  ChartRun run;                       // categories, entries, period, files read
-  std::vector<std::string> labels;    // category k's label at k - 1, as in the file
-  std::vector<std::string> names;     // and its name
+  ChartRun run;                     // categories, entries, period, files read
+  std::vector<std::string> labels;  // category k's label at k - 1, as in the file
+  std::vector<std::string> names;   // and its name
   std::vector<TotalsFileEntries> files;
-  std::vector<DosPath> filesRead;     // every file read, which no output may replace
+  std::vector<DosPath> filesRead;  // every file read, which no output may replace
 
   // The index in `files` of the file entry `entry` came from.
   std::size_t fileOf(std::size_t entry) const;

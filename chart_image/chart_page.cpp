@@ -21,15 +21,16 @@ std::string categoryText(long double number) {
 }
 
 std::string style() {
-  return std::string("body { margin: 0; font-family: 'DejaVu Sans', Verdana, sans-serif; color: #222222; }\n"
-                     "svg { display: block; }\n"
-                     "main { margin: 0 24px 24px 72px; }\n"
-                     "table { border-collapse: collapse; margin: 0 0 24px; }\n"
-                     "caption { text-align: left; font-weight: bold; padding: 4px 0; }\n"
-                     "th, td { border: 1px solid #bbbbbb; padding: 2px 10px; }\n"
-                     "th { background: #eeeeee; }\n"
-                     "td.number, td.amount { text-align: right; font-variant-numeric: tabular-nums; }\n"
-                     "tr.check td.amount { color: ") +
+  return std::string(
+             "body { margin: 0; font-family: 'DejaVu Sans', Verdana, sans-serif; color: #222222; }\n"
+             "svg { display: block; }\n"
+             "main { margin: 0 24px 24px 72px; }\n"
+             "table { border-collapse: collapse; margin: 0 0 24px; }\n"
+             "caption { text-align: left; font-weight: bold; padding: 4px 0; }\n"
+             "th, td { border: 1px solid #bbbbbb; padding: 2px 10px; }\n"
+             "th { background: #eeeeee; }\n"
+             "td.number, td.amount { text-align: right; font-variant-numeric: tabular-nums; }\n"
+             "tr.check td.amount { color: ") +
          kCheckColour + "; }\ntr.deposit td.amount { color: " + kDepositColour + "; }\n";
 }
 
@@ -56,8 +57,8 @@ std::string chartPage(const ChartInputs& inputs) {
   std::string out =
       "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">\n<head>\n"
       "<meta charset=\"utf-8\"/>\n<title>" +
-      markupText(run.heading) + " " + chartPeriod(run) +
-      "</title>\n<style>\n" + style() + "</style>\n</head>\n<body>\n";
+      markupText(run.heading) + " " + chartPeriod(run) + "</title>\n<style>\n" + style() +
+      "</style>\n</head>\n<body>\n";
   out += chartSvg(inputs);
   out += "<main>\n";
   for (const TotalsFileEntries& file : inputs.files) fileTable(inputs, file, out);

@@ -54,8 +54,8 @@ int drawCharts(const ChartImageOptions& options) {
 int main(int argc, char** argv) {
   const ParsedChartOptions parsed = parseChartImageOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (const std::optional<int> answered =
-          answerToolCommandLine("lbchart", parsed.error, parsed.options.help, parsed.options.version,
-                                kChartImageUsage, std::cout, std::cerr)) {
+          answerToolCommandLine("lbchart", parsed.error, parsed.options.help, parsed.options.version, kChartImageUsage,
+                                std::cout, std::cerr)) {
     return *answered;
   }
   return exporting::runToolWork("lbchart", [&] { return drawCharts(parsed.options); });

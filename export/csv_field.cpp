@@ -18,8 +18,8 @@ constexpr std::array<bool, 256> kQuoteBytes = [] {
 }  // namespace
 
 void appendCsvField(std::string& out, std::string_view value) {
-  const bool quoted = std::any_of(value.begin(), value.end(),
-                                  [](char c) { return kQuoteBytes[static_cast<unsigned char>(c)]; });
+  const bool quoted =
+      std::any_of(value.begin(), value.end(), [](char c) { return kQuoteBytes[static_cast<unsigned char>(c)]; });
   if (!quoted) {
     out += value;
     return;

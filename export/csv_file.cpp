@@ -1,7 +1,7 @@
 // Comma-separated values: one row per record, every field, rejected records marked.
+#include "export/csv_field.h"
 #include "export/export_format.h"
 #include "export/export_text.h"
-#include "export/csv_field.h"
 #include "shared/number/number_text.h"
 
 namespace lb::exporting {

@@ -40,8 +40,8 @@ void describeEntry(std::int32_t recordNumber, const SupportTexts& texts, int fir
   entry.kind = !entry.check ? EntryKind::Rejected : record.amount < 0 ? EntryKind::Deposit : EntryKind::Check;
 }
 
-ExportEntry describeEntry(std::int32_t recordNumber, const CheckRecord& record,
-                          const SupportTexts& texts, int firstYear) {
+ExportEntry describeEntry(std::int32_t recordNumber, const CheckRecord& record, const SupportTexts& texts,
+                          int firstYear) {
   ExportEntry entry;
   entry.record = record;
   describeEntry(recordNumber, texts, firstYear, entry);

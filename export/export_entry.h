@@ -22,7 +22,7 @@ struct SupportTexts {
   std::array<std::string, 72> categoryNames{};  // [code]; [0] stays empty
   std::array<std::string, 10> accountCodes{};   // [account digit]; [0] stays empty
   std::array<std::string, 10> accountNames{};
-  std::vector<std::string> descriptions;        // [n - 1]: SPCDESC record n
+  std::vector<std::string> descriptions;  // [n - 1]: SPCDESC record n
 
   void setCategories(const CategoryTable& table);
   void setAccount(int account, const AccountRecord& record);
@@ -39,22 +39,26 @@ struct ExportEntry {
   std::int32_t recordNumber = 0;  // in the register, from 1
   CheckRecord record;
   EntryKind kind = EntryKind::Rejected;
-  std::optional<CheckNumber> check;   // set for checks and deposits
-  std::optional<CalendarDate> date;   // none when the stored date is not a date
+  std::optional<CheckNumber> check;     // set for checks and deposits
+  std::optional<CalendarDate> date;     // none when the stored date is not a date
   const SupportTexts* texts = nullptr;  // outlives the entry
 
   const std::string& categoryName() const { return texts->categoryName(record.categoryCode); }
   const std::string& description() const { return texts->description(record.specialDescriptionNumber); }
   // The ACCTLST code and name of the account digit; empty for a rejected record.
-  const std::string& accountCode() const { return texts->accountCodes[check ? static_cast<std::size_t>(check->account) : 0]; }
-  const std::string& accountName() const { return texts->accountNames[check ? static_cast<std::size_t>(check->account) : 0]; }
+  const std::string& accountCode() const {
+    return texts->accountCodes[check ? static_cast<std::size_t>(check->account) : 0];
+  }
+  const std::string& accountName() const {
+    return texts->accountNames[check ? static_cast<std::size_t>(check->account) : 0];
+  }
 };
 
 // A record read at `recordNumber`: a check (amount 0 or more) or a deposit when
 // decodeCheckNumber accepts it, else rejected as the reports reject it. The entry refers
 // to `texts`, which must outlive it.
-ExportEntry describeEntry(std::int32_t recordNumber, const CheckRecord& record,
-                          const SupportTexts& texts, int firstYear);
+ExportEntry describeEntry(std::int32_t recordNumber, const CheckRecord& record, const SupportTexts& texts,
+                          int firstYear);
 // The same for the record already in `entry`.
 void describeEntry(std::int32_t recordNumber, const SupportTexts& texts, int firstYear, ExportEntry& entry);
 

@@ -12,8 +12,8 @@ const ExportFormat* findFormat(std::string_view name) {
   return nullptr;
 }
 
-std::vector<const ExportEntry*> entriesToWrite(const ExportFormat& format,
-                                               const std::vector<ExportEntry>& entries, LeftOut& leftOut) {
+std::vector<const ExportEntry*> entriesToWrite(const ExportFormat& format, const std::vector<ExportEntry>& entries,
+                                               LeftOut& leftOut) {
   std::vector<const ExportEntry*> chosen;
   chosen.reserve(entries.size());
   for (const ExportEntry& entry : entries) {

@@ -47,8 +47,8 @@ struct LeftOut {
 };
 
 // The entries the format writes, in its order; what it leaves out goes to `leftOut`.
-std::vector<const ExportEntry*> entriesToWrite(const ExportFormat& format,
-                                               const std::vector<ExportEntry>& entries, LeftOut& leftOut);
+std::vector<const ExportEntry*> entriesToWrite(const ExportFormat& format, const std::vector<ExportEntry>& entries,
+                                               LeftOut& leftOut);
 
 // Where the text of an export goes, piece by piece, and how far it has come.
 class ExportSink {

@@ -20,9 +20,7 @@ namespace {
 // The temporary file's path for a signal handler, which may use no allocation.
 char gTemporary[4096];
 
-[[noreturn]] void fail(const std::string& what, int err) {
-  throw ExportFailure(what + ": " + std::strerror(err));
-}
+[[noreturn]] void fail(const std::string& what, int err) { throw ExportFailure(what + ": " + std::strerror(err)); }
 
 void rememberTemporary(const fs::path& path) {
   const std::string text = path.string();
@@ -107,13 +105,13 @@ void ExportOutput::commit() {
   if (err != 0) fail(shown_, err);
 }
 
-void refuseInputAsOutput(HostDrives& drives, const std::vector<DosPath>& filesRead,
-                         const std::string& output, std::string_view tool) {
+void refuseInputAsOutput(HostDrives& drives, const std::vector<DosPath>& filesRead, const std::string& output,
+                         std::string_view tool) {
   for (const DosPath& input : filesRead) {
     std::error_code ec;
     if (std::filesystem::equivalent(drives.hostPath(input), output, ec)) {
-      throw ExportFailure("cannot write " + output + ": it is " + input.text() + ", which " +
-                          std::string(tool) + " only reads");
+      throw ExportFailure("cannot write " + output + ": it is " + input.text() + ", which " + std::string(tool) +
+                          " only reads");
     }
   }
 }

@@ -24,8 +24,8 @@ namespace lb::exporting {
 // An output file may not be one of the files a tool reads (`filesRead`, on `drives`):
 // renaming it over the register would replace the register. An ExportFailure naming
 // the tool when it is one of them.
-void refuseInputAsOutput(HostDrives& drives, const std::vector<DosPath>& filesRead,
-                         const std::string& output, std::string_view tool);
+void refuseInputAsOutput(HostDrives& drives, const std::vector<DosPath>& filesRead, const std::string& output,
+                         std::string_view tool);
 
 class ExportOutput {
  public:
@@ -42,8 +42,8 @@ class ExportOutput {
   ExportOutput(int fd, std::string shown, FileCalls& calls) : fd_(fd), shown_(std::move(shown)), calls_(&calls) {}
   explicit ExportOutput(ReplacingFile file, std::string shown, FileCalls& calls);
 
-  int fd_ = -1;                        // where the bytes go
-  std::string shown_;                  // what a failure names
+  int fd_ = -1;        // where the bytes go
+  std::string shown_;  // what a failure names
   FileCalls* calls_;
   std::optional<ReplacingFile> file_;  // a regular file being replaced
   bool ownsFd_ = false;                // a stream opened by name: closed by commit()

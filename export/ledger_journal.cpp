@@ -34,11 +34,12 @@ void appendDollars(std::string& out, long double amount) {
 class LedgerWriter : public EntryWriter {
  public:
   void writeHead(std::span<const ExportEntry* const> entries, std::string& out) override {
-    out += "; Checks post to Expenses and deposits to Income, each under its category's name,\n"
-           "; against the bank account of its account code under Assets.\n"
-           "commodity $\n"
-           "    format $1,000.00\n"
-           "tag group\n";
+    out +=
+        "; Checks post to Expenses and deposits to Income, each under its category's name,\n"
+        "; against the bank account of its account code under Assets.\n"
+        "commodity $\n"
+        "    format $1,000.00\n"
+        "tag group\n";
     // Each name once, in byte order: the names come from the caches, whose strings stay
     // where they are, so they are told apart by where they lie.
     std::vector<const std::string*> accounts;

@@ -45,9 +45,9 @@ void removeTemporaryOn(int signal) {
 }
 
 void handleSignals() {
-  for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV,
-                     SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
-                     SIGPOLL, SIGPWR, SIGSYS}) {
+  for (int signal :
+       {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,
+        SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSYS}) {
     removeTemporaryOn(signal);
   }
   for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) removeTemporaryOn(signal);
@@ -83,8 +83,7 @@ void tellLeftOut(const LeftOut& leftOut) {
               << recordList(leftOut.notChecks) << "\n";
   }
   if (!leftOut.undated.empty()) {
-    std::cerr << "lbexport: " << leftOut.undated.size()
-              << (leftOut.undated.size() == 1 ? " check has" : " checks have")
+    std::cerr << "lbexport: " << leftOut.undated.size() << (leftOut.undated.size() == 1 ? " check has" : " checks have")
               << " no readable date and " << (leftOut.undated.size() == 1 ? "is" : "are")
               << " left out (--format csv keeps them): " << recordList(leftOut.undated) << "\n";
   }
@@ -113,9 +112,8 @@ int runExport(const ExportOptions& options) {
 
 int main(int argc, char** argv) {
   const ParsedOptions parsed = parseExportOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (const std::optional<int> answered =
-          answerToolCommandLine("lbexport", parsed.error, parsed.options.help, parsed.options.version,
-                                kExportUsage, std::cout, std::cerr)) {
+  if (const std::optional<int> answered = answerToolCommandLine(
+          "lbexport", parsed.error, parsed.options.help, parsed.options.version, kExportUsage, std::cout, std::cerr)) {
     return *answered;
   }
   handleSignals();

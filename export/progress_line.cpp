@@ -19,8 +19,7 @@ void ProgressLine::advance(std::size_t done) {
 }
 
 void ProgressLine::show(std::size_t done) {
-  const std::string line =
-      "\rlbexport: " + std::to_string(done) + " of " + std::to_string(total_) + " records";
+  const std::string line = "\rlbexport: " + std::to_string(done) + " of " + std::to_string(total_) + " records";
   fdio::writeAll(fd_, line.data(), line.size());  // a progress line that cannot be shown is no failure
   shown_ = true;
 }

@@ -42,8 +42,8 @@ class QifWriter : public EntryWriter {
     out += "\r\n";
     field(out, 'N', plainNumberText(entry.check->number));
     field(out, 'P', singleLine(fieldText(entry.record.payeeName)));
-    field(out, 'L', categories_.get(entry.record.categoryCode,
-                                    [&] { return categoryField(categoryAccountName(entry)); }));
+    field(out, 'L',
+          categories_.get(entry.record.categoryCode, [&] { return categoryField(categoryAccountName(entry)); }));
     if (const std::string memo = singleLine(entry.description()); !memo.empty()) field(out, 'M', memo);
     out += "^\r\n";
   }

@@ -44,8 +44,7 @@ void loadCategories(Drives& drives, const DosPath& path, SupportTexts& texts, st
     input->close();
   } catch (const LbError& e) {
     if (e.errorNumber() != ErrorNumber::InputPastEnd) throw;
-    notes.push_back("category file " + name +
-                    " holds fewer than 71 categories: categories are exported by number");
+    notes.push_back("category file " + name + " holds fewer than 71 categories: categories are exported by number");
     return;
   }
   texts.setCategories(table);
@@ -60,8 +59,8 @@ void loadAccounts(Drives& drives, char drive, SupportTexts& texts) {
 }
 
 void loadDescriptions(Drives& drives, char drive, SupportTexts& texts) {
-  const auto file = drives.openRandom(DosPath{drive, "SPCDESC"}, kSpecialDescriptionRecordLength,
-                                      RandomAccess::ReadOnly);
+  const auto file =
+      drives.openRandom(DosPath{drive, "SPCDESC"}, kSpecialDescriptionRecordLength, RandomAccess::ReadOnly);
   // A last partial record counts, read as padded with zero bytes.
   const std::uint64_t size = file->size();
   const auto count = static_cast<std::int32_t>(std::min<std::uint64_t>(
@@ -104,8 +103,8 @@ RegisterContents readRegisterForExport(Drives& drives, const ExportSource& sourc
   const char supportDrive = source.supportDrive ? *source.supportDrive : supportDriveFromDiskFile(drives);
   const DosPath categoryPath{source.categoryDrive.value_or(supportDrive),
                              source.categoryName.value_or(source.registerName) + ".CDE"};
-  contents.filesRead = {registerPath, categoryPath, DosPath{supportDrive, "ACCTLST"},
-                        DosPath{supportDrive, "SPCDESC"}, DosPath{'A', "DISKDRVE"}};
+  contents.filesRead = {registerPath, categoryPath, DosPath{supportDrive, "ACCTLST"}, DosPath{supportDrive, "SPCDESC"},
+                        DosPath{'A', "DISKDRVE"}};
   contents.texts = std::make_unique<SupportTexts>();
   SupportTexts& texts = *contents.texts;
   loadCategories(drives, categoryPath, texts, contents.notes);
@@ -132,7 +131,8 @@ RegisterContents readRegisterForExport(Drives& drives, const ExportSource& sourc
     describeEntry(n, texts, source.firstYear, entry);
   }
   file.closeAndForget();
-  std::string detail = registerText + " is truncated: no end marker in its " + recordsText(static_cast<std::uint64_t>(readable));
+  std::string detail =
+      registerText + " is truncated: no end marker in its " + recordsText(static_cast<std::uint64_t>(readable));
   if (size % kCheckRecordLength != 0 && whole < kMostRecords) {
     detail += ", then " + std::to_string(size % kCheckRecordLength) + " bytes of a cut record";
   }

@@ -14,8 +14,8 @@ namespace lb::exporting {
 
 struct ExportSource {
   char registerDrive = 'A';
-  std::string registerName;             // without ".LBD"
-  std::optional<char> supportDrive;     // none: the first line of A:DISKDRVE
+  std::string registerName;                 // without ".LBD"
+  std::optional<char> supportDrive;         // none: the first line of A:DISKDRVE
   std::optional<std::string> categoryName;  // without ".CDE"; none: the register's name
   std::optional<char> categoryDrive;        // none: the support drive
   int firstYear = kDefaultFirstYear;
@@ -24,8 +24,8 @@ struct ExportSource {
 struct RegisterContents {
   std::unique_ptr<SupportTexts> texts;  // what the entries refer to
   std::vector<ExportEntry> entries;     // in the register's order, the end marker not included
-  std::vector<std::string> notes;    // what the user should know (a category file not read)
-  std::vector<DosPath> filesRead;    // the register and the support files, which no output may replace
+  std::vector<std::string> notes;       // what the user should know (a category file not read)
+  std::vector<DosPath> filesRead;       // the register and the support files, which no output may replace
 };
 
 // Opens every file for reading only and writes none. A register that is missing, is

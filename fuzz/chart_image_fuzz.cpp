@@ -60,14 +60,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   lb::ChartRun& run = chart.run;
   try {
     lb::setCategoryCount(run, lb::countCategories(*lb::lineInputFromBytes(categories)));
-    chart.labels = lb::readEntryLines(*lb::lineInputFromBytes(categories), run.categoryCount,
-                                      lb::CategoryTable::Field::Label);
-    chart.names = lb::readEntryLines(*lb::lineInputFromBytes(categories), run.categoryCount,
-                                     lb::CategoryTable::Field::Name);
+    chart.labels =
+        lb::readEntryLines(*lb::lineInputFromBytes(categories), run.categoryCount, lb::CategoryTable::Field::Label);
+    chart.names =
+        lb::readEntryLines(*lb::lineInputFromBytes(categories), run.categoryCount, lb::CategoryTable::Field::Name);
     const std::unique_ptr<lb::LineInput> lines = lb::lineInputFromBytes(totals);
     std::size_t first = 0;
     lb::collectTotals(
-        run, [&]() -> std::optional<std::string> { return lines->atEnd() ? std::nullopt : std::optional(lines->readLine()); },
+        run,
+        [&]() -> std::optional<std::string> {
+          return lines->atEnd() ? std::nullopt : std::optional(lines->readLine());
+        },
         first);
     lb::assignSymbols(run, first, lb::chart_image::kCheckSymbol, lb::chart_image::kDepositSymbol);
     chart.files.push_back({.path = lb::DosPath{'B', "FUZZ.CTD"}, .firstEntry = first, .count = run.entries.size()});

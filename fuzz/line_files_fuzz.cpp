@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "chart/draw_chart.h"
-#include "shared/chart/totals_slots.h"
 #include "fuzz/fuzz_check.h"
 #include "platform/drives.h"
 #include "platform/error.h"
+#include "shared/chart/totals_slots.h"
 #include "shared/data/category_table.h"
 #include "shared/data/category_totals_file.h"
 #include "shared/number/number_scan.h"
@@ -85,10 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t item = 0;
   std::size_t firstEntry = 0;
   try {
-    lb::collectTotals(run, [&]() -> std::optional<std::string> {
-      if (item >= lines.size()) return std::nullopt;
-      return lines[item++];
-    }, firstEntry);
+    lb::collectTotals(
+        run,
+        [&]() -> std::optional<std::string> {
+          if (item >= lines.size()) return std::nullopt;
+          return lines[item++];
+        },
+        firstEntry);
     FUZZ_CHECK(run.entries.size() <= lb::kChartSlots);
   } catch (const lb::LbError& e) {
     FUZZ_CHECK(e.errorNumber() == lb::ErrorNumber::InputPastEnd);

@@ -9,8 +9,8 @@
 #include "fuzz/fuzz_check.h"
 #include "shared/data/check_record.h"
 #include "shared/data/mbf.h"
-#include "sort_engine/key_order.h"
 #include "shared/sort/sort_request.h"
+#include "sort_engine/key_order.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ std::vector<std::int32_t> naiveOrder(std::vector<std::uint8_t> bytes, const std:
   std::vector<std::int32_t> numbers;
   std::int32_t marker = 0;
   for (std::size_t r = 0; r < records; ++r) {
-    if (std::string(bytes.begin() + static_cast<long>(r * 53 + 16), bytes.begin() + static_cast<long>(r * 53 + 24)) == "||||||||") {
+    if (std::string(bytes.begin() + static_cast<long>(r * 53 + 16), bytes.begin() + static_cast<long>(r * 53 + 24)) ==
+        "||||||||") {
       marker = static_cast<std::int32_t>(r + 1);
       break;
     }
@@ -52,7 +53,8 @@ std::vector<std::int32_t> naiveOrder(std::vector<std::uint8_t> bytes, const std:
   }
   std::stable_sort(numbers.begin(), numbers.end(), [&](std::int32_t x, std::int32_t y) {
     for (const lb::SortKey& key : keys) {
-      const int c = compareKey(&bytes[static_cast<std::size_t>(x - 1) * 53], &bytes[static_cast<std::size_t>(y - 1) * 53], key);
+      const int c =
+          compareKey(&bytes[static_cast<std::size_t>(x - 1) * 53], &bytes[static_cast<std::size_t>(y - 1) * 53], key);
       if (c != 0) return c < 0;
     }
     return false;

@@ -28,7 +28,8 @@ std::string codeFromName(const std::string& name) {
   const std::string part = colon == std::string::npos ? name : name.substr(colon + 1);
   std::string code;
   for (char c : part) {
-    if (code.size() < 2 && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) code += upper(c);
+    if (code.size() < 2 && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+      code += upper(c);
   }
   while (code.size() < 2) code += code.empty() ? 'A' : 'C';
   return code;
@@ -87,10 +88,10 @@ void AccountPlan::plan(const std::vector<ImportEntry>& entries, const std::strin
       digit = next;
     }
     if (digit > kMostAccounts) {
-      throw lineFailure(inputName, entry.line,
-                        "a tenth account \"" + (entry.accountName.empty() ? key : entry.accountName) +
-                            "\": a register's accounts are 1 to 9 (ACCTLST records in use: " +
-                            std::to_string(oldRecords) + ")");
+      throw lineFailure(
+          inputName, entry.line,
+          "a tenth account \"" + (entry.accountName.empty() ? key : entry.accountName) +
+              "\": a register's accounts are 1 to 9 (ACCTLST records in use: " + std::to_string(oldRecords) + ")");
     }
     assigned.insert(digit);
     digitByKey_.emplace(key, digit);

@@ -11,8 +11,8 @@
 
 namespace lb::importing {
 
-inline constexpr std::size_t kLabelWidth = 7;   // the chart draws seven label rows
-inline constexpr std::size_t kNameWidth = 40;   // the category report's heading and subtotal line
+inline constexpr std::size_t kLabelWidth = 7;  // the chart draws seven label rows
+inline constexpr std::size_t kNameWidth = 40;  // the category report's heading and subtotal line
 inline constexpr const char* kNoCategory = "Uncategorized";
 
 class CategoryPlan {
@@ -29,9 +29,9 @@ class CategoryPlan {
   std::string fileText() const;
 
  private:
-  std::array<std::string, 72> names_{};   // [code], code page 437, whole
+  std::array<std::string, 72> names_{};  // [code], code page 437, whole
   std::array<bool, 72> used_{};
-  std::map<std::string, int> byName_;      // the input's name (UTF-8) to its code
+  std::map<std::string, int> byName_;  // the input's name (UTF-8) to its code
 };
 
 }  // namespace lb::importing

@@ -35,7 +35,8 @@ int resolve(const ColumnRef& ref, const std::vector<std::string>* header, const 
     }
     return position - 1;
   }
-  if (!header) throw ImportFailure("column \"" + ref.spec + "\" is named, but the CSV has no header row (use positions)");
+  if (!header)
+    throw ImportFailure("column \"" + ref.spec + "\" is named, but the CSV has no header row (use positions)");
   std::string_view alternatives = ref.spec;
   while (true) {
     const std::size_t bar = alternatives.find('|');
@@ -102,14 +103,20 @@ std::optional<std::string> readRow(const CsvRow& row, const Columns& c, const Cs
     const char* what;
     std::string* out;
   };
-  for (const Wanted& w : {Wanted{c.date, "date", &date}, {c.storedDate, "stored date", &stored},
-                                   {c.amount, "amount", &amount}, {c.debit, "debit", &debit},
-                                   {c.credit, "credit", &credit}, {c.checkNumber, "check number", &entry.checkNumber},
-                                   {c.payee, "payee", &entry.payee}, {c.group, "group", &entry.group},
-                                   {c.category, "category", &entry.category}, {c.categoryCode, "category code", &code},
-                                   {c.memo, "memo", &entry.memo}, {c.accountName, "account", &entry.accountName},
-                                   {c.accountCode, "account code", &entry.accountCode},
-                                   {c.accountDigit, "account number", &digit}}) {
+  for (const Wanted& w : {Wanted{c.date, "date", &date},
+                          {c.storedDate, "stored date", &stored},
+                          {c.amount, "amount", &amount},
+                          {c.debit, "debit", &debit},
+                          {c.credit, "credit", &credit},
+                          {c.checkNumber, "check number", &entry.checkNumber},
+                          {c.payee, "payee", &entry.payee},
+                          {c.group, "group", &entry.group},
+                          {c.category, "category", &entry.category},
+                          {c.categoryCode, "category code", &code},
+                          {c.memo, "memo", &entry.memo},
+                          {c.accountName, "account", &entry.accountName},
+                          {c.accountCode, "account code", &entry.accountCode},
+                          {c.accountDigit, "account number", &digit}}) {
     if (auto reason = field(w.column, w.what, *w.out)) return reason;
   }
   entry.line = row.line;
@@ -124,8 +131,10 @@ std::optional<std::string> readRow(const CsvRow& row, const Columns& c, const Cs
     if (!cents) return "amount \"" + amount + "\" is not an amount to the cent";
     entry.cents = layout.withdrawalNegative ? -*cents : *cents;
   } else {
-    const std::optional<std::int64_t> out = debit.empty() ? std::optional<std::int64_t>(0) : readCents(debit, layout.decimalComma);
-    const std::optional<std::int64_t> in = credit.empty() ? std::optional<std::int64_t>(0) : readCents(credit, layout.decimalComma);
+    const std::optional<std::int64_t> out =
+        debit.empty() ? std::optional<std::int64_t>(0) : readCents(debit, layout.decimalComma);
+    const std::optional<std::int64_t> in =
+        credit.empty() ? std::optional<std::int64_t>(0) : readCents(credit, layout.decimalComma);
     if (!out) return "debit \"" + debit + "\" is not an amount to the cent";
     if (!in) return "credit \"" + credit + "\" is not an amount to the cent";
     if (debit.empty() && credit.empty()) return std::string("neither a debit nor a credit");
@@ -162,7 +171,8 @@ CsvLayout exportCsvLayout() {
   layout.accountCode = named("account_code");
   layout.accountDigit = named("account");
   layout.status = named("status");
-  for (ColumnRef* ref : {&layout.date, &layout.storedDate, &layout.payee, &layout.amount, &layout.status}) ref->given = true;
+  for (ColumnRef* ref : {&layout.date, &layout.storedDate, &layout.payee, &layout.amount, &layout.status})
+    ref->given = true;
   return layout;
 }
 
@@ -182,16 +192,16 @@ CsvLayout bankCsvLayout() {
   return layout;
 }
 
-ImportedInput readCsvInput(const std::vector<CsvRow>& rows, const CsvLayout& layout,
-                           const std::string& accountName, LineProblems& problems) {
+ImportedInput readCsvInput(const std::vector<CsvRow>& rows, const CsvLayout& layout, const std::string& accountName,
+                           LineProblems& problems) {
   const std::string& name = problems.inputName();
   if (rows.empty() || (layout.header && rows.size() == 1)) throw ImportFailure(name + ": no transactions in the file");
   const std::vector<std::string>* header = layout.header ? &rows[0].fields : nullptr;
   const auto at = [&](const ColumnRef& ref) { return resolve(ref, header, name); };
-  Columns c{at(layout.date), at(layout.payee), at(layout.amount), at(layout.debit), at(layout.credit),
-            at(layout.checkNumber), at(layout.category), at(layout.categoryCode), at(layout.group),
-            at(layout.memo), at(layout.accountName), at(layout.accountCode), at(layout.accountDigit),
-            at(layout.status), at(layout.storedDate)};
+  Columns c{at(layout.date),         at(layout.payee),       at(layout.amount),      at(layout.debit),
+            at(layout.credit),       at(layout.checkNumber), at(layout.category),    at(layout.categoryCode),
+            at(layout.group),        at(layout.memo),        at(layout.accountName), at(layout.accountCode),
+            at(layout.accountDigit), at(layout.status),      at(layout.storedDate)};
   if (c.date == kNone && c.storedDate == kNone) throw ImportFailure(name + ": no date column (name one with --date)");
   if (c.amount == kNone && c.debit == kNone && c.credit == kNone) {
     throw ImportFailure(name + ": no amount column (name one with --amount, or --debit and --credit)");

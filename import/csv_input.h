@@ -38,7 +38,7 @@ CsvLayout bankCsvLayout();
 // The transactions of the rows; a row the layout cannot read is a bad line. Records that
 // lbexport marks rejected (not checks) are left out and counted in the notes. Without an
 // account column every transaction is in `accountName`.
-ImportedInput readCsvInput(const std::vector<CsvRow>& rows, const CsvLayout& layout,
-                           const std::string& accountName, LineProblems& problems);
+ImportedInput readCsvInput(const std::vector<CsvRow>& rows, const CsvLayout& layout, const std::string& accountName,
+                           LineProblems& problems);
 
 }  // namespace lb::importing

@@ -23,9 +23,7 @@ class RowReader {
   }
 
  private:
-  [[noreturn]] void fail(int line, const std::string& what) const {
-    throw lineFailure(inputName_, line, what);
-  }
+  [[noreturn]] void fail(int line, const std::string& what) const { throw lineFailure(inputName_, line, what); }
 
   CsvRow nextRow() {
     CsvRow row{.line = line_, .fields = {}};
@@ -60,7 +58,8 @@ class RowReader {
       } else if (c == dialect_.separator) {
         row.fields.push_back(std::move(field));
         field.clear();
-        if (row.fields.size() >= kMostFieldsInRow) fail(row.line, "more than " + std::to_string(kMostFieldsInRow) + " fields in a row");
+        if (row.fields.size() >= kMostFieldsInRow)
+          fail(row.line, "more than " + std::to_string(kMostFieldsInRow) + " fields in a row");
       } else if (c == '\n' || c == '\r') {
         if (c == '\r' && at_ < bytes_.size() && bytes_[at_] == '\n') ++at_;
         ++line_;

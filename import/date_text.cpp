@@ -41,7 +41,8 @@ bool isDateFormat(std::string_view format) {
     switch (format[i]) {
       case 'm': ++month; break;
       case 'd': ++day; break;
-      case 'Y': case 'y': ++year; break;
+      case 'Y':
+      case 'y': ++year; break;
       case '%': break;
       default: return false;
     }
@@ -57,10 +58,22 @@ std::optional<CalendarDate> readDate(std::string_view text, std::string_view for
     std::optional<int> value;
     if (format[i] == '%' && i + 1 < format.size() && format[i + 1] != '%') {
       switch (format[++i]) {
-        case 'm': value = digitsAt(text, at, 1, 2); if (value) date.month = *value; break;
-        case 'd': value = digitsAt(text, at, 1, 2); if (value) date.day = *value; break;
-        case 'Y': value = digitsAt(text, at, 4, 4); if (value) date.year = *value; break;
-        case 'y': value = digitsAt(text, at, 2, 2); if (value) date.year = windowYear(*value, firstYear); break;
+        case 'm':
+          value = digitsAt(text, at, 1, 2);
+          if (value) date.month = *value;
+          break;
+        case 'd':
+          value = digitsAt(text, at, 1, 2);
+          if (value) date.day = *value;
+          break;
+        case 'Y':
+          value = digitsAt(text, at, 4, 4);
+          if (value) date.year = *value;
+          break;
+        case 'y':
+          value = digitsAt(text, at, 2, 2);
+          if (value) date.year = windowYear(*value, firstYear);
+          break;
         default: return std::nullopt;
       }
       if (!value) return std::nullopt;

@@ -42,9 +42,11 @@ const char* const kImportUsage =
 namespace {
 
 std::optional<InputFormat> formatNamed(const std::string& name) {
-  static const std::map<std::string, InputFormat> kFormats = {
-      {"lbexport", InputFormat::ExportCsv}, {"csv", InputFormat::BankCsv}, {"qif", InputFormat::Qif},
-      {"hledger", InputFormat::Hledger},    {"ledger", InputFormat::Ledger}};
+  static const std::map<std::string, InputFormat> kFormats = {{"lbexport", InputFormat::ExportCsv},
+                                                              {"csv", InputFormat::BankCsv},
+                                                              {"qif", InputFormat::Qif},
+                                                              {"hledger", InputFormat::Hledger},
+                                                              {"ledger", InputFormat::Ledger}};
   const auto found = kFormats.find(name);
   if (found == kFormats.end()) return std::nullopt;
   return found->second;
@@ -59,10 +61,11 @@ ParsedImportOptions parseImportOptions(const std::vector<std::string>& args) {
   bool formatGiven = false, columnsGiven = false, dateFormatGiven = false;
   std::optional<std::string> dateFormat;
   const std::map<std::string, ColumnRef*> columns = {
-      {"--date", &bank.date},         {"--payee", &bank.payee},       {"--amount", &bank.amount},
-      {"--debit", &bank.debit},       {"--credit", &bank.credit},     {"--check", &bank.checkNumber},
-      {"--category", &bank.category}, {"--group", &bank.group},       {"--memo", &bank.memo},
-      {"--account-column", &bank.accountName}};
+      {"--date", &bank.date},         {"--payee", &bank.payee},
+      {"--amount", &bank.amount},     {"--debit", &bank.debit},
+      {"--credit", &bank.credit},     {"--check", &bank.checkNumber},
+      {"--category", &bank.category}, {"--group", &bank.group},
+      {"--memo", &bank.memo},         {"--account-column", &bank.accountName}};
   std::vector<std::string> operands;
   ToolOptions tool;
   const std::string refusal = walkCommandLine(args, tool, operands, [&](CommandLine& line) -> std::string {

@@ -21,8 +21,8 @@ struct ImportOptions {
   std::string input = "-";              // "-": standard input
   std::optional<std::string> account;   // the bank account (chosen from a ledger, or named)
   bool skipBad = false;
-  CsvLayout layout;                     // for the CSV forms
-  std::string qifDateFormat;            // empty: month first
+  CsvLayout layout;           // for the CSV forms
+  std::string qifDateFormat;  // empty: month first
   bool help = false;
   bool version = false;
 };

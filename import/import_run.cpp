@@ -32,10 +32,12 @@ ImportedInput readInputAs(const ImportOptions& o, const std::string& bytes, Line
     case InputFormat::BankCsv:
       return readCsvInput(readCsvRows(bytes, o.layout.dialect, problems.inputName()), o.layout, account, problems);
     case InputFormat::Qif:
-      return readQifInput(bytes, {.accountName = account, .dateFormat = o.qifDateFormat, .decimalComma = o.layout.decimalComma},
-                          problems);
+      return readQifInput(
+          bytes, {.accountName = account, .dateFormat = o.qifDateFormat, .decimalComma = o.layout.decimalComma},
+          problems);
     case InputFormat::Hledger:
-      return readLedgerCsvInput(readCsvRows(bytes, {}, problems.inputName()), LedgerCsvKind::Hledger, account, problems);
+      return readLedgerCsvInput(readCsvRows(bytes, {}, problems.inputName()), LedgerCsvKind::Hledger, account,
+                                problems);
     case InputFormat::Ledger:
       return readLedgerCsvInput(readCsvRows(bytes, {.separator = ',', .backslashEscapes = true}, problems.inputName()),
                                 LedgerCsvKind::Ledger, account, problems);
@@ -79,7 +81,8 @@ void runImport(const ImportOptions& o, std::ostream& err) {
   } else {
     root = o.driveDir ? fs::absolute(*o.driveDir) : HostDrives::rootFromEnvironment();
     if (!fs::is_directory(root / "A")) {
-      throw ImportFailure("no program disk A in " + root.string() + " (name the tree with --drive-dir or LBDRIVES, or make one with --new-tree)");
+      throw ImportFailure("no program disk A in " + root.string() +
+                          " (name the tree with --drive-dir or LBDRIVES, or make one with --new-tree)");
     }
   }
   HostDrives drives(root);

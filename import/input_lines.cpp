@@ -1,10 +1,10 @@
 // Reading an input within its bound and splitting it into lines.
 #include "import/input_lines.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 #include "import/import_failure.h"
 

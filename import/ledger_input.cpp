@@ -85,11 +85,22 @@ std::vector<Transaction> group(const std::vector<CsvRow>& rows, LedgerCsvKind ki
     Transaction t;
     Posting p;
     if (kind == LedgerCsvKind::Hledger) {
-      t = {.line = row.line, .key = f(0), .date = f(1), .code = f(4), .description = f(5), .comment = f(6), .postings = {}};
+      t = {.line = row.line,
+           .key = f(0),
+           .date = f(1),
+           .code = f(4),
+           .description = f(5),
+           .comment = f(6),
+           .postings = {}};
       p = {.line = row.line, .account = f(7), .amount = f(8), .commodity = f(9)};
     } else {
-      t = {.line = row.line, .key = f(0) + '\x1f' + f(1) + '\x1f' + f(2) + '\x1f' + f(7),
-           .date = f(0), .code = f(1), .description = f(2), .comment = f(7), .postings = {}};
+      t = {.line = row.line,
+           .key = f(0) + '\x1f' + f(1) + '\x1f' + f(2) + '\x1f' + f(7),
+           .date = f(0),
+           .code = f(1),
+           .description = f(2),
+           .comment = f(7),
+           .postings = {}};
       p = {.line = row.line, .account = f(3), .amount = f(5), .commodity = f(4)};
     }
     if (transactions.empty() || transactions.back().key != t.key) transactions.push_back(std::move(t));
@@ -100,8 +111,8 @@ std::vector<Transaction> group(const std::vector<CsvRow>& rows, LedgerCsvKind ki
 
 }  // namespace
 
-ImportedInput readLedgerCsvInput(const std::vector<CsvRow>& rows, LedgerCsvKind kind,
-                                 const std::string& account, LineProblems& problems) {
+ImportedInput readLedgerCsvInput(const std::vector<CsvRow>& rows, LedgerCsvKind kind, const std::string& account,
+                                 LineProblems& problems) {
   ImportedInput input;
   bool seen = false;
   for (const Transaction& t : group(rows, kind, problems)) {
@@ -146,7 +157,8 @@ ImportedInput readLedgerCsvInput(const std::vector<CsvRow>& rows, LedgerCsvKind 
     if (!good) continue;
     for (ImportEntry& entry : parts) input.entries.push_back(std::move(entry));
   }
-  if (!seen) throw ImportFailure(problems.inputName() + ": no transaction has a posting to the account \"" + account + "\"");
+  if (!seen)
+    throw ImportFailure(problems.inputName() + ": no transaction has a posting to the account \"" + account + "\"");
   return input;
 }
 

@@ -21,7 +21,7 @@ enum class LedgerCsvKind {
 // the category (without a leading Expenses: or Income:), the transaction's description
 // as the payee, its code as the check number, a "group:" tag as the group, and the rest
 // of its comment as the memo. A commodity other than "$" (or none) is a bad line.
-ImportedInput readLedgerCsvInput(const std::vector<CsvRow>& rows, LedgerCsvKind kind,
-                                 const std::string& account, LineProblems& problems);
+ImportedInput readLedgerCsvInput(const std::vector<CsvRow>& rows, LedgerCsvKind kind, const std::string& account,
+                                 LineProblems& problems);
 
 }  // namespace lb::importing

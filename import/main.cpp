@@ -15,9 +15,8 @@ using namespace lb::importing;
 
 int main(int argc, char** argv) {
   const ParsedImportOptions parsed = parseImportOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (const std::optional<int> answered =
-          answerToolCommandLine("lbimport", parsed.error, parsed.options.help, parsed.options.version,
-                                kImportUsage, std::cout, std::cerr)) {
+  if (const std::optional<int> answered = answerToolCommandLine(
+          "lbimport", parsed.error, parsed.options.help, parsed.options.version, kImportUsage, std::cout, std::cerr)) {
     return *answered;
   }
   return exporting::runToolWork("lbimport", [&] {

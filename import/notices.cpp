@@ -12,7 +12,8 @@ void Notices::add(const std::string& one, const std::string& many, int line, con
   if (found->lastLine == line) return;  // the splits of one transaction are one case
   found->lastLine = line;
   ++found->count;
-  if (found->first.size() < kNamed) found->first.push_back("line " + std::to_string(line) + (detail.empty() ? "" : " " + detail));
+  if (found->first.size() < kNamed)
+    found->first.push_back("line " + std::to_string(line) + (detail.empty() ? "" : " " + detail));
 }
 
 void Notices::write(std::ostream& out, const std::string& inputName) const {

@@ -18,7 +18,8 @@ enum class Section { None, Transactions, Account, Skipped };
 // "Food:Groceries/Class" is the category Food:Groceries; "[Savings]" a transfer.
 std::string categoryName(std::string_view text) {
   std::string name = trimmed(text);
-  if (name.size() >= 2 && name.front() == '[' && name.back() == ']') return "Transfer " + trimmed(name.substr(1, name.size() - 2));
+  if (name.size() >= 2 && name.front() == '[' && name.back() == ']')
+    return "Transfer " + trimmed(name.substr(1, name.size() - 2));
   if (const std::size_t slash = name.find('/'); slash != std::string::npos) name = trimmed(name.substr(0, slash));
   return name;
 }
@@ -52,7 +53,8 @@ class QifReader {
                              (splitTransactions_ == 1 ? "transaction" : "transactions") +
                              " imported as one record per split (" + lineList(splitLines_) + ")");
     }
-    if (!skippedTypes_.empty()) input_.notes.push_back("sections skipped, not a bank, card or cash account: " + skippedTypes_);
+    if (!skippedTypes_.empty())
+      input_.notes.push_back("sections skipped, not a bank, card or cash account: " + skippedTypes_);
     return std::move(input_);
   }
 
@@ -115,14 +117,25 @@ class QifReader {
     const std::string value = trimmed(line.substr(1));
     if (pending_.line == 0 && code != '^') pending_.line = number;
     switch (code) {
-      case 'D': pending_.date = value; pending_.hasDate = true; break;
-      case 'T': case 'U': pending_.amount = value; pending_.hasAmount = true; break;
+      case 'D':
+        pending_.date = value;
+        pending_.hasDate = true;
+        break;
+      case 'T':
+      case 'U':
+        pending_.amount = value;
+        pending_.hasAmount = true;
+        break;
       case 'N': pending_.number = value; break;
       case 'P': pending_.payee = value; break;
       case 'L': pending_.category = categoryName(value); break;
       case 'M': pending_.memo = value; break;
-      case 'S': pending_.splits.push_back({.category = categoryName(value), .memo = {}, .amount = {}, .hasAmount = false}); break;
-      case 'E': if (!pending_.splits.empty()) pending_.splits.back().memo = value; break;
+      case 'S':
+        pending_.splits.push_back({.category = categoryName(value), .memo = {}, .amount = {}, .hasAmount = false});
+        break;
+      case 'E':
+        if (!pending_.splits.empty()) pending_.splits.back().memo = value;
+        break;
       case '$':
         if (!pending_.splits.empty()) {
           pending_.splits.back().amount = value;
@@ -145,9 +158,9 @@ class QifReader {
     pending_ = {};
     if (t.line == 0) return;
     if (!t.hasDate) return problems_.bad(t.line, "the transaction has no date (D line)");
-    const std::optional<exporting::CalendarDate> date =
-        options_.dateFormat.empty() ? readInterchangeDate(t.date, kInputFirstYear)
-                                    : readDate(t.date, options_.dateFormat, kInputFirstYear);
+    const std::optional<exporting::CalendarDate> date = options_.dateFormat.empty()
+                                                            ? readInterchangeDate(t.date, kInputFirstYear)
+                                                            : readDate(t.date, options_.dateFormat, kInputFirstYear);
     if (!date) return problems_.bad(t.line, "date \"" + t.date + "\" is not a date");
     if (!t.hasAmount) return problems_.bad(t.line, "the transaction has no amount (T line)");
     const std::optional<std::int64_t> cents = withdrawal(t.amount);

@@ -10,8 +10,8 @@
 namespace lb::importing {
 
 struct QifOptions {
-  std::string accountName;   // the account of sections that no !Account block names
-  std::string dateFormat;    // empty: month first, as interchange files write dates
+  std::string accountName;  // the account of sections that no !Account block names
+  std::string dateFormat;   // empty: month first, as interchange files write dates
   bool decimalComma = false;
 };
 

@@ -55,7 +55,8 @@ bool amountFits(long double amount) {
 std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 
 // A text field in code page 437 cut to `width`, said when it is cut or a character is lost.
-std::string fitted(const std::string& text, std::size_t width, int line, const char* one, const char* many, Notices& notices) {
+std::string fitted(const std::string& text, std::size_t width, int line, const char* one, const char* many,
+                   Notices& notices) {
   Cp437Text converted = toCp437(text);
   if (converted.lossy) {
     notices.add("character without a code page 437 form shown as \"?\"",
@@ -101,7 +102,8 @@ std::optional<std::string> fileDateWithPeriod(const std::string& fileDate, const
   if (const std::optional<std::size_t> found = periodEntry(fileDate, key, last)) {
     const std::string entry = record(fileDate, kFileDateRecordLength, *found);
     notices.say("FILEDATE record " + std::to_string(*found) + " already gives " + key + " a period (" +
-                entry.substr(10, 8) + " to " + entry.substr(18, 8) + "), which the reports will show; FILEDATE is left as it is");
+                entry.substr(10, 8) + " to " + entry.substr(18, 8) +
+                "), which the reports will show; FILEDATE is left as it is");
     return std::nullopt;
   }
   std::string bytes = fileDate;
@@ -149,8 +151,8 @@ class Descriptions {
 
 }  // namespace
 
-ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& support,
-                      const std::string& registerKey, LineProblems& problems, Notices& notices) {
+ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& support, const std::string& registerKey,
+                      LineProblems& problems, Notices& notices) {
   const std::string& name = problems.inputName();
   // Lines the register cannot hold at all go first, so that nothing is planned for them.
   std::vector<ImportEntry> kept;
@@ -162,7 +164,8 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
       continue;
     }
     if (toCp437(entry.payee).bytes.starts_with(kEndMarkerText)) {
-      problems.bad(entry.line, "payee " + inQuotes(entry.payee) + " begins with \"||||||||\", the register's end marker");
+      problems.bad(entry.line,
+                   "payee " + inQuotes(entry.payee) + " begins with \"||||||||\", the register's end marker");
       continue;
     }
     kept.push_back(std::move(entry));
@@ -203,8 +206,10 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
         first = entry.date;
         firstLine = entry.line;
       } else if (entry.date->year / 100 != first->year / 100) {
-        notices.add("date in another century than line " + std::to_string(firstLine) + ", whose two-digit years sort out of order",
-                    "dates in another century than line " + std::to_string(firstLine) + ", whose two-digit years sort out of order",
+        notices.add("date in another century than line " + std::to_string(firstLine) +
+                        ", whose two-digit years sort out of order",
+                    "dates in another century than line " + std::to_string(firstLine) +
+                        ", whose two-digit years sort out of order",
                     entry.line, std::to_string(entry.date->year));
       }
       if (!earliest || *entry.date < *earliest) earliest = entry.date;
@@ -214,7 +219,8 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
     }
     r.payeeName = fitted(entry.payee, kPayeeWidth, entry.line, "payee name cut to 19 characters",
                          "payee names cut to 19 characters", notices);
-    r.groupCode = fitted(entry.group, kGroupWidth, entry.line, "group cut to 6 characters", "groups cut to 6 characters", notices);
+    r.groupCode = fitted(entry.group, kGroupWidth, entry.line, "group cut to 6 characters",
+                         "groups cut to 6 characters", notices);
     r.amount = static_cast<long double>(entry.cents) / 100;
     r.categoryCode = categories.codeOf(entry);
     const std::string memo = fitted(entry.memo, kSpecialDescriptionRecordLength, entry.line,

@@ -11,7 +11,7 @@
 
 namespace lb::importing {
 
-inline constexpr int kMostRecords = 32766;              // and the end marker after them
+inline constexpr int kMostRecords = 32766;                // and the end marker after them
 inline constexpr long long kFirstAssignedCheck = 900001;  // transactions without a check number
 
 // The support files as they stand on the support drive (empty: missing).
@@ -22,9 +22,9 @@ struct SupportBytes {
 };
 
 struct ImportPlan {
-  std::string registerBytes;   // the records and the end marker
-  std::string categoryText;    // the category file
-  std::optional<std::string> accountList;          // the whole new file; none: unchanged
+  std::string registerBytes;               // the records and the end marker
+  std::string categoryText;                // the category file
+  std::optional<std::string> accountList;  // the whole new file; none: unchanged
   std::optional<std::string> specialDescriptions;
   std::optional<std::string> fileDate;
   int records = 0;
@@ -35,7 +35,7 @@ struct ImportPlan {
 // amount field, a payee that reads as the end marker) is a bad line; what is cut or
 // changed to fit (payee, group, memo, a missing check number, dates across a century)
 // is a notice.
-ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& support,
-                      const std::string& registerKey, LineProblems& problems, Notices& notices);
+ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& support, const std::string& registerKey,
+                      LineProblems& problems, Notices& notices);
 
 }  // namespace lb::importing

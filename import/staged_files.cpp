@@ -19,8 +19,8 @@ namespace {
 void StagedFiles::stage(const std::filesystem::path& target, std::string_view bytes, bool mustBeNew) {
   // Temporary files that a killed run left in the directory go first.
   if (cleaned_.insert(target.parent_path()).second) removeLeftoverTemporaries(target.parent_path(), *calls_);
-  ReplacingFile& file = mustBeNew ? files_.emplace_front(target, *calls_, true).file
-                                  : files_.emplace_back(target, *calls_, false).file;
+  ReplacingFile& file =
+      mustBeNew ? files_.emplace_front(target, *calls_, true).file : files_.emplace_back(target, *calls_, false).file;
   if (int err = file.create()) fail(target, err);
   if (int err = file.write(bytes.data(), bytes.size())) fail(target, err);
 }

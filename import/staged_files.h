@@ -37,7 +37,7 @@ class StagedFiles {
   };
 
   FileCalls* calls_;
-  std::list<Staged> files_;  // a list: a ReplacingFile stays where it was made
+  std::list<Staged> files_;                  // a list: a ReplacingFile stays where it was made
   std::set<std::filesystem::path> cleaned_;  // directories rid of leftover temporary files
 };
 

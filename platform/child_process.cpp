@@ -35,9 +35,8 @@ int spawn(const std::string& path, const std::vector<std::string>& argv, int std
   if (int err = posix_spawnattr_init(&s.attr)) return err;
   s.haveAttr = true;
 
-  int err = stdinFd >= 0
-                ? posix_spawn_file_actions_adddup2(&s.actions, stdinFd, STDIN_FILENO)
-                : posix_spawn_file_actions_addopen(&s.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  int err = stdinFd >= 0 ? posix_spawn_file_actions_adddup2(&s.actions, stdinFd, STDIN_FILENO)
+                         : posix_spawn_file_actions_addopen(&s.actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   if (err == 0) {
     err = posix_spawn_file_actions_addopen(&s.actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   }

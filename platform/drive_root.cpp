@@ -40,11 +40,11 @@ std::optional<std::string> driveTreeProblem(const std::filesystem::path& root, b
   const std::string why = whyNotADirectory(programDisk);
   if (why.empty()) return std::nullopt;
   if (fromVariable) {
-    return "no drive A in the directory " + root.string() + " that LBDRIVES names (" +
-           programDisk.string() + " " + why + ")";
+    return "no drive A in the directory " + root.string() + " that LBDRIVES names (" + programDisk.string() + " " +
+           why + ")";
   }
-  return "no drive A in the current directory " + root.string() + " (" + programDisk.string() +
-         " " + why + "); LBDRIVES is not set: set it to the directory that holds the drives A to L";
+  return "no drive A in the current directory " + root.string() + " (" + programDisk.string() + " " + why +
+         "); LBDRIVES is not set: set it to the directory that holds the drives A to L";
 }
 
 std::optional<std::string> driveTreeProblemFromEnvironment() {

@@ -156,8 +156,8 @@ class Drives {
 
   // Opens for record access. `created` (if given) tells whether opening made the file.
   // A record length of 0: illegal function call (5).
-  virtual std::unique_ptr<RandomFile> openRandom(const DosPath& path, std::size_t recordLength,
-                                                 RandomAccess access, bool* created = nullptr) = 0;
+  virtual std::unique_ptr<RandomFile> openRandom(const DosPath& path, std::size_t recordLength, RandomAccess access,
+                                                 bool* created = nullptr) = 0;
   // Missing: file not found (53).
   virtual std::unique_ptr<LineInput> openLineInput(const DosPath& path) = 0;
   // A file that stays (a report, a totals or chart file, NEWSORT): written beside its
@@ -205,8 +205,8 @@ class HostDrives : public Drives {
   // $LBDRIVES, or the current directory when it is unset or empty (made absolute).
   static std::filesystem::path rootFromEnvironment();
 
-  std::unique_ptr<RandomFile> openRandom(const DosPath& path, std::size_t recordLength,
-                                         RandomAccess access, bool* created = nullptr) override;
+  std::unique_ptr<RandomFile> openRandom(const DosPath& path, std::size_t recordLength, RandomAccess access,
+                                         bool* created = nullptr) override;
   std::unique_ptr<LineInput> openLineInput(const DosPath& path) override;
   std::unique_ptr<TextOutput> createText(const DosPath& path) override;
   std::unique_ptr<TextOutput> createWorkText(const DosPath& path) override;
@@ -220,9 +220,7 @@ class HostDrives : public Drives {
 
   // The host path the file has or would get (an existing name matched case-insensitively).
   std::filesystem::path hostPath(const DosPath& path);
-  std::string directoryOf(char drive) const override {
-    return (root_ / std::string(1, drive)).string();
-  }
+  std::string directoryOf(char drive) const override { return (root_ / std::string(1, drive)).string(); }
 
  private:
   std::filesystem::path root_;

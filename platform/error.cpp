@@ -9,41 +9,28 @@ namespace lb {
 ErrorNumber errorFromErrno(int err) {
   switch (err) {
     case ENOENT:
-    case ENOTDIR:
-      return ErrorNumber::FileNotFound;
+    case ENOTDIR: return ErrorNumber::FileNotFound;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-      return ErrorNumber::DiskFull;
+    case EFBIG: return ErrorNumber::DiskFull;
     case EROFS:
     case EACCES:
-    case EPERM:
-      return ErrorNumber::DiskWriteProtected;
+    case EPERM: return ErrorNumber::DiskWriteProtected;
     case ENAMETOOLONG:
     case ELOOP:
-    case EINVAL:
-      return ErrorNumber::BadFileName;
-    case ETXTBSY:
-      return ErrorNumber::FileAlreadyOpen;
+    case EINVAL: return ErrorNumber::BadFileName;
+    case ETXTBSY: return ErrorNumber::FileAlreadyOpen;
     case EMFILE:
-    case ENFILE:
-      return ErrorNumber::TooManyFiles;
-    case ENOMEM:
-      return ErrorNumber::OutOfMemory;
-    case EISDIR:
-      return ErrorNumber::BadFileMode;
-    case EBADF:
-      return ErrorNumber::BadFileNumber;
+    case ENFILE: return ErrorNumber::TooManyFiles;
+    case ENOMEM: return ErrorNumber::OutOfMemory;
+    case EISDIR: return ErrorNumber::BadFileMode;
+    case EBADF: return ErrorNumber::BadFileNumber;
     case ENXIO:
-    case ENODEV:
-      return ErrorNumber::DeviceUnavailable;
-    case ETIMEDOUT:
-      return ErrorNumber::DeviceTimeout;
-    case EPIPE:
-      return ErrorNumber::DeviceFault;
+    case ENODEV: return ErrorNumber::DeviceUnavailable;
+    case ETIMEDOUT: return ErrorNumber::DeviceTimeout;
+    case EPIPE: return ErrorNumber::DeviceFault;
     case EIO:
-    default:
-      return ErrorNumber::DeviceIoError;
+    default: return ErrorNumber::DeviceIoError;
   }
 }
 

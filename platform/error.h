@@ -40,9 +40,9 @@ inline int number(ErrorNumber e) { return static_cast<int>(e); }
 struct ErrorSubject {
   enum class Kind : unsigned char { None, File, Drive, PrinterCommand, PrinterFile, Program };
   Kind kind = Kind::None;
-  std::string name = {};    // "B:HOUSE.LBD", "C", "lp -d office", "/dev/lp0", "LBMENU"
-  char drive = 0;           // a file's or drive's letter
-  std::string where = {};   // a program: the directory it is looked for in
+  std::string name = {};           // "B:HOUSE.LBD", "C", "lp -d office", "/dev/lp0", "LBMENU"
+  char drive = 0;                  // a file's or drive's letter
+  std::string where = {};          // a program: the directory it is looked for in
   std::optional<int> status = {};  // a printer command: how it ended (-1: a signal)
 
   static ErrorSubject file(char drive, std::string dosPath) {
@@ -54,9 +54,7 @@ struct ErrorSubject {
   static ErrorSubject printerCommand(std::string command, std::optional<int> status = {}) {
     return {.kind = Kind::PrinterCommand, .name = std::move(command), .status = status};
   }
-  static ErrorSubject printerFile(std::string path) {
-    return {.kind = Kind::PrinterFile, .name = std::move(path)};
-  }
+  static ErrorSubject printerFile(std::string path) { return {.kind = Kind::PrinterFile, .name = std::move(path)}; }
   static ErrorSubject program(std::string name, std::string directory) {
     return {.kind = Kind::Program, .name = std::move(name), .where = std::move(directory)};
   }

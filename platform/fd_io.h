@@ -34,8 +34,7 @@ class UniqueFd {
 
 // Each returns 0 or an errno value; the calls that change a file go through `calls`.
 int writeAll(int fd, const void* data, std::size_t size, FileCalls& calls = systemFileCalls());
-int pwriteAll(int fd, const void* data, std::size_t size, off_t offset,
-              FileCalls& calls = systemFileCalls());
+int pwriteAll(int fd, const void* data, std::size_t size, off_t offset, FileCalls& calls = systemFileCalls());
 // Reads up to `size` bytes at `offset`; fewer only at the end of the file.
 int preadFull(int fd, void* data, std::size_t size, off_t offset, std::size_t* got);
 // Reads from the current position to the end of the file.

@@ -181,8 +181,7 @@ LbError notThroughLinks(const fs::path& path) {
 // upper-case name. O_EXCL: nothing is ever created through a symbolic link. When
 // another process makes the file first, the existing one is opened instead and
 // `r->exists` says so.
-fdio::UniqueFd createNew(const fs::path& root, const DosPath& dosPath, int flags, Resolved* r,
-                         FileCalls& calls) {
+fdio::UniqueFd createNew(const fs::path& root, const DosPath& dosPath, int flags, Resolved* r, FileCalls& calls) {
   fdio::UniqueFd fd;
   for (int round = 0; round < 4; ++round) {
     if (round > 0) *r = resolve(root, dosPath);
@@ -216,8 +215,8 @@ std::filesystem::path HostDrives::rootFromEnvironment() {
 
 std::filesystem::path HostDrives::hostPath(const DosPath& path) { return resolve(root_, path).path(); }
 
-std::unique_ptr<RandomFile> HostDrives::openRandom(const DosPath& path, std::size_t recordLength,
-                                                   RandomAccess access, bool* created) {
+std::unique_ptr<RandomFile> HostDrives::openRandom(const DosPath& path, std::size_t recordLength, RandomAccess access,
+                                                   bool* created) {
   if (created != nullptr) *created = false;
   Resolved r = resolve(root_, path);
   if (recordLength == 0) {
@@ -376,9 +375,8 @@ std::unique_ptr<DriveLock> HostDrives::lockDrives(std::string_view letters) {
     if (!seen) dirs.push_back(Directory{st.st_dev, st.st_ino, std::move(owned)});
   }
   // One order for every program, so two never wait for each other.
-  std::sort(dirs.begin(), dirs.end(), [](const Directory& a, const Directory& b) {
-    return a.dev != b.dev ? a.dev < b.dev : a.ino < b.ino;
-  });
+  std::sort(dirs.begin(), dirs.end(),
+            [](const Directory& a, const Directory& b) { return a.dev != b.dev ? a.dev < b.dev : a.ino < b.ino; });
   auto lock = std::make_unique<HostDriveLock>();
   for (Directory& d : dirs) {
     int r;

@@ -57,8 +57,8 @@ class HostRandomFile : public RandomFile {
       static const std::vector<std::uint8_t> zeros(65536, 0);
       std::uint64_t at = end;
       while (at < static_cast<std::uint64_t>(offset)) {
-        std::size_t n = static_cast<std::size_t>(
-            std::min<std::uint64_t>(zeros.size(), static_cast<std::uint64_t>(offset) - at));
+        std::size_t n =
+            static_cast<std::size_t>(std::min<std::uint64_t>(zeros.size(), static_cast<std::uint64_t>(offset) - at));
         if (int err = fdio::pwriteAll(fd_.get(), zeros.data(), n, static_cast<off_t>(at), calls_)) {
           throwErrno(err, "writing " + what_);
         }
@@ -101,8 +101,7 @@ class HostRandomFile : public RandomFile {
 
   off_t offsetOf(std::int32_t recordNumber) const {
     if (recordNumber < 1) {
-      throw LbError(ErrorNumber::BadRecordNumber,
-                    "record " + std::to_string(recordNumber) + " of " + what_);
+      throw LbError(ErrorNumber::BadRecordNumber, "record " + std::to_string(recordNumber) + " of " + what_);
     }
     auto index = static_cast<std::uint64_t>(recordNumber - 1);
     if (index > lastIndex_) {
@@ -167,8 +166,8 @@ class HostRandomFile : public RandomFile {
   std::string what_;
   FileCalls& calls_;
   bool closed_ = false;
-  bool readBefore_ = false;                // a read was made straight from the file
-  FileBytesBuffer cache_;                  // from the second read: the bytes up to kCacheBytes
+  bool readBefore_ = false;  // a read was made straight from the file
+  FileBytesBuffer cache_;    // from the second read: the bytes up to kCacheBytes
 };
 
 // Report lines are gathered and written in large pieces. A file that stays goes to its
@@ -268,16 +267,16 @@ class HostTextOutput : public TextOutput {
   std::string what_;
   FileCalls& calls_;
   std::string buffer_;
-  int writeErr_ = 0;  // the errno of a write that failed before close()
-  off_t written_ = 0;  // bytes written so far
+  int writeErr_ = 0;         // the errno of a write that failed before close()
+  off_t written_ = 0;        // bytes written so far
   off_t writebackFrom_ = 0;  // where the bytes begin that the disk was not yet started on
   bool closed_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<RandomFile> makeHostRandomFile(fdio::UniqueFd fd, std::size_t recordLength,
-                                               bool writable, std::string what, FileCalls& calls) {
+std::unique_ptr<RandomFile> makeHostRandomFile(fdio::UniqueFd fd, std::size_t recordLength, bool writable,
+                                               std::string what, FileCalls& calls) {
   return std::make_unique<HostRandomFile>(std::move(fd), recordLength, writable, std::move(what), calls);
 }
 

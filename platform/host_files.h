@@ -16,8 +16,8 @@ namespace lb {
 // `fd` open for reading (and writing when `writable`); an invalid `fd` is a file
 // that does not exist and reads as an empty one. `what` names it in error details.
 // Writes and the close go through `calls`.
-std::unique_ptr<RandomFile> makeHostRandomFile(fdio::UniqueFd fd, std::size_t recordLength,
-                                               bool writable, std::string what, FileCalls& calls);
+std::unique_ptr<RandomFile> makeHostRandomFile(fdio::UniqueFd fd, std::size_t recordLength, bool writable,
+                                               std::string what, FileCalls& calls);
 // A file that stays: the text goes to `file` (created), and close() commits it (synced,
 // renamed over its name, the directory synced). Dropped without close(), it is abandoned.
 std::unique_ptr<TextOutput> makeReplacingTextOutput(ReplacingFile file, std::string what, FileCalls& calls);

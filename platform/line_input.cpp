@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <cerrno>
 #include <string>
 #include <utility>
 #include <vector>
@@ -168,9 +168,7 @@ std::vector<std::string> splitDosLines(std::string_view bytes) {
   return lines;
 }
 
-std::unique_ptr<LineInput> lineInputFromBytes(std::string_view bytes) {
-  return lineInputOverBytes(std::string(bytes));
-}
+std::unique_ptr<LineInput> lineInputFromBytes(std::string_view bytes) { return lineInputOverBytes(std::string(bytes)); }
 
 std::unique_ptr<LineInput> lineInputOverBytes(std::string bytes) {
   return std::make_unique<BufferedLineInput>(fdio::UniqueFd(), "line file", std::move(bytes));

@@ -79,8 +79,7 @@ class CommandPrinter : public TextOutput {
            "command \"" + command_ + "\" ended with status " + std::to_string(status) + " (-1: a signal)");
     }
     if (writeErr != 0) {
-      fail(ErrorNumber::DeviceFault, printer, "command \"" + command_ + "\" does not take its input",
-           writeErr);
+      fail(ErrorNumber::DeviceFault, printer, "command \"" + command_ + "\" does not take its input", writeErr);
     }
     fail(ErrorNumber::DeviceFault, printer, "command \"" + command_ + "\"", closeErr);
   }
@@ -129,8 +128,7 @@ std::unique_ptr<TextOutput> openCommand(const std::string& command) {
   ignoreBrokenPipes();
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) {
-    fail(ErrorNumber::DeviceUnavailable, ErrorSubject::printerCommand(command), "pipe for \"" + command + "\"",
-         errno);
+    fail(ErrorNumber::DeviceUnavailable, ErrorSubject::printerCommand(command), "pipe for \"" + command + "\"", errno);
   }
   fdio::UniqueFd readEnd(fds[0]);
   fdio::UniqueFd writeEnd(fds[1]);
@@ -152,8 +150,7 @@ std::unique_ptr<TextOutput> openPath(const std::string& path) {
   fdio::UniqueFd owned(fd);
   int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-    fail(ErrorNumber::DeviceUnavailable, ErrorSubject::printerFile(path), "\"" + path + "\" cannot be set up",
-         errno);
+    fail(ErrorNumber::DeviceUnavailable, ErrorSubject::printerFile(path), "\"" + path + "\" cannot be set up", errno);
   }
   return std::make_unique<FilePrinter>(std::move(owned), path);
 }

@@ -38,8 +38,7 @@ std::string executableDirectory() {
   return self.parent_path().string();
 }
 
-HostProgramStarter::HostProgramStarter(ConsoleDevice& device)
-    : beforeExec_([&device] { device.finish(); }) {}
+HostProgramStarter::HostProgramStarter(ConsoleDevice& device) : beforeExec_([&device] { device.finish(); }) {}
 
 HostProgramStarter::HostProgramStarter(std::function<void()> beforeExec, std::string directory)
     : beforeExec_(std::move(beforeExec)), directory_(std::move(directory)) {}
@@ -49,8 +48,7 @@ std::string HostProgramStarter::programDirectory() const {
 }
 
 std::string HostProgramStarter::programPath(const std::string& name) const {
-  if (name.empty() || name == "." || name == ".." ||
-      name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
+  if (name.empty() || name == "." || name == ".." || name.find_first_of(std::string("/\0", 2)) != std::string::npos) {
     notFound(name, {}, "not a plain program name");
   }
   return programDirectory() + "/" + name;

@@ -11,8 +11,8 @@
 #include <charconv>
 #include <set>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace lb {
 namespace {
@@ -129,9 +129,7 @@ void ReplacingFile::abandon() noexcept {
   temporary_.clear();
 }
 
-int syncDirectory(const fs::path& directory, FileCalls& calls) {
-  return fdio::syncDirectory(directory.c_str(), calls);
-}
+int syncDirectory(const fs::path& directory, FileCalls& calls) { return fdio::syncDirectory(directory.c_str(), calls); }
 
 bool isTemporaryName(std::string_view name) { return temporaryOwner(name) != 0; }
 

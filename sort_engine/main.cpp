@@ -35,11 +35,12 @@ constexpr lb::ExitStatusUse kExitStatuses[] = {
 constexpr lb::ProgramDescription kDescription{
     .name = "SORT.EXE",
     .purpose = "the sort engine that the report programs run for each report",
-    .details = "Reads the sort request that a report program wrote on drive A, orders the "
-               "register's records by the keys it names (text, MBF double or 16-bit integer; "
-               "equal keys keep the register's order) and writes NEWSORT. Each refusal is one "
-               "line on standard error. Only the SORT.EXE beside the report programs is run, "
-               "never one on a drive.",
+    .details =
+        "Reads the sort request that a report program wrote on drive A, orders the "
+        "register's records by the keys it names (text, MBF double or 16-bit integer; "
+        "equal keys keep the register's order) and writes NEWSORT. Each refusal is one "
+        "line on standard error. Only the SORT.EXE beside the report programs is run, "
+        "never one on a drive.",
     .reads = kReads,
     .writes = kWrites,
     .dialogue = false,

@@ -11,8 +11,8 @@
 #include "platform/error.h"
 #include "platform/file_bytes_buffer.h"
 #include "shared/data/check_record.h"
-#include "sort_engine/key_order.h"
 #include "shared/sort/sort_request.h"
+#include "sort_engine/key_order.h"
 
 namespace lb {
 
@@ -40,8 +40,7 @@ std::optional<ParsedSortRequest> readRequest(Drives& drives, std::string& why) {
 // failed read, and no list is written from it.
 FileBytesBuffer readRegister(Drives& drives, const DosPath& path) {
   if (!drives.exists(path)) throw LbError(ErrorNumber::FileNotFound, "no file " + path.text());
-  constexpr std::uint64_t kMostBytes =
-      static_cast<std::uint64_t>(kMostSortedRecords) * kCheckRecordLength;
+  constexpr std::uint64_t kMostBytes = static_cast<std::uint64_t>(kMostSortedRecords) * kCheckRecordLength;
   std::unique_ptr<RandomFile> sizing = drives.openRandom(path, 1, RandomAccess::ReadOnly);
   const auto length = static_cast<std::size_t>(std::min(sizing->size(), kMostBytes));
   sizing->close();
@@ -78,8 +77,7 @@ int runSortEngine(Drives& drives, std::ostream& diagnostics) {
   try {
     registerBytes = readRegister(drives, input);
   } catch (const LbError& e) {
-    diagnostics << kEngineName << "cannot read the register " << input.text() << " (" << e.what()
-                << ")\n";
+    diagnostics << kEngineName << "cannot read the register " << input.text() << " (" << e.what() << ")\n";
     return kEngineNoRegister;
   }
   const std::string list =
@@ -88,8 +86,8 @@ int runSortEngine(Drives& drives, std::ostream& diagnostics) {
   try {
     writeSortedList(drives, *request, list);
   } catch (const LbError& e) {
-    diagnostics << kEngineName << "cannot write " << DosPath{request->outputDrive, request->outputName}.text()
-                << " (" << e.what() << ")\n";
+    diagnostics << kEngineName << "cannot write " << DosPath{request->outputDrive, request->outputName}.text() << " ("
+                << e.what() << ")\n";
     return kEngineListNotWritten;
   }
   return kEngineDone;

@@ -18,8 +18,7 @@ std::string categoryTotalsText(const std::vector<CheckRecord>& records) {
   }
   std::string text;
   for (const auto& [code, subtotal] : subtotals) text += categoryTotalEntry(code, subtotal);
-  const FileDateRecord period =
-      FileDateRecord::decode(FileDateRecord{"", kPeriodStart, kPeriodEnd}.encode());
+  const FileDateRecord period = FileDateRecord::decode(FileDateRecord{"", kPeriodStart, kPeriodEnd}.encode());
   return text + categoryTotalsTrailer(period.startDate, period.endDate);
 }
 

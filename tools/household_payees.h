@@ -17,19 +17,19 @@ inline constexpr std::uint16_t kEveryMonth = 0xFFF;
 constexpr std::uint16_t inMonth(int month) { return static_cast<std::uint16_t>(1U << (month - 1)); }
 
 struct PayeeRule {
-  std::string_view payee;          // up to 19 characters
-  std::string_view group;          // up to 6 characters, may be blank
+  std::string_view payee;  // up to 19 characters
+  std::string_view group;  // up to 6 characters, may be blank
   Category category;
   int account = kCheckingAccount;
-  bool deposit = false;            // stored as a negative amount
+  bool deposit = false;  // stored as a negative amount
   std::uint16_t months = kEveryMonth;
-  int minTimes = 1;                // times in each of those months, before `percent`
+  int minTimes = 1;  // times in each of those months, before `percent`
   int maxTimes = 1;
-  int percent = 100;               // chance that each of those times happens
-  int day = 0;                     // day of the month, 0 for any day
-  int lateDays = 0;                // a fixed day may slip by up to this many days
-  std::int64_t cents = 0;          // typical amount
-  std::int64_t spreadCents = 0;    // amounts vary by up to this much either way
+  int percent = 100;                    // chance that each of those times happens
+  int day = 0;                          // day of the month, 0 for any day
+  int lateDays = 0;                     // a fixed day may slip by up to this many days
+  std::int64_t cents = 0;               // typical amount
+  std::int64_t spreadCents = 0;         // amounts vary by up to this much either way
   std::int16_t specialDescription = 0;  // SPCDESC record 1 to 5, or 0
 };
 

@@ -21,8 +21,7 @@ constexpr const char* kYear = "26";
 constexpr std::array<long, 3> kFirstCheckNumber = {0, 101, 5001};
 
 std::string twoDigits(int value) {
-  return std::string(1, static_cast<char>('0' + value / 10)) +
-         static_cast<char>('0' + value % 10);
+  return std::string(1, static_cast<char>('0' + value / 10)) + static_cast<char>('0' + value % 10);
 }
 
 std::string storedDate(const YearEntry& entry) {

@@ -28,8 +28,7 @@ std::int64_t centsFor(const PayeeRule& rule, DemoRandom& random) {
   return rule.deposit ? -cents : cents;
 }
 
-void drawMonth(const PayeeRule& rule, int month, DemoRandom& random,
-               std::vector<YearEntry>& entries) {
+void drawMonth(const PayeeRule& rule, int month, DemoRandom& random, std::vector<YearEntry>& entries) {
   if ((rule.months & inMonth(month)) == 0) return;
   const int times = random.between(rule.minTimes, rule.maxTimes);
   for (int i = 0; i < times; ++i) {

@@ -103,8 +103,7 @@ int runRegister(const Arguments& args) {
   const fs::path file = args.operands[0];
   prepareNewFile(file, args.force);
   writeFile(file, registerBytes(benchmarkRegister(*count)));
-  std::cout << *count << " checks and deposits and the end marker written to " << file.string()
-            << "\n";
+  std::cout << *count << " checks and deposits and the end marker written to " << file.string() << "\n";
   return 0;
 }
 
@@ -150,8 +149,8 @@ int runCommand(const Arguments& args) {
 
 int main(int argc, char** argv) {
   const std::string alone = argc == 2 ? argv[1] : "";
-  if (const std::optional<int> answered = answerToolCommandLine(
-          "lbdemo", {}, alone == "--help", alone == "--version", kHelp, std::cout, std::cerr)) {
+  if (const std::optional<int> answered =
+          answerToolCommandLine("lbdemo", {}, alone == "--help", alone == "--version", kHelp, std::cout, std::cerr)) {
     return *answered;
   }
   try {

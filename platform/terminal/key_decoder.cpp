@@ -32,8 +32,8 @@ std::vector<int> numbers(const std::string& parameters) {
 }
 
 bool isFunctionKeyNumber(int n) {
-  return (n >= 11 && n <= 15) || (n >= 17 && n <= 21) || (n >= 23 && n <= 26) ||
-         (n >= 28 && n <= 29) || (n >= 31 && n <= 34);
+  return (n >= 11 && n <= 15) || (n >= 17 && n <= 21) || (n >= 23 && n <= 26) || (n >= 28 && n <= 29) ||
+         (n >= 31 && n <= 34);
 }
 
 // The key of a cursor-style sequence (ESC [ x or ESC O x) by its final letter.
@@ -113,9 +113,7 @@ std::optional<Key> KeyDecoder::next() {
       if (b == '\n') continue;
     }
     switch (b) {
-      case '\r':
-        skipLineFeed_ = true;
-        return keys::Enter;
+      case '\r': skipLineFeed_ = true; return keys::Enter;
       case '\n': return keys::Enter;
       case 0x7F: return keys::Backspace;
       case kEsc: return escape();

@@ -66,7 +66,6 @@ class KeyDecoder {
 };
 
 // Every key in `bytes`, decoded as a script or a terminal would send them.
-std::vector<Key> decodeKeys(std::string_view bytes,
-                            KeyDecoder::Mode mode = KeyDecoder::Mode::Scripted);
+std::vector<Key> decodeKeys(std::string_view bytes, KeyDecoder::Mode mode = KeyDecoder::Mode::Scripted);
 
 }  // namespace lb

@@ -10,9 +10,7 @@
 namespace lb {
 
 ScriptedDevice::ScriptedDevice(int inputFd, SnapshotFile snapshots)
-    : input_(inputFd),
-      decoder_(input_, KeyDecoder::Mode::Scripted),
-      snapshots_(std::move(snapshots)) {}
+    : input_(inputFd), decoder_(input_, KeyDecoder::Mode::Scripted), snapshots_(std::move(snapshots)) {}
 
 int ScriptedDevice::Input::next() {
   for (;;) {

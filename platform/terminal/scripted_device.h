@@ -16,8 +16,7 @@ namespace lb {
 // Input that has ended throws InputEnded; an ESC at the very end is the Esc key.
 class ScriptedDevice : public ConsoleDevice {
  public:
-  explicit ScriptedDevice(int inputFd = 0,
-                          SnapshotFile snapshots = SnapshotFile::fromEnvironment());
+  explicit ScriptedDevice(int inputFd = 0, SnapshotFile snapshots = SnapshotFile::fromEnvironment());
   ~ScriptedDevice() override { finish(); }
   ScriptedDevice(const ScriptedDevice&) = delete;
   ScriptedDevice& operator=(const ScriptedDevice&) = delete;

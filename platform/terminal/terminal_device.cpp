@@ -42,8 +42,7 @@ struct SavedAction {
   struct sigaction action;
   bool installed;
 };
-SavedAction
-    gSavedActions[std::size(kEndingSignals) + std::size(kFatalSignals) + std::size(kOtherSignals)];
+SavedAction gSavedActions[std::size(kEndingSignals) + std::size(kFatalSignals) + std::size(kOtherSignals)];
 
 // How often the size is looked at again while the size notice stands, in case no
 // resize signal comes.
@@ -224,8 +223,7 @@ void TerminalDevice::enter() {
   struct termios saved {};
   if (::tcgetattr(inputFd_, &saved) != 0) saved = {};
   struct termios raw = saved;
-  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
-                                        IXON | IXOFF);
+  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
   raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
   raw.c_lflag |= ISIG;  // Ctrl+C and Ctrl+\ stay signals
   raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
@@ -310,10 +308,13 @@ void TerminalDevice::drawSizeNotice(int columns, int rows) {
   shownValid_ = false;  // the whole screen is drawn again once the window is large enough
   // Short lines, so that they show even in a very small window.
   const std::string size = std::to_string(columns) + "x" + std::to_string(rows);
-  writeOut("\x1b[?25l\x1b[H\x1b[2J"
-           "This screen needs a terminal of\r\n"
-           "at least 80x25; this one is " + size + ".\r\n"
-           "Please make the window larger.\r\n");
+  writeOut(
+      "\x1b[?25l\x1b[H\x1b[2J"
+      "This screen needs a terminal of\r\n"
+      "at least 80x25; this one is " +
+      size +
+      ".\r\n"
+      "Please make the window larger.\r\n");
 }
 
 bool TerminalDevice::waitUntilLargeEnough() {
@@ -325,9 +326,7 @@ bool TerminalDevice::waitUntilLargeEnough() {
   return true;
 }
 
-void TerminalDevice::writeOut(const std::string& bytes) const {
-  writeAll(outputFd_, bytes.data(), bytes.size());
-}
+void TerminalDevice::writeOut(const std::string& bytes) const { writeAll(outputFd_, bytes.data(), bytes.size()); }
 
 int TerminalDevice::Input::next() {
   for (;;) {

@@ -31,8 +31,7 @@ namespace lb {
 // "O" is the Esc key. A terminal that hangs up ends the input (InputEnded).
 class TerminalDevice : public ConsoleDevice {
  public:
-  explicit TerminalDevice(int inputFd = 0, int outputFd = 1,
-                          SnapshotFile snapshots = SnapshotFile::fromEnvironment());
+  explicit TerminalDevice(int inputFd = 0, int outputFd = 1, SnapshotFile snapshots = SnapshotFile::fromEnvironment());
   ~TerminalDevice() override;
   TerminalDevice(const TerminalDevice&) = delete;
   TerminalDevice& operator=(const TerminalDevice&) = delete;

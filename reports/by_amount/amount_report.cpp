@@ -30,8 +30,7 @@ constexpr ClosingBlock kClosing{.checks = "   TOTAL OF ALL CHECKS =   $$######,.
 // part pending, and the next space line completes it.
 class AmountLines : public GroupHooks {
  public:
-  AmountLines(ReportBody& body, ReportLine& line, RunningTotals& totals)
-      : body_(body), line_(line), totals_(totals) {}
+  AmountLines(ReportBody& body, ReportLine& line, RunningTotals& totals) : body_(body), line_(line), totals_(totals) {}
 
   void reportRecord(const CheckRecord& record) override {
     if (!first_) line_.spaceLine();

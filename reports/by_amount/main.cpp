@@ -11,16 +11,15 @@ constexpr lb::FileUse kWrites[] = {
 constexpr lb::ReportProgramDescription kDescription{
     .name = "LBSUMS",
     .purpose = "the report of checks by amount",
-    .details = "Asks for the register and its drive, the category file, the report period (kept "
-               "in FILEDATE) and the report drive; has SORT.EXE order the checks by amount, then "
-               "date and check number, so that the largest deposit comes first and the largest "
-               "check last; writes each with its amount first, then the totals of all checks, "
-               "all deposits and checks less deposits. The report always goes to a file.",
+    .details =
+        "Asks for the register and its drive, the category file, the report period (kept "
+        "in FILEDATE) and the report drive; has SORT.EXE order the checks by amount, then "
+        "date and check number, so that the largest deposit comes first and the largest "
+        "check last; writes each with its amount first, then the totals of all checks, "
+        "all deposits and checks less deposits. The report always goes to a file.",
     .writes = kWrites,
 };
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return lb::runReportProgramMain(argc, argv, kDescription, lb::lbsumsProgram);
-}
+int main(int argc, char** argv) { return lb::runReportProgramMain(argc, argv, kDescription, lb::lbsumsProgram); }

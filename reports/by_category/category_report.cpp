@@ -26,8 +26,7 @@ constexpr Picture kCheckNumber{"No:######,.# ; "};
 constexpr Picture kDate{"\\      \\ ;"};
 constexpr AmountPictures kAmount{.check = " $$#####,.## ", .deposit = "(**$####,.##)"};
 constexpr AmountPictures kSubtotal{.check = " $$#######,.##", .deposit = "(**$######,.##)"};
-constexpr std::string_view kGroupRule =
-    "==========================================================================";
+constexpr std::string_view kGroupRule = "==========================================================================";
 
 constexpr ClosingBlock kClosing{.checks = "   TOTAL OF ALL CHECKS =    $$#######,.##",
                                 .deposits = "   TOTAL OF ALL DEPOSITS =(**$#######,.##)",

@@ -9,9 +9,8 @@ namespace lb {
 const ReportProgram& lbkindsProgram() {
   static const ReportProgram program{
       .texts = lbkindsTexts(),
-      .ownOutputs = {{.path = [](const ReportRun& run) {
-                        return categoryTotalsPath(run.registerDrive, run.registerName);
-                      },
+      .ownOutputs = {{.path =
+                          [](const ReportRun& run) { return categoryTotalsPath(run.registerDrive, run.registerName); },
                       .steps = kCategoryTotalsSteps}},
       .writeReport = reportBody(writeCategoryReport)};
   return program;

@@ -16,16 +16,15 @@ constexpr lb::FileUse kWrites[] = {
 constexpr lb::ReportProgramDescription kDescription{
     .name = "LBKINDS",
     .purpose = "the report of checks by expense category",
-    .details = "Asks for the category file first, then the register and its drive, the report "
-               "period (kept in FILEDATE), the report drive and disk or printer; has SORT.EXE "
-               "order the checks by category, date and check number; writes each category with "
-               "its name, its checks and deposits and its subtotal, then the totals of all "
-               "checks, all deposits and checks less deposits.",
+    .details =
+        "Asks for the category file first, then the register and its drive, the report "
+        "period (kept in FILEDATE), the report drive and disk or printer; has SORT.EXE "
+        "order the checks by category, date and check number; writes each category with "
+        "its name, its checks and deposits and its subtotal, then the totals of all "
+        "checks, all deposits and checks less deposits.",
     .writes = kWrites,
 };
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return lb::runReportProgramMain(argc, argv, kDescription, lb::lbkindsProgram);
-}
+int main(int argc, char** argv) { return lb::runReportProgramMain(argc, argv, kDescription, lb::lbkindsProgram); }

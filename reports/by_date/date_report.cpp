@@ -108,8 +108,8 @@ void writeBeginningBalance(ReportBody& body, ReportLine& line) {
 }  // namespace
 
 void writeDateReport(ReportBody& body) {
-  writeGroupedReport<DateGroups>(
-      body, {.opening = kOpening, .closing = kClosing, .afterOpening = writeBeginningBalance});
+  writeGroupedReport<DateGroups>(body,
+                                 {.opening = kOpening, .closing = kClosing, .afterOpening = writeBeginningBalance});
 }
 
 }  // namespace lb

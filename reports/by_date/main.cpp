@@ -12,18 +12,17 @@ constexpr lb::FileUse kWrites[] = {
 constexpr lb::ReportProgramDescription kDescription{
     .name = "LBCHRON",
     .purpose = "the report of checks by date, with the running balance",
-    .details = "Asks for the register and its drive, the category file, the report period (kept "
-               "in FILEDATE), the report drive, disk or printer, and the balance at the beginning "
-               "of the report (a plain number such as -12.50; empty is 0); has SORT.EXE order "
-               "the checks by date, payee and number; writes each date's checks and deposits "
-               "under a banner, the date's subtotal and the balance at its close, then the "
-               "totals of all checks, all deposits and checks less deposits. A date with month "
-               "00 ends the report.",
+    .details =
+        "Asks for the register and its drive, the category file, the report period (kept "
+        "in FILEDATE), the report drive, disk or printer, and the balance at the beginning "
+        "of the report (a plain number such as -12.50; empty is 0); has SORT.EXE order "
+        "the checks by date, payee and number; writes each date's checks and deposits "
+        "under a banner, the date's subtotal and the balance at its close, then the "
+        "totals of all checks, all deposits and checks less deposits. A date with month "
+        "00 ends the report.",
     .writes = kWrites,
 };
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return lb::runReportProgramMain(argc, argv, kDescription, lb::lbchronProgram);
-}
+int main(int argc, char** argv) { return lb::runReportProgramMain(argc, argv, kDescription, lb::lbchronProgram); }

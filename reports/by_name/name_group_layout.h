@@ -61,8 +61,6 @@ inline constexpr NameGroupLayout kByGroup{
     .subtotalIndent = 33,
 };
 
-inline const NameGroupLayout& layoutFor(ReportKind kind) {
-  return kind == ReportKind::Group ? kByGroup : kByName;
-}
+inline const NameGroupLayout& layoutFor(ReportKind kind) { return kind == ReportKind::Group ? kByGroup : kByName; }
 
 }  // namespace lb

@@ -14,8 +14,7 @@ constexpr Picture kDate{"\\      \\ - "};
 constexpr AmountPictures kAmount{.check = " $$#####,.##", .deposit = "(**$####,.##)"};
 constexpr AmountPictures kSubtotal{.check = " $$######,.##", .deposit = "(**$#####,.##)"};
 // The line of 74 "=" that ends every group.
-constexpr std::string_view kGroupRule{
-    "=========================================================================="};
+constexpr std::string_view kGroupRule{"=========================================================================="};
 static_assert(kGroupRule.size() == 74);
 
 constexpr ClosingBlock kClosing{.checks = "   TOTAL OF ALL CHECKS =    $$######,.##",

@@ -15,12 +15,9 @@ std::optional<ReportKind> askReportKind(Console& console) {
       return std::nullopt;
     }
     switch (foldedKey(key)) {
-      case 'N':
-        return ReportKind::Name;
-      case 'G':
-        return ReportKind::Group;
-      default:
-        break;  // ignored: the question is asked again
+      case 'N': return ReportKind::Name;
+      case 'G': return ReportKind::Group;
+      default: break;  // ignored: the question is asked again
     }
   }
 }

@@ -25,8 +25,7 @@ constexpr ClosingBlock kClosing{.checks = "   TOTAL OF ALL CHECKS =   $$######,.
 // One group: a space line for every record, the check line and its description for a check.
 class CheckLines : public GroupHooks {
  public:
-  CheckLines(ReportBody& body, ReportLine& line, RunningTotals& totals)
-      : body_(body), line_(line), totals_(totals) {}
+  CheckLines(ReportBody& body, ReportLine& line, RunningTotals& totals) : body_(body), line_(line), totals_(totals) {}
 
   void reportRecord(const CheckRecord& record) override {
     line_.spaceLine();

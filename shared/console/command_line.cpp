@@ -66,8 +66,7 @@ bool takeToolOption(CommandLine& line, ToolOptions& options, std::string& error)
 
 }  // namespace
 
-std::string walkCommandLine(const std::vector<std::string>& args, ToolOptions& tool,
-                            std::vector<std::string>& operands,
+std::string walkCommandLine(const std::vector<std::string>& args, ToolOptions& tool, std::vector<std::string>& operands,
                             const std::function<std::string(CommandLine& line)>& option) {
   CommandLine line(args);
   while (line.next()) {
@@ -82,8 +81,7 @@ std::string walkCommandLine(const std::vector<std::string>& args, ToolOptions& t
   return {};
 }
 
-std::optional<FileOperand> parseFileOperand(std::string_view text, std::string_view extension,
-                                            std::size_t longest) {
+std::optional<FileOperand> parseFileOperand(std::string_view text, std::string_view extension, std::size_t longest) {
   FileOperand operand;
   if (text.size() >= 2 && text[1] == ':') {
     const char letter = foldUpper(text.substr(0, 1)).front();

@@ -55,23 +55,21 @@ struct FileOperand {
 // be 1 to `longest` characters as typed, without a period, and a name that a drive
 // takes (checkFileName). Nothing when the text is not such a name (a drive other
 // than A to L, say).
-std::optional<FileOperand> parseFileOperand(std::string_view text, std::string_view extension,
-                                            std::size_t longest);
+std::optional<FileOperand> parseFileOperand(std::string_view text, std::string_view extension, std::size_t longest);
 
 // The options that the tools on the drives share.
 struct ToolOptions {
-  bool help = false;                     // --help, -h
-  bool version = false;                  // --version
-  std::optional<std::string> driveDir;   // --drive-dir DIR: the directory holding the drives
-  std::optional<char> supportDrive;      // --support-drive X: a drive A to L ("x" and "X:" too)
+  bool help = false;                    // --help, -h
+  bool version = false;                 // --version
+  std::optional<std::string> driveDir;  // --drive-dir DIR: the directory holding the drives
+  std::optional<char> supportDrive;     // --support-drive X: a drive A to L ("x" and "X:" too)
 };
 
 // Walks the whole command line: ToolOptions' options go to `tool`, operands to
 // `operands`, and every other option to `option`, which takes its value from the line
 // and returns why it refuses it ("unknown option --x", say) or nothing. Returns the
 // first refusal, or nothing when the line is good.
-std::string walkCommandLine(const std::vector<std::string>& args, ToolOptions& tool,
-                            std::vector<std::string>& operands,
+std::string walkCommandLine(const std::vector<std::string>& args, ToolOptions& tool, std::vector<std::string>& operands,
                             const std::function<std::string(CommandLine& line)>& option);
 
 }  // namespace lb

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/terminal/console_device.h"
 #include "platform/drives.h"
+#include "platform/terminal/console_device.h"
 #include "shared/number/number_scan.h"
 
 namespace lb {

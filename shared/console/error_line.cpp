@@ -7,8 +7,8 @@
 namespace lb {
 
 std::string errorNumberLine(const LbError& error) {
-  return "*** ERROR NUMBER " + numberItem(number(error.errorNumber())) + " AT LINE NUMBER: " +
-         numberItem(error.step()) + " ***";
+  return "*** ERROR NUMBER " + numberItem(number(error.errorNumber())) +
+         " AT LINE NUMBER: " + numberItem(error.step()) + " ***";
 }
 
 void showErrorLine(ProgramContext& context, const LbError& error, std::string_view notOnDiskMessage,

@@ -5,8 +5,8 @@
 
 namespace lb {
 
-void showExitMenu(Console& console, ProgramStarter& programs, const ExitMenuLayout& layout,
-                  int startStep, std::optional<Key> firstKey) {
+void showExitMenu(Console& console, ProgramStarter& programs, const ExitMenuLayout& layout, int startStep,
+                  std::optional<Key> firstKey) {
   for (int i = 0; i < layout.blankLinesBefore; ++i) console.blankLine();
   console.lineAt(15, "M  To Return To The MAIN Menu");
   console.lineAt(15, "S  To Return To The SORT Menu");

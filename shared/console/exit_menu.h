@@ -23,7 +23,7 @@ struct ExitMenuLayout {
 // starts LB, each after clearing the screen; a start that fails throws its error
 // with `startStep`. Any other key is ignored. `firstKey`, a key already pressed
 // (the one that put a chart away), is taken as the first key at the menu.
-void showExitMenu(Console& console, ProgramStarter& programs, const ExitMenuLayout& layout,
-                  int startStep, std::optional<Key> firstKey = std::nullopt);
+void showExitMenu(Console& console, ProgramStarter& programs, const ExitMenuLayout& layout, int startStep,
+                  std::optional<Key> firstKey = std::nullopt);
 
 }  // namespace lb

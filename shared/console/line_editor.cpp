@@ -15,10 +15,7 @@ bool isTypable(Key key) { return key >= 32 && key <= 255 && key != 127; }
 class LineEditor {
  public:
   explicit LineEditor(ConsoleDevice& device)
-      : device_(device),
-        screen_(device.screen()),
-        anchorRow_(screen_.row()),
-        anchorColumn_(screen_.column()) {}
+      : device_(device), screen_(device.screen()), anchorRow_(screen_.row()), anchorColumn_(screen_.column()) {}
 
   std::string run() {
     for (;;) {
@@ -48,24 +45,15 @@ class LineEditor {
       case keys::Right:
         if (cursor_ < text_.size()) ++cursor_;
         return true;
-      case keys::Home:
-        cursor_ = 0;
-        return true;
-      case keys::End:
-        cursor_ = text_.size();
-        return true;
-      case keys::CtrlEnd:
-        text_.erase(cursor_);
-        return true;
+      case keys::Home: cursor_ = 0; return true;
+      case keys::End: cursor_ = text_.size(); return true;
+      case keys::CtrlEnd: text_.erase(cursor_); return true;
       case keys::Esc:
         text_.clear();
         cursor_ = 0;
         return true;
-      case keys::Insert:
-        insert_ = !insert_;
-        return true;
-      default:
-        return false;
+      case keys::Insert: insert_ = !insert_; return true;
+      default: return false;
     }
   }
 
@@ -80,12 +68,8 @@ class LineEditor {
   }
 
   // The screen position of the answer's i-th cell.
-  int rowOf(std::size_t i) const {
-    return anchorRow_ + static_cast<int>((anchorColumn_ - 1 + i) / Screen::kColumns);
-  }
-  int columnOf(std::size_t i) const {
-    return static_cast<int>((anchorColumn_ - 1 + i) % Screen::kColumns) + 1;
-  }
+  int rowOf(std::size_t i) const { return anchorRow_ + static_cast<int>((anchorColumn_ - 1 + i) / Screen::kColumns); }
+  int columnOf(std::size_t i) const { return static_cast<int>((anchorColumn_ - 1 + i) % Screen::kColumns) + 1; }
 
   // Scrolls until the cell behind the answer (where the cursor may stand) is on screen.
   void makeRoom() {
@@ -101,8 +85,7 @@ class LineEditor {
     const std::size_t cells = std::max(text_.size(), drawn_);
     for (std::size_t i = 0; i < cells; ++i) {
       if (i == underneath_.size()) underneath_.push_back(screen_.at(rowOf(i), columnOf(i)));
-      const std::uint8_t glyph =
-          i < text_.size() ? static_cast<std::uint8_t>(text_[i]) : underneath_[i];
+      const std::uint8_t glyph = i < text_.size() ? static_cast<std::uint8_t>(text_[i]) : underneath_[i];
       screen_.set(rowOf(i), columnOf(i), glyph);
     }
     drawn_ = text_.size();
@@ -122,7 +105,7 @@ class LineEditor {
   std::string text_;
   std::size_t cursor_ = 0;
   bool insert_ = true;
-  std::size_t drawn_ = 0;                  // cells the answer covers on the screen
+  std::size_t drawn_ = 0;                 // cells the answer covers on the screen
   std::vector<std::uint8_t> underneath_;  // what those cells showed before the answer
 };
 

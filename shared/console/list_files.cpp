@@ -26,8 +26,7 @@ std::string listingEntry(std::string_view name) {
 void Console::listFiles(Drives& drives, char drive, std::string_view pattern, int startColumn) {
   const std::vector<std::string> names = drives.list(drive, pattern);
   if (names.empty()) {
-    throw LbError(ErrorNumber::FileNotFound,
-                  std::string("no file matches ") + drive + ":" + std::string(pattern));
+    throw LbError(ErrorNumber::FileNotFound, std::string("no file matches ") + drive + ":" + std::string(pattern));
   }
   startColumn = std::clamp(startColumn, 1, Screen::kColumns);
   tab(startColumn);

@@ -5,8 +5,7 @@
 
 namespace lb {
 
-void listFilesOrNoFiles(Console& console, Drives& drives, char drive, std::string_view pattern,
-                        int startColumn) {
+void listFilesOrNoFiles(Console& console, Drives& drives, char drive, std::string_view pattern, int startColumn) {
   try {
     console.listFiles(drives, drive, pattern, startColumn);
   } catch (const LbError&) {
@@ -14,8 +13,8 @@ void listFilesOrNoFiles(Console& console, Drives& drives, char drive, std::strin
   }
 }
 
-void listFilesOrNoneFound(Console& console, Drives& drives, char drive, std::string_view pattern,
-                          int startColumn, int step) {
+void listFilesOrNoneFound(Console& console, Drives& drives, char drive, std::string_view pattern, int startColumn,
+                          int step) {
   try {
     console.listFiles(drives, drive, pattern, startColumn);
   } catch (const LbError& e) {

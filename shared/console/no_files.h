@@ -13,14 +13,13 @@ struct NoFilesListed {};
 
 // Console::listFiles, with any failure of the listing (no file matches, a drive that
 // is not ready) thrown as NoFilesListed.
-void listFilesOrNoFiles(Console& console, Drives& drives, char drive, std::string_view pattern,
-                        int startColumn);
+void listFilesOrNoFiles(Console& console, Drives& drives, char drive, std::string_view pattern, int startColumn);
 
 // Console::listFiles where only a listing that finds no file is thrown as NoFilesListed;
 // any other failure (a drive directory that cannot be read) is the error it is, at `step`,
 // never taken for an empty drive.
-void listFilesOrNoneFound(Console& console, Drives& drives, char drive, std::string_view pattern,
-                          int startColumn, int step);
+void listFilesOrNoneFound(Console& console, Drives& drives, char drive, std::string_view pattern, int startColumn,
+                          int step);
 
 // The no-files screen: cleared, a blank line, the message at column 15 and, when
 // asked, a blank line after it.

@@ -25,12 +25,9 @@ std::string driveNotReady(const Drives& drives, char drive) {
 
 std::string aboutFile(const LbError& error, const ErrorSubject& file, const Drives& drives) {
   switch (error.errorNumber()) {
-    case ErrorNumber::DiskNotReady:
-      return driveNotReady(drives, file.drive) + " (for " + file.name + ")";
-    case ErrorNumber::FileNotFound:
-      return file.name + " was not found" + inDirectory(drives, file.drive);
-    default:
-      return meaning(error) + ": " + file.name + inDirectory(drives, file.drive);
+    case ErrorNumber::DiskNotReady: return driveNotReady(drives, file.drive) + " (for " + file.name + ")";
+    case ErrorNumber::FileNotFound: return file.name + " was not found" + inDirectory(drives, file.drive);
+    default: return meaning(error) + ": " + file.name + inDirectory(drives, file.drive);
   }
 }
 
@@ -51,22 +48,17 @@ std::string aboutPrinterCommand(const LbError& error, const ErrorSubject& printe
       if (status == -1) return command + " was ended by a signal";
       if (status != 0) return command + " failed with exit status " + std::to_string(status);
       return command + " stopped taking the report";
-    default:
-      return meaning(error) + ": " + command;
+    default: return meaning(error) + ": " + command;
   }
 }
 
 std::string aboutPrinterFile(const LbError& error, const ErrorSubject& printer) {
   const std::string file = "the printer file " + printer.name;
   switch (error.errorNumber()) {
-    case ErrorNumber::DeviceUnavailable:
-      return file + " cannot be opened" + std::string(kSetPrinter);
-    case ErrorNumber::OutOfPaper:
-      return file + " has no room left (its disk is full)";
-    case ErrorNumber::DeviceFault:
-      return file + " could not be written";
-    default:
-      return meaning(error) + ": " + file;
+    case ErrorNumber::DeviceUnavailable: return file + " cannot be opened" + std::string(kSetPrinter);
+    case ErrorNumber::OutOfPaper: return file + " has no room left (its disk is full)";
+    case ErrorNumber::DeviceFault: return file + " could not be written";
+    default: return meaning(error) + ": " + file;
   }
 }
 
@@ -94,8 +86,8 @@ std::string whatHappened(const LbError& error, const Drives& drives) {
 }  // namespace
 
 std::string plainErrorLine(const LbError& error, const Drives& drives) {
-  return "error " + std::to_string(number(error.errorNumber())) + " at step " + std::to_string(error.step()) +
-         ": " + whatHappened(error, drives);
+  return "error " + std::to_string(number(error.errorNumber())) + " at step " + std::to_string(error.step()) + ": " +
+         whatHappened(error, drives);
 }
 
 }  // namespace lb

@@ -18,8 +18,7 @@ constexpr std::size_t kWidth = 79;
 
 // `text` wrapped at word boundaries into lines of at most kWidth columns, the first
 // line behind `first` and the others behind `indent`.
-void wrap(std::ostream& out, std::string_view first, std::string_view indent,
-          std::string_view text) {
+void wrap(std::ostream& out, std::string_view first, std::string_view indent, std::string_view text) {
   std::string line(first);
   bool lineHasWord = false;
   std::size_t at = 0;
@@ -182,9 +181,8 @@ std::string helpText(const ProgramDescription& program) {
 
 std::string versionText(const ProgramDescription& program) { return versionLine(program.name); }
 
-std::optional<int> answerToolCommandLine(std::string_view name, const std::string& refusal, bool help,
-                                         bool version, std::string_view usage, std::ostream& out,
-                                         std::ostream& err) {
+std::optional<int> answerToolCommandLine(std::string_view name, const std::string& refusal, bool help, bool version,
+                                         std::string_view usage, std::ostream& out, std::ostream& err) {
   if (!refusal.empty()) {
     err << name << ": " << refusal << " (try " << name << " --help)\n";
     return 1;
@@ -193,9 +191,8 @@ std::optional<int> answerToolCommandLine(std::string_view name, const std::strin
   return writeAnswer(name, help ? std::string(usage) : versionLine(name), out, err);
 }
 
-std::optional<int> answerCommandLine(int argc, const char* const* argv,
-                                     const ProgramDescription& program, std::ostream& out,
-                                     std::ostream& err) {
+std::optional<int> answerCommandLine(int argc, const char* const* argv, const ProgramDescription& program,
+                                     std::ostream& out, std::ostream& err) {
   if (argc <= 1) return std::nullopt;
   const std::string_view argument = argv[1];
   if (argc == 2 && (argument == "--help" || argument == "--version")) {
@@ -204,13 +201,11 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv,
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
     if (!option.empty() && option[0] == '-' && option != "--help" && option != "--version") {
-      err << program.name << ": unknown option '" << option << "' (try " << program.name
-          << " --help)\n";
+      err << program.name << ": unknown option '" << option << "' (try " << program.name << " --help)\n";
       return 1;
     }
   }
-  err << program.name << ": takes no arguments but --help or --version (try " << program.name
-      << " --help)\n";
+  err << program.name << ": takes no arguments but --help or --version (try " << program.name << " --help)\n";
   return 1;
 }
 

@@ -22,16 +22,14 @@ std::string versionText(const ProgramDescription& program);
 // when the command line has been answered (help or version on `out`, status 0) or
 // refused (one line on `err`, status 1); nullopt when there is nothing on it and
 // the program is to run.
-std::optional<int> answerCommandLine(int argc, const char* const* argv,
-                                     const ProgramDescription& program, std::ostream& out,
-                                     std::ostream& err);
+std::optional<int> answerCommandLine(int argc, const char* const* argv, const ProgramDescription& program,
+                                     std::ostream& out, std::ostream& err);
 
 // The same for a tool beside the programs (lbexport, lbimport, lbchart), whose options
 // are parsed already: `refusal` (not empty) is a usage error, said in one line on `err`
 // that points to --help, status 1, as in every program; --help writes `usage` and
 // --version the version line on `out`, status 0. Nullopt when the tool is to run.
-std::optional<int> answerToolCommandLine(std::string_view name, const std::string& refusal, bool help,
-                                         bool version, std::string_view usage, std::ostream& out,
-                                         std::ostream& err);
+std::optional<int> answerToolCommandLine(std::string_view name, const std::string& refusal, bool help, bool version,
+                                         std::string_view usage, std::ostream& out, std::ostream& err);
 
 }  // namespace lb

@@ -10,12 +10,9 @@
 
 namespace lb {
 
-DosPath categoryTotalsPath(char drive, std::string_view name) {
-  return DosPath{drive, std::string(name) + ".CTD"};
-}
+DosPath categoryTotalsPath(char drive, std::string_view name) { return DosPath{drive, std::string(name) + ".CTD"}; }
 
-CategoryTotalsWriter::CategoryTotalsWriter(Drives& drives, char registerDrive,
-                                           std::string_view registerName)
+CategoryTotalsWriter::CategoryTotalsWriter(Drives& drives, char registerDrive, std::string_view registerName)
     : path_(categoryTotalsPath(registerDrive, registerName)), out_(drives.createText(path_)) {}
 
 TextOutput& CategoryTotalsWriter::output() {
@@ -34,8 +31,8 @@ std::string categoryTotalEntry(int code, long double subtotal) {
 }
 
 std::string categoryTotalsTrailer(std::string_view startDate, std::string_view endDate) {
-  std::string trailer = std::to_string(kCategoryTotalsEndMarker) + "\r\n" +
-                        std::to_string(kCategoryTotalsFiller) + "\r\n";
+  std::string trailer =
+      std::to_string(kCategoryTotalsEndMarker) + "\r\n" + std::to_string(kCategoryTotalsFiller) + "\r\n";
   trailer.append(startDate).append("\r\n");
   trailer.append(endDate).append("\r\nX\r\n");
   return trailer;
@@ -47,8 +44,7 @@ void CategoryTotalsWriter::writeCategoryTotal(int code, long double subtotal) {
   if (!entry.empty()) out.write(entry);
 }
 
-void CategoryTotalsWriter::finishCategoryTotals(std::string_view startDate,
-                                                std::string_view endDate) {
+void CategoryTotalsWriter::finishCategoryTotals(std::string_view startDate, std::string_view endDate) {
   output().write(categoryTotalsTrailer(startDate, endDate));
 }
 
@@ -71,8 +67,6 @@ void CategoryTotalsReader::close() { in_->close(); }
 
 long double categoryTotalsNumber(std::string_view item) { return leadingNumberWithExponent(item); }
 
-bool isCategoryTotalsEndMarker(std::string_view item) {
-  return categoryTotalsNumber(item) == kCategoryTotalsEndMarker;
-}
+bool isCategoryTotalsEndMarker(std::string_view item) { return categoryTotalsNumber(item) == kCategoryTotalsEndMarker; }
 
 }  // namespace lb

@@ -126,9 +126,7 @@ ShownDate displayShortDate(std::string_view date) {
   return displayDate(padded);
 }
 
-bool isEndMarker(const CheckRecord& record) {
-  return std::string_view(record.payeeName).starts_with(kEndMarkerText);
-}
+bool isEndMarker(const CheckRecord& record) { return std::string_view(record.payeeName).starts_with(kEndMarkerText); }
 
 CheckRecord endMarkerRecord() {
   CheckRecord marker;

@@ -13,12 +13,12 @@ namespace lb {
 inline constexpr std::size_t kCheckRecordLength = 53;
 
 struct CheckRecord {
-  long double accountCheckNumber = 0;  // offset 0, MBF double
-  std::string date;                    // offset 8, 8 bytes "YY-MM-DD"
-  std::string payeeName;               // offset 16, 19 bytes
-  std::string groupCode;               // offset 35, 6 bytes
-  long double amount = 0;              // offset 41, MBF double; negative: a deposit
-  std::int16_t categoryCode = 0;       // offset 49
+  long double accountCheckNumber = 0;         // offset 0, MBF double
+  std::string date;                           // offset 8, 8 bytes "YY-MM-DD"
+  std::string payeeName;                      // offset 16, 19 bytes
+  std::string groupCode;                      // offset 35, 6 bytes
+  long double amount = 0;                     // offset 41, MBF double; negative: a deposit
+  std::int16_t categoryCode = 0;              // offset 49
   std::int16_t specialDescriptionNumber = 0;  // offset 51
 
   // `payeeName` and `groupCode` as the one 25-character text they form.
@@ -41,8 +41,8 @@ struct CheckRecord {
 // reads as 0), is the check number; one not above 0 is not a check. So 7, 30, 0 and
 // 0.5 are not checks, -312 is check 12 of account 3, and 3.5 is check 0.5 of account 3.
 struct CheckNumber {
-  int account = 0;          // 1 to 9
-  long double number = 0;   // greater than 0
+  int account = 0;         // 1 to 9
+  long double number = 0;  // greater than 0
 };
 std::optional<CheckNumber> decodeCheckNumber(const CheckRecord& record);
 

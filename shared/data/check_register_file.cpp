@@ -13,12 +13,8 @@ constexpr int kLastRegisterCategory = 75;
 
 }  // namespace
 
-CheckRegisterFile::CheckRegisterFile(Drives& drives, DosPath path,
-                                     std::unique_ptr<RandomFile> file, bool created)
-    : drives_(&drives),
-      path_(std::move(path)),
-      file_(std::move(file)),
-      created_(created) {}
+CheckRegisterFile::CheckRegisterFile(Drives& drives, DosPath path, std::unique_ptr<RandomFile> file, bool created)
+    : drives_(&drives), path_(std::move(path)), file_(std::move(file)), created_(created) {}
 
 CheckRegisterFile CheckRegisterFile::open(Drives& drives, char drive, const std::string& name) {
   DosPath path{drive, name + ".LBD"};
@@ -41,8 +37,7 @@ CheckRecord CheckRegisterFile::read(std::int32_t recordNumber) {
 
 void CheckRegisterFile::readInto(std::int32_t recordNumber, CheckRecord& out) {
   if (recordNumber < 1 || recordNumber > kLastRecordNumber) {
-    throw LbError(ErrorNumber::BadRecordNumber,
-                  "check record " + std::to_string(recordNumber) + " of " + path_.name);
+    throw LbError(ErrorNumber::BadRecordNumber, "check record " + std::to_string(recordNumber) + " of " + path_.name);
   }
   if (!file_) throw LbError(ErrorNumber::BadFileNumber, path_.name + " is closed");
   // The record lands in a buffer on the stack: one read of the file, no vector.

@@ -80,8 +80,8 @@ inline long double decodeMbfAt(const std::uint8_t* bytes) {
   const std::uint64_t fraction = bits & kFractionMask;
   const bool negative = ((bits >> kFractionBits) & 1) != 0;
   if constexpr (kExtendedLongDouble) return extendedFromMbf(kImpliedOne | fraction, exponent, negative);
-  const long double magnitude = std::ldexp(static_cast<long double>(kImpliedOne | fraction),
-                                           exponent - kExponentBias - kFractionBits);
+  const long double magnitude =
+      std::ldexp(static_cast<long double>(kImpliedOne | fraction), exponent - kExponentBias - kFractionBits);
   return negative ? -magnitude : magnitude;
 }
 

@@ -14,8 +14,8 @@ constexpr std::size_t kAccountNameWidth = 20;
 
 // The bytes themselves when the record is whole, else a copy padded with zero bytes:
 // an account is decoded for every check line, and copying a whole one gains nothing.
-const std::vector<std::uint8_t>& wholeRecord(const std::vector<std::uint8_t>& bytes,
-                                             std::size_t length, std::vector<std::uint8_t>& padded) {
+const std::vector<std::uint8_t>& wholeRecord(const std::vector<std::uint8_t>& bytes, std::size_t length,
+                                             std::vector<std::uint8_t>& padded) {
   if (bytes.size() >= length) return bytes;
   padded = recordOfLength(bytes, length);
   return padded;

@@ -25,8 +25,8 @@ SignificantDigits significantDigits(long double magnitude) {
   }
   // d.ddddddddddddddde[+-]x...: one digit, a point, 15 digits, the exponent.
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                    std::chars_format::scientific, kSignificantDigits - 1);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, kSignificantDigits - 1);
   const char* e = std::find(buffer, result.ptr, 'e');
   int count = 0;
   for (const char* p = buffer; p != e && count < kSignificantDigits; ++p) {

@@ -23,8 +23,7 @@ bool exactDigits(const long double& value, WholeDigits& out) {
   const BinaryParts parts = binaryParts(value);
   const int fractionBits = 64 - parts.exponent;  // 15 to 64
   const Wide whole = Wide{parts.mantissa};
-  const std::uint64_t integer =
-      fractionBits >= 64 ? 0 : static_cast<std::uint64_t>(whole >> fractionBits);
+  const std::uint64_t integer = fractionBits >= 64 ? 0 : static_cast<std::uint64_t>(whole >> fractionBits);
   const Wide mask = (Wide{1} << fractionBits) - 1;
   const Wide rest = whole & mask;
   int integerDigits = 0;

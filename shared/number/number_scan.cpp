@@ -59,15 +59,15 @@ ScannedNumber<Real> valueOf(const NumberSyntax& number, std::size_t length) {
     std::uint64_t mantissa = 0;
     for (const char c : number.whole) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
     for (const char c : number.fraction) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-    const Real magnitude =
-        static_cast<Real>(mantissa) / static_cast<Real>(kPowersOfTen[number.fraction.size()]);
+    const Real magnitude = static_cast<Real>(mantissa) / static_cast<Real>(kPowersOfTen[number.fraction.size()]);
     out.value = number.negative ? -magnitude : magnitude;
     return out;
   }
   std::string normal = number.negative ? "-" : "";
   normal += number.whole.empty() ? "0" : number.whole;
   if (!number.fraction.empty()) normal += "." + std::string(number.fraction);
-  if (!number.exponent.empty()) normal += std::string(number.exponentNegative ? "e-" : "e") + std::string(number.exponent);
+  if (!number.exponent.empty())
+    normal += std::string(number.exponentNegative ? "e-" : "e") + std::string(number.exponent);
   const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), out.value);
   if (error != std::errc::result_out_of_range) return out;
   if (leadingPower(number) >= 0) {

@@ -21,8 +21,8 @@ enum class NumberRange {
 
 template <typename Real>
 struct ScannedNumber {
-  Real value = 0;           // the nearest value of the type; 0 when there is no number
-  std::size_t length = 0;   // characters the number takes, leading blanks included; 0: none
+  Real value = 0;          // the nearest value of the type; 0 when there is no number
+  std::size_t length = 0;  // characters the number takes, leading blanks included; 0: none
   NumberRange range = NumberRange::InRange;
 };
 

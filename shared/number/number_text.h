@@ -14,9 +14,9 @@ namespace lb {
 // a picture, as an item and in the check-number split. A value that is not finite
 // reads as 0.
 struct RoundedDecimal {
-  bool negative = false;   // the value was below zero (kept when it rounds to zero)
-  std::string integer;     // integer part without leading zeros; empty when it is 0
-  std::string fraction;    // exactly `decimals` digits
+  bool negative = false;  // the value was below zero (kept when it rounds to zero)
+  std::string integer;    // integer part without leading zeros; empty when it is 0
+  std::string fraction;   // exactly `decimals` digits
 };
 RoundedDecimal roundDecimal(long double value, int decimals);
 

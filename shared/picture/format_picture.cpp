@@ -53,8 +53,8 @@ std::string exponentialDigits(const RoundedDecimal& rounded) {
 // The field for any value: fill and the digits, the "%" of a value that needs more
 // places than the field has, or the exponential form when it needs 5 or more.
 void appendAnyField(std::string& out, const NumericField& field, const RoundedDecimal& rounded) {
-  const int integerLength = field.commas ? groupedLength(static_cast<int>(rounded.integer.size()))
-                                         : static_cast<int>(rounded.integer.size());
+  const int integerLength =
+      field.commas ? groupedLength(static_cast<int>(rounded.integer.size())) : static_cast<int>(rounded.integer.size());
   const int needed = integerLength + (field.dollar ? 1 : 0) + (rounded.negative ? 1 : 0);
   if (needed - field.leading > 4) {
     out += '%';

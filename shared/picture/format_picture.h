@@ -143,7 +143,8 @@ class Picture {
 inline void formatPicture(std::string& out, const Picture& picture, const long double& value) {
   const std::size_t start = out.size();
   out += picture.text();
-  if (!picture.hasNumericField() || picture_writing::fillWholeNumber(out.data() + start, picture.numericField(), value)) {
+  if (!picture.hasNumericField() ||
+      picture_writing::fillWholeNumber(out.data() + start, picture.numericField(), value)) {
     return;
   }
   out.resize(start);

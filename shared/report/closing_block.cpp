@@ -3,8 +3,7 @@
 
 namespace lb {
 
-void writeClosingBlock(ReportLine& line, const ClosingBlock& block, const RunningTotals& totals,
-                       bool toPrinter) {
+void writeClosingBlock(ReportLine& line, const ClosingBlock& block, const RunningTotals& totals, bool toPrinter) {
   line.spaceLine();
   line.spaceLine();
   line.picture(block.checks, totals.checks()).end();

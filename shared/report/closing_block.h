@@ -28,7 +28,6 @@ struct ClosingBlock {
   bool lastLineEnds = true;  // false: the output stops right after the net amount
 };
 
-void writeClosingBlock(ReportLine& line, const ClosingBlock& block, const RunningTotals& totals,
-                       bool toPrinter);
+void writeClosingBlock(ReportLine& line, const ClosingBlock& block, const RunningTotals& totals, bool toPrinter);
 
 }  // namespace lb

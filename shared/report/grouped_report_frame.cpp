@@ -3,8 +3,8 @@
 
 namespace lb {
 
-void writeGroupedReport(ReportBody& body, const ReportFrame& frame, ReportLine& line,
-                        const RunningTotals& totals, GroupHooks& hooks) {
+void writeGroupedReport(ReportBody& body, const ReportFrame& frame, ReportLine& line, const RunningTotals& totals,
+                        GroupHooks& hooks) {
   CheckRecord record;  // read into again and again: its strings keep their storage
   body.readNextSorted(record);
   if (!isEndMarker(record)) {

@@ -7,10 +7,10 @@
 
 #include "shared/report/closing_block.h"
 #include "shared/report/grouped_report.h"
+#include "shared/report/report_body.h"
 #include "shared/report/report_line.h"
 #include "shared/report/report_opening.h"
 #include "shared/report/running_totals.h"
-#include "shared/report/report_body.h"
 
 namespace lb {
 
@@ -25,8 +25,8 @@ struct ReportFrame {
 
 // Reads the first sorted record, writes the opening (and the lines after it) unless it
 // is the end marker, reports the groups with `hooks` and writes the closing block.
-void writeGroupedReport(ReportBody& body, const ReportFrame& frame, ReportLine& line,
-                        const RunningTotals& totals, GroupHooks& hooks);
+void writeGroupedReport(ReportBody& body, const ReportFrame& frame, ReportLine& line, const RunningTotals& totals,
+                        GroupHooks& hooks);
 
 // The same with the report line, the running totals and the hooks made here: `Hooks` is
 // made of the body, the line, the totals and `args`.

@@ -19,7 +19,10 @@ ReportSink& ReportBody::ownOutput(std::size_t n) { return session_.outputs.at(n 
 
 void ReportBody::readNextSorted(CheckRecord& record) {
   atStep(
-      step::kReadSorted, [&] { return fileSubject(DosPath{session_.run.reportDrive, kSortedListName}); },
+      step::kReadSorted,
+      [&] {
+        return fileSubject(DosPath{session_.run.reportDrive, kSortedListName});
+      },
       [&] { session_.sorted->readNextSorted(record); });
   if (++recordsSinceLook_ >= kRecordsBetweenLooks) showProgress();
 }
@@ -32,15 +35,13 @@ void ReportBody::showProgress() {
   session_.console().device().present();
 }
 
-ErrorSubject ReportBody::supportFile(const char* name) const {
-  return fileSubject(session_.run.supportPath(name));
-}
+ErrorSubject ReportBody::supportFile(const char* name) const { return fileSubject(session_.run.supportPath(name)); }
 
 const AccountRecord& ReportBody::readAccount(int number) {
   const bool cached = number >= 0 && static_cast<std::size_t>(number) < accounts_.size();
-  AccountRecord record =
-      atStep(step::kReadAccount, [&] { return supportFile("ACCTLST"); },
-             [&] { return AccountRecord::decode(session_.accounts->read(number)); });
+  AccountRecord record = atStep(
+      step::kReadAccount, [&] { return supportFile("ACCTLST"); },
+      [&] { return AccountRecord::decode(session_.accounts->read(number)); });
   if (!cached) {
     uncachedAccount_ = std::move(record);
     return uncachedAccount_;
@@ -49,8 +50,9 @@ const AccountRecord& ReportBody::readAccount(int number) {
 }
 
 SpecialDescriptionRecord ReportBody::description(int number) {
-  return atStep(step::kReadDescription, [&] { return supportFile("SPCDESC"); },
-                [&] { return SpecialDescriptionRecord::decode(session_.descriptions->read(number)); });
+  return atStep(
+      step::kReadDescription, [&] { return supportFile("SPCDESC"); },
+      [&] { return SpecialDescriptionRecord::decode(session_.descriptions->read(number)); });
 }
 
 std::function<void(ReportSession&)> reportBody(std::function<void(ReportBody&)> write) {

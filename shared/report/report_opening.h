@@ -9,8 +9,8 @@
 
 #include <string_view>
 
-#include "shared/report/report_line.h"
 #include "shared/report/report_body.h"
+#include "shared/report/report_line.h"
 
 namespace lb {
 

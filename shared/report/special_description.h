@@ -4,8 +4,8 @@
 //   writeSpecialDescription(body, line, record.specialDescriptionNumber);  // nothing for 0
 #pragma once
 
-#include "shared/report/report_line.h"
 #include "shared/report/report_body.h"
+#include "shared/report/report_line.h"
 
 namespace lb {
 

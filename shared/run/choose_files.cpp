@@ -12,8 +12,7 @@ namespace {
 
 // A name answer: empty shows the return menu, too long or with a period is refused.
 // Returns the folded name, or nothing when the question must be asked again.
-std::optional<std::string> checkNameAnswer(ReportSession& s, const std::string& answer,
-                                           std::size_t longest) {
+std::optional<std::string> checkNameAnswer(ReportSession& s, const std::string& answer, std::size_t longest) {
   const NameCheck check = lb::checkNameAnswer(s.console(), answer, longest, s.texts.noPeriodMessage);
   if (check.answer == NameAnswer::Empty) {
     s.console().clearScreen();

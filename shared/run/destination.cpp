@@ -12,8 +12,9 @@ namespace {
 // is a disk that is not ready (71), shown by the general error report as for every
 // other drive, and not found out only when the sort loader cannot make its work file.
 void checkReportDriveReady(ReportSession& s) {
-  atStep(step::kCheckReportDrive, ErrorSubject::driveLetter(s.run.reportDrive),
-         [&] { static_cast<void>(s.drives().exists(DosPath{s.run.reportDrive, kSortedListName})); });
+  atStep(step::kCheckReportDrive, ErrorSubject::driveLetter(s.run.reportDrive), [&] {
+    static_cast<void>(s.drives().exists(DosPath{s.run.reportDrive, kSortedListName}));
+  });
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ struct ScreenLine {
 
 // Where the dialogue goes on after an error report or a listing that found nothing.
 enum class Resume {
-  IntroductionThenRegisterName,          // introduction screen and return menu, then the register name
-  ReturnMenuThenIntroduction,            // return menu; on Enter the introduction and return menu again
-  ReturnMenuThenDriveFileThenCategory,   // return menu; on Enter DISKDRVE again and the category file
+  IntroductionThenRegisterName,         // introduction screen and return menu, then the register name
+  ReturnMenuThenIntroduction,           // return menu; on Enter the introduction and return menu again
+  ReturnMenuThenDriveFileThenCategory,  // return menu; on Enter DISKDRVE again and the category file
 };
 
 // The order of the start steps.
@@ -90,7 +90,7 @@ struct ProgramTexts {
   bool registerDriveClearsOnlyForEnter = false;
   ScreenLine registerDriveRefused = {};
   ScreenLine registerNotFoundFirst = {};  // "*** FILE NOT FOUND ON THAT DRIVE ***"
-  std::string registerFilesOnLine = {};  // "{d}" stands for the drive letter
+  std::string registerFilesOnLine = {};   // "{d}" stands for the drive letter
   int registerListingColumn = 16;
   bool blankAfterRegisterListing = false;
   std::string categoryQuestion = "EXPENSE CATEGORY File Name?";
@@ -98,7 +98,7 @@ struct ProgramTexts {
   std::string categoryNotFoundFirst = {};  // "{d}" the support drive, "{n}" the category file name
   std::string categoryFilesOnLine = {};
   int categoryFilesOnColumn = 15;
-  bool keepCategoryNames = false;     // the second line of each entry instead of the first
+  bool keepCategoryNames = false;  // the second line of each entry instead of the first
   bool clearAfterCategory = false;
   ScreenLine noFiles = {};
   bool returnMenuAfterNoFiles = true;

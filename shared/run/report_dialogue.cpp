@@ -40,8 +40,7 @@ void askFromReportDriveToSort(ReportSession& s) {
       case Question::BeforeSort:
         at = ask(s.program.beforeSort, s) == Flow::Back ? Question::Destination : Question::Done;
         break;
-      case Question::Done:
-        break;
+      case Question::Done: break;
     }
   }
 }
@@ -65,9 +64,7 @@ void oneRun(ReportSession& s) {
 
 void resumeAt(ReportSession& s, Resume resume) {
   switch (resume) {
-    case Resume::IntroductionThenRegisterName:
-      showIntroduction(s);
-      return;
+    case Resume::IntroductionThenRegisterName: showIntroduction(s); return;
     case Resume::ReturnMenuThenIntroduction:
       showReturnMenu(s);
       showIntroduction(s);

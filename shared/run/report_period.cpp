@@ -76,9 +76,8 @@ void findOrAskPeriod(ReportSession& s) {
   s.fileDates.reset();
   const DosPath path = s.run.supportPath("FILEDATE");
   const ErrorSubject fileDate = fileSubject(path);
-  s.fileDates = atStep(step::kOpenFileDate, fileDate, [&] {
-    return s.drives().openRandom(path, kFileDateRecordLength, RandomAccess::ReadCreating);
-  });
+  s.fileDates = atStep(step::kOpenFileDate, fileDate,
+                       [&] { return s.drives().openRandom(path, kFileDateRecordLength, RandomAccess::ReadCreating); });
   RandomFile& file = *s.fileDates;
   const std::string registerKey = s.run.registerKey();
   const std::int32_t last = atStep(step::kSearchFileDate, fileDate, [&] {
@@ -100,10 +99,10 @@ void findOrAskPeriod(ReportSession& s) {
   // the same support drive may have added one while the dates were asked.
   const std::unique_ptr<DriveLock> lock = s.drives().lockDrives(std::string(1, path.drive));
   s.fileDates.reset();
-  s.fileDates = atStep(step::kOpenFileDate, fileDate, [&] {
-    return s.drives().openRandom(path, kFileDateRecordLength, RandomAccess::ReadWrite);
-  });
-  atStep(step::kWriteFileDate, fileDate, [&] { appendEntry(s, *s.fileDates, std::max(last, lastRecordInUse(*s.fileDates))); });
+  s.fileDates = atStep(step::kOpenFileDate, fileDate,
+                       [&] { return s.drives().openRandom(path, kFileDateRecordLength, RandomAccess::ReadWrite); });
+  atStep(step::kWriteFileDate, fileDate,
+         [&] { appendEntry(s, *s.fileDates, std::max(last, lastRecordInUse(*s.fileDates))); });
 }
 
 }  // namespace lb

@@ -11,15 +11,15 @@ namespace lb {
 enum class ReportKind { Name, Group };
 
 struct ReportRun {
-  std::string supportDrive;      // first line of DISKDRVE, read once per program start
-  std::string registerName;      // 1 to 8 characters, upper case, no extension
+  std::string supportDrive;  // first line of DISKDRVE, read once per program start
+  std::string registerName;  // 1 to 8 characters, upper case, no extension
   char registerDrive = 'A';
   std::string categoryFileName;  // 1 to 7 characters, upper case, no extension
   CategoryTable categoryTable;
   char reportDrive = 'A';
   std::string startDate;
   std::string endDate;
-  char destination = 'D';        // 'P': the printer; anything else a report file
+  char destination = 'D';  // 'P': the printer; anything else a report file
   ReportKind reportKind = ReportKind::Name;
   long double beginningBalance = 0;
 

@@ -11,8 +11,7 @@ void showLine(Console& console, const ScreenLine& line) {
 }
 
 std::string reportFilePath(ReportSession& s) {
-  return std::string(1, s.run.reportDrive) + ":" + s.run.registerName +
-         s.texts.orderFor(s.run.reportKind).extension;
+  return std::string(1, s.run.reportDrive) + ":" + s.run.registerName + s.texts.orderFor(s.run.reportKind).extension;
 }
 
 }  // namespace lb

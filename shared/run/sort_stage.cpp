@@ -12,8 +12,8 @@ namespace lb {
 namespace {
 
 void writeParameterFile(ReportSession& s) {
-  const std::string request = buildSortRequest(s.run.reportDrive, s.run.registerDrive,
-                                               s.run.registerName, s.texts.orderFor(s.run.reportKind).keyText);
+  const std::string request = buildSortRequest(s.run.reportDrive, s.run.registerDrive, s.run.registerName,
+                                               s.texts.orderFor(s.run.reportKind).keyText);
   const DosPath path{'A', kParameterFileName};
   atStep(step::kWriteParameterFile, fileSubject(path), [&] {
     std::unique_ptr<TextOutput> out = s.drives().createWorkText(path);
@@ -32,13 +32,14 @@ void showSortNotice(ReportSession& s) {
 
 // ACCTLST and SPCDESC are only read, so they are opened for reading (files from
 // read-only media, a write-protected support disk); a missing one is created empty.
-std::unique_ptr<RandomFile> openSupportRecords(ReportSession& s, const char* name, std::size_t length,
-                                               int step) {
+std::unique_ptr<RandomFile> openSupportRecords(ReportSession& s, const char* name, std::size_t length, int step) {
   std::optional<DosPath> path;  // none when the support drive is no drive letter (64)
-  return atStep(step, [&] { return path ? fileSubject(*path) : ErrorSubject{}; }, [&] {
-    path = s.run.supportPath(name);
-    return s.drives().openRandom(*path, length, RandomAccess::ReadCreating);
-  });
+  return atStep(
+      step, [&] { return path ? fileSubject(*path) : ErrorSubject{}; },
+      [&] {
+        path = s.run.supportPath(name);
+        return s.drives().openRandom(*path, length, RandomAccess::ReadCreating);
+      });
 }
 
 void openAccounts(ReportSession& s) {

@@ -34,8 +34,7 @@ inline constexpr int kCloseReport = 710;
 namespace lb {
 
 // The report file or printer: created at 550, written at 700, closed at 710.
-inline constexpr OutputSteps kReportFileSteps{.open = step::kOpenReportFile,
-                                              .write = step::kWriteReport,
-                                              .close = step::kCloseReport};
+inline constexpr OutputSteps kReportFileSteps{
+    .open = step::kOpenReportFile, .write = step::kWriteReport, .close = step::kCloseReport};
 
 }  // namespace lb

@@ -33,20 +33,17 @@ enum class LoaderFailure {
 // A message's lines; each is written behind a line feed and carriage return.
 std::vector<std::string_view> messageLines(LoaderFailure failure) {
   switch (failure) {
-    case LoaderFailure::EngineMissing:
-      return {"SORT.EXE is not on the default disk. Aborting."};
+    case LoaderFailure::EngineMissing: return {"SORT.EXE is not on the default disk. Aborting."};
     case LoaderFailure::NoRoomForSwapFile:
       return {"There is no room in the data disk directory forthe temporary file.", "Aborting."};
-    case LoaderFailure::DataDiskFull:
-      return {"Have run out of space on the data disk. Aborting."};
+    case LoaderFailure::DataDiskFull: return {"Have run out of space on the data disk. Aborting."};
     case LoaderFailure::JumpTableMissing:
       return {"The file JMPTABLE is not present on the program disk.",
               "Please run the INSTALL program to put JMPTABLE on the program disk."};
     case LoaderFailure::JumpTableUnreadable:
       return {"An error was encountered reading JMPTABLE. Please run INSTALL",
               "to ensure that a correct JMPTABLE is on the program disk."};
-    case LoaderFailure::InternalError:
-      break;
+    case LoaderFailure::InternalError: break;
   }
   return {"LOADER internal error. Aborting."};
 }
@@ -64,8 +61,7 @@ std::vector<std::string_view> messageLines(LoaderFailure failure) {
 }
 
 LoaderFailure writeFailure(const LbError& e) {
-  return e.errorNumber() == ErrorNumber::DiskFull ? LoaderFailure::DataDiskFull
-                                                  : LoaderFailure::InternalError;
+  return e.errorNumber() == ErrorNumber::DiskFull ? LoaderFailure::DataDiskFull : LoaderFailure::InternalError;
 }
 
 // A NEWSORT left from an earlier sort must never drive this report.

@@ -65,8 +65,8 @@ bool sameName(std::string_view a, std::string_view b) {
 }
 
 // The four items of key group `keyNumber` (from 1), starting at item index `first`.
-std::optional<SortKey> keyGroup(const std::vector<std::string_view>& items, std::size_t first,
-                                std::size_t keyNumber, std::string* why) {
+std::optional<SortKey> keyGroup(const std::vector<std::string_view>& items, std::size_t first, std::size_t keyNumber,
+                                std::string* why) {
   const auto fail = [&](const std::string& reason) -> std::optional<SortKey> {
     *why = "key " + std::to_string(keyNumber) + ": " + reason;
     return std::nullopt;
@@ -93,8 +93,8 @@ std::optional<SortKey> keyGroup(const std::vector<std::string_view>& items, std:
 }
 
 // The key groups from item 13 on, up to the "0" that ends them; `next` is the item after it.
-bool readKeys(const std::vector<std::string_view>& items, std::vector<SortKey>& keys,
-              std::size_t& next, std::string* why) {
+bool readKeys(const std::vector<std::string_view>& items, std::vector<SortKey>& keys, std::size_t& next,
+              std::string* why) {
   std::size_t at = kItemsBeforeKeys;
   while (at < items.size() && items[at] != "0") {
     if (keys.size() == kMostKeys) {
@@ -136,8 +136,7 @@ bool readTail(const std::vector<std::string_view>& items, std::size_t next, std:
   return true;
 }
 
-bool readFixedItems(const std::vector<std::string_view>& items, ParsedSortRequest& request,
-                    std::string* why) {
+bool readFixedItems(const std::vector<std::string_view>& items, ParsedSortRequest& request, std::string* why) {
   const auto fail = [&](std::size_t item, const std::string& reason) {
     *why = "item " + std::to_string(item + 1) + " \"" + std::string(items[item]) + "\": " + reason;
     return false;

@@ -26,7 +26,7 @@ struct SortKey {
 struct ParsedSortRequest {
   char workDrive = 'A';
   char inputDrive = 'A';
-  std::string inputName;   // "HOUSE.LBD"
+  std::string inputName;  // "HOUSE.LBD"
   char outputDrive = 'A';
   std::string outputName;  // "NEWSORT"
   int recordLength = 0;

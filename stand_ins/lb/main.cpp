@@ -42,8 +42,9 @@ void runMainMenu(lb::ProgramContext& context) {
 constexpr lb::ProgramDescription kDescription{
     .name = "LB",
     .purpose = "a small main menu of the checkbook suite",
-    .details = "R starts the report menu LBMENU, X ends. Entering checks is not part of this "
-               "reporting side of the suite. LB reads and writes no file.",
+    .details =
+        "R starts the report menu LBMENU, X ends. Entering checks is not part of this "
+        "reporting side of the suite. LB reads and writes no file.",
     .starts = "LBMENU (R).",
 };
 

@@ -15,8 +15,8 @@ void install(lb::ProgramContext& context) {
     out->write(std::string(table.begin(), table.end()));
     out->close();
   } catch (const lb::LbError& e) {
-    const std::string message = "LBPREP could not write JMP on the program disk: error " +
-                                std::to_string(lb::number(e.errorNumber()));
+    const std::string message =
+        "LBPREP could not write JMP on the program disk: error " + std::to_string(lb::number(e.errorNumber()));
     console.lineAt(1, message);
     throw lb::ProgramExit{1, message};
   }
@@ -31,9 +31,10 @@ constexpr lb::FileUse kWrites[] = {
 constexpr lb::ProgramDescription kDescription{
     .name = "LBPREP",
     .purpose = "the installer that writes the jump file JMP on the program disk",
-    .details = "A report program whose program disk has no JMP starts LBPREP, which writes "
-               "A:JMP (replacing any earlier one) and ends; the report program is then started "
-               "again by hand.",
+    .details =
+        "A report program whose program disk has no JMP starts LBPREP, which writes "
+        "A:JMP (replacing any earlier one) and ends; the report program is then started "
+        "again by hand.",
     .writes = kWrites,
 };
 

@@ -48,8 +48,7 @@ TEST(ChartDialogue, AChartFileThatCannotBeWrittenKeepsItsFirstLines) {
   EXPECT_EQ(f.run(kWholeChart), 2);
   EXPECT_TRUE(f.screensShow(at(15, "*** ERROR NUMBER  61  AT LINE NUMBER:  110  ***")));
   EXPECT_EQ(f.temp.readFile('C', "HOUSE.CRT"),
-            std::string(40, ' ') + "T\r\n" + std::string(40, ' ') + "FOR 1-1-26 TO 12-31-26\r\n" +
-                " 10000| \r\n");
+            std::string(40, ' ') + "T\r\n" + std::string(40, ' ') + "FOR 1-1-26 TO 12-31-26\r\n" + " 10000| \r\n");
 }
 
 // Below the drives: the chart file's first write fails, or the chart drive's directory
@@ -71,7 +70,7 @@ TEST(ChartDialogue, FaultsBelowTheChartDriveAreErrorsWithTheirNumbers) {
     bool shown = false;
     for (const std::string& s : f.device.snapshots()) {
       shown = shown || ("\n" + s).find("\n" + at(15, "*** ERROR NUMBER  " + std::to_string(c.errorNumber) +
-                                                     "  AT LINE NUMBER:  ")) != std::string::npos;
+                                                         "  AT LINE NUMBER:  ")) != std::string::npos;
       EXPECT_EQ(s.find("\n     5|."), std::string::npos) << "the chart drawn:\n" << s;
     }
     EXPECT_TRUE(shown) << f.device.snapshots().back();
@@ -90,14 +89,14 @@ TEST(ChartDialogue, ErrorsGoBackToTheChartStartThroughTheMenu) {
        [](ChartFixture& f) { f.drives.failAt(FaultyDrives::Op::Open, 4, ErrorNumber::DiskWriteProtected); },
        "\rHOUSE\rHOUSE\rB*-NC", at(15, "*** ERROR NUMBER  70  AT LINE NUMBER:  90  ***")},
       {"a category file shorter than its entries",
-       [](ChartFixture& f) { f.temp.writeFile('B', "HOUSE.CDE", "A\r\nn\r\nx\r\nB\r\n"); },
-       "\rHOUSE\r", at(15, "*** ERROR NUMBER  62  AT LINE NUMBER:  40  ***")},
+       [](ChartFixture& f) { f.temp.writeFile('B', "HOUSE.CDE", "A\r\nn\r\nx\r\nB\r\n"); }, "\rHOUSE\r",
+       at(15, "*** ERROR NUMBER  62  AT LINE NUMBER:  40  ***")},
       {"a category file whose first label begins with a bar",
-       [](ChartFixture& f) { f.temp.writeFile('B', "HOUSE.CDE", "|\r\nn\r\nx\r\n"); },
-       "\rHOUSE\r", at(15, "*** ERROR NUMBER  5  AT LINE NUMBER:  40  ***")},
+       [](ChartFixture& f) { f.temp.writeFile('B', "HOUSE.CDE", "|\r\nn\r\nx\r\n"); }, "\rHOUSE\r",
+       at(15, "*** ERROR NUMBER  5  AT LINE NUMBER:  40  ***")},
       {"the category file gone before the labels are read",
-       [](ChartFixture& f) { f.drives.failAt(FaultyDrives::Op::Open, 5, ErrorNumber::FileNotFound); },
-       kWholeChart, at(15, "*** THAT FILE NOT ON THIS DISK ***")},
+       [](ChartFixture& f) { f.drives.failAt(FaultyDrives::Op::Open, 5, ErrorNumber::FileNotFound); }, kWholeChart,
+       at(15, "*** THAT FILE NOT ON THIS DISK ***")},
   };
   for (const Case& c : cases) {
     ChartFixture f;
@@ -124,7 +123,13 @@ TEST(ChartDialogue, AFileThatFailsWhileReadCountsAmongTheFilesButAddsNoEntry) {
 }
 
 // Home, PgDn, Up, End and Down (already at the bottom), then X at the chart menu.
-const std::string kScrollThenExit = "\x1b[H" "\x1b[6~" "\x1b[A" "\x1b[F" "\x1b[B" "x";
+const std::string kScrollThenExit =
+    "\x1b[H"
+    "\x1b[6~"
+    "\x1b[A"
+    "\x1b[F"
+    "\x1b[B"
+    "x";
 
 TEST(ChartDialogue, TheHeldChartScrollsToItsTopAndBackWithoutChangingTheFile) {
   struct Case {
@@ -137,15 +142,16 @@ TEST(ChartDialogue, TheHeldChartScrollsToItsTopAndBackWithoutChangingTheFile) {
   std::string full;  // 71 categories
   for (int k = 1; k <= 71; ++k) full += "C" + std::to_string(k) + "\r\nName\r\nX\r\n";
   const Case cases[] = {
-      {"12 categories", " 1 \r\n 9000 \r\n 2 \r\n-300 \r\n72\r\n73\r\n1-1-26\r\n12-31-26\r\nX\r\n", "",
-       " 10000|", "  9000| #"},
+      {"12 categories", " 1 \r\n 9000 \r\n 2 \r\n-300 \r\n72\r\n73\r\n1-1-26\r\n12-31-26\r\nX\r\n", "", " 10000|",
+       "  9000| #"},
       {"71 categories: the row of 1,000,000 takes two screen rows",
        " 71 \r\n 999999 \r\n72\r\n73\r\n1-1-26\r\n12-31-26\r\nX\r\n", full,
-       "%1000000| " + [] {  // the mark in column 71, its leader over every second column
-         std::string cells;
-         for (int i = 0; i < 35; ++i) cells += " -";
-         return cells;
-       }(),
+       "%1000000| " +
+           [] {  // the mark in column 71, its leader over every second column
+             std::string cells;
+             for (int i = 0; i < 35; ++i) cells += " -";
+             return cells;
+           }(),
        "#"},
   };
   for (const Case& c : cases) {

@@ -43,7 +43,7 @@ TEST(ChartScale, EachEntryGoesToTheFirstRowWhoseLevelLessHalfItsStepIsBelowIt) {
   EXPECT_EQ(levelOf(2), 4000);
   EXPECT_EQ(levelOf(3), 100);
   EXPECT_EQ(levelOf(4), 5);
-  EXPECT_EQ(levelOf(5), -1);  // 2.50 and less: no row
+  EXPECT_EQ(levelOf(5), -1);        // 2.50 and less: no row
   EXPECT_FALSE(scale.placedBy(4));  // 10,000 to 6,000 stay empty
   EXPECT_TRUE(scale.placedBy(5));
 }

@@ -72,13 +72,13 @@ TEST(DrawChart, TheScaleFollowsTheLargestMagnitude) {
   const std::vector<std::string> r = rows(chartRun(1, 3, {}));
   std::vector<std::string> levels;
   for (const std::string& line : r) levels.push_back(line.substr(0, 6));
-  EXPECT_EQ(levels, (std::vector<std::string>{
-                        " 10000", "  9000", "  8000", "  7000", "  6000", "  5000", "  4000", "  3000",
-                        "  2000", "  1900", "  1800", "  1700", "  1600", "  1500", "  1400", "  1300",
-                        "  1200", "  1100", "  1000", "   950", "   900", "   850", "   800", "   750",
-                        "   700", "   650", "   600", "   550", "   500", "   450", "   400", "   350",
-                        "   300", "   250", "   200", "   150", "   100", "    90", "    80", "    70",
-                        "    60", "    50", "    40", "    30", "    20", "    10", "     5"}));
+  EXPECT_EQ(levels,
+            (std::vector<std::string>{" 10000", "  9000", "  8000", "  7000", "  6000", "  5000", "  4000", "  3000",
+                                      "  2000", "  1900", "  1800", "  1700", "  1600", "  1500", "  1400", "  1300",
+                                      "  1200", "  1100", "  1000", "   950", "   900", "   850", "   800", "   750",
+                                      "   700", "   650", "   600", "   550", "   500", "   450", "   400", "   350",
+                                      "   300", "   250", "   200", "   150", "   100", "    90", "    80", "    70",
+                                      "    60", "    50", "    40", "    30", "    20", "    10", "     5"}));
   // 1,000,000 then 200,000 and 150,000 by 50,000.
   const std::vector<std::string> top = rows(chartRun(1, 3, {{1, 300000}}));
   EXPECT_EQ(top[7].substr(0, 7), "300000|");
@@ -106,11 +106,12 @@ TEST(DrawChart, AnEntryIsMarkedInTheRowNearestItsMagnitude) {
   EXPECT_EQ(r[7], row("  3000", "a" + blanks(35) + "b"));
   // Before the first mark the rows are empty; the bottom row shows the bars with dots.
   EXPECT_EQ(r[0], " 10000| ");
-  EXPECT_EQ(r.back(), "     5|.a\b." + [] {
-    std::string cells;
-    for (int i = 0; i < 35; ++i) cells += " \b.";
-    return cells;
-  }() + "b\b. ");
+  EXPECT_EQ(
+      r.back(), "     5|.a\b." + [] {
+        std::string cells;
+        for (int i = 0; i < 35; ++i) cells += " \b.";
+        return cells;
+      }() + "b\b. ");
 }
 
 TEST(DrawChart, LeadersRunLeftWithOneOrTwoFilesOnly) {
@@ -196,11 +197,12 @@ TEST(DrawChart, TheScreenShowsAMarkForEveryExchangeOfTheOrdering) {
   const ChartRun run = chartRun(4, 1, {{1, 1}, {2, 3}, {3, 2}, {4, -3}});
   const std::vector<ChartLine> lines = drawChart(run, {});
   EXPECT_FALSE(lines[0].inFile);
-  EXPECT_EQ(lines[0].screen, "   *   "
-                             "   *   "
-                             "   *   "
-                             "   *   "
-                             " ");
+  EXPECT_EQ(lines[0].screen,
+            "   *   "
+            "   *   "
+            "   *   "
+            "   *   "
+            " ");
   // The screen has a blank line after the period line, the file does not.
   EXPECT_EQ(lines[3].screen, "");
   EXPECT_FALSE(lines[3].inFile);

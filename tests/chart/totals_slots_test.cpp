@@ -28,7 +28,8 @@ TotalsRead collect(ChartRun& run, const std::string& bytes, std::size_t* firstEn
   const std::unique_ptr<LineInput> in = lineInputFromBytes(bytes);
   std::size_t first = 0;
   const TotalsRead read = collectTotals(
-      run, [&]() -> std::optional<std::string> {
+      run,
+      [&]() -> std::optional<std::string> {
         if (in->atEnd()) return std::nullopt;
         return in->readLine();
       },
@@ -99,8 +100,8 @@ TEST(CollectTotals, ReadsEachLineWithTheUsualNumberReading) {
 
 // An empty file too: its first line is already past its end.
 TEST(CollectTotals, AFileThatEndsInsideAPairOrItsDatesAddsNothing) {
-  for (const std::string& bytes : {std::string(), std::string(" 3 \r\n 5 \r\n 4 \r\n"),
-                                  std::string(" 3 \r\n 5 \r\n72\r\n73\r\n1-1-26\r\n")}) {
+  for (const std::string& bytes :
+       {std::string(), std::string(" 3 \r\n 5 \r\n 4 \r\n"), std::string(" 3 \r\n 5 \r\n72\r\n73\r\n1-1-26\r\n")}) {
     ChartRun run;
     collect(run, totalsFile(2));
     run.periodStart = "KEPT";

@@ -26,8 +26,8 @@ TEST(ChartImageOptions, NamesAreFoldedWithTheirDrivesAndTheOutputsDefaultToTheSv
 
 TEST(ChartImageOptions, TextsAndOutputsAsGiven) {
   const ParsedChartOptions p =
-      parseChartImageOptions({"--heading=", "--legend", std::string(75, 'L'), "--creation-line", "by me",
-                              "--html", "page.html", "--support-drive", "d:", "D:HOUSE", "B:HOUSE"});
+      parseChartImageOptions({"--heading=", "--legend", std::string(75, 'L'), "--creation-line", "by me", "--html",
+                              "page.html", "--support-drive", "d:", "D:HOUSE", "B:HOUSE"});
   ASSERT_EQ(p.error, "");
   EXPECT_EQ(p.options.heading, " ");  // an empty heading is one blank
   EXPECT_EQ(p.options.legend, std::string(75, 'L'));
@@ -45,8 +45,10 @@ TEST(ChartImageOptions, RefusedWithTheReason) {
   };
   const Case cases[] = {
       {{"HOUSE"}, "name the category file and at least one totals file"},
-      {{"TOOLONGX", "B:HOUSE"}, "\"TOOLONGX\" is not a category file name [D:]NAME (a drive A to L, 1 to 7 characters)"},
-      {{"HOUSE", "B:NINECHARS"}, "\"B:NINECHARS\" is not a totals file name [D:]NAME (a drive A to L, 1 to 8 characters)"},
+      {{"TOOLONGX", "B:HOUSE"},
+       "\"TOOLONGX\" is not a category file name [D:]NAME (a drive A to L, 1 to 7 characters)"},
+      {{"HOUSE", "B:NINECHARS"},
+       "\"B:NINECHARS\" is not a totals file name [D:]NAME (a drive A to L, 1 to 8 characters)"},
       {{"HOUSE", "B:A/B"}, "\"B:A/B\" is not a totals file name [D:]NAME (a drive A to L, 1 to 8 characters)"},
       {{"HOUSE", "B:"}, "\"B:\" is not a totals file name [D:]NAME (a drive A to L, 1 to 8 characters)"},
       {{"--legend", std::string(76, 'L'), "HOUSE", "B:HOUSE"}, "--legend takes at most 75 characters"},

@@ -32,7 +32,8 @@ TEST(ExitMenu, DrawsItsLinesAsTheLayoutSays) {
   const Case cases[] = {
       {.layout = {}, .firstRow = 2, .proceedRow = 6},
       {.layout = {.blankLinesBefore = 2, .blankBeforeProceed = false, .proceedLine = "RETURN To PROCEED"},
-       .firstRow = 3, .proceedRow = 6},
+       .firstRow = 3,
+       .proceedRow = 6},
   };
   for (const Case& c : cases) {
     FakeConsoleDevice device("\r");
@@ -171,11 +172,14 @@ TEST(ErrorLine, PlainWordsNameTheFileDriveCommandOrProgram) {
        "the printer command `lp` could not be started" + setPrinter},
       {ErrorNumber::DeviceFault, ErrorSubject::printerCommand("lp -d x", 3),
        "the printer command `lp -d x` failed with exit status 3"},
-      {ErrorNumber::DeviceFault, ErrorSubject::printerCommand("lp", -1), "the printer command `lp` was ended by a signal"},
-      {ErrorNumber::DeviceFault, ErrorSubject::printerCommand("lp", 0), "the printer command `lp` stopped taking the report"},
+      {ErrorNumber::DeviceFault, ErrorSubject::printerCommand("lp", -1),
+       "the printer command `lp` was ended by a signal"},
+      {ErrorNumber::DeviceFault, ErrorSubject::printerCommand("lp", 0),
+       "the printer command `lp` stopped taking the report"},
       {ErrorNumber::DeviceUnavailable, ErrorSubject::printerFile("/dev/lp9"),
        "the printer file /dev/lp9 cannot be opened" + setPrinter},
-      {ErrorNumber::OutOfPaper, ErrorSubject::printerFile("/mnt/p"), "the printer file /mnt/p has no room left (its disk is full)"},
+      {ErrorNumber::OutOfPaper, ErrorSubject::printerFile("/mnt/p"),
+       "the printer file /mnt/p has no room left (its disk is full)"},
       {ErrorNumber::FileNotFound, ErrorSubject::program("LBMENU", "/opt/bin"),
        "the program LBMENU was not found in /opt/bin, or cannot be run"},
       {ErrorNumber::OutOfMemory, {}, "memory ran out, or a line of a file is longer than 64 KiB"},
@@ -195,9 +199,8 @@ TEST(ErrorLine, AStepNamesWhatItWorksOnUnlessADeeperOneDid) {
     EXPECT_EQ(e.subject().name, "B:HOUSE.LBD");
   }
   try {
-    atStep(200, register_, [] {
-      atStep(7, ErrorSubject::printerCommand("lp"), [] { throw LbError(ErrorNumber::DeviceFault, "x"); });
-    });
+    atStep(200, register_,
+           [] { atStep(7, ErrorSubject::printerCommand("lp"), [] { throw LbError(ErrorNumber::DeviceFault, "x"); }); });
   } catch (const LbError& e) {
     EXPECT_EQ(e.step(), 7);
     EXPECT_EQ(e.subject().name, "lp");
@@ -218,7 +221,10 @@ TEST(ErrorNotes, AProgramsEndWritesTheHeldLinesBeforeItsFailure) {
     std::string last;  // the line after the held one
   };
   const Case cases[] = {
-      {[] { throw ProgramExit{1, "*** DRIVE FILE NOT FOUND ***"}; }, 1, "TEST: *** DRIVE FILE NOT FOUND ***\n"},
+      {[] {
+         throw ProgramExit{1, "*** DRIVE FILE NOT FOUND ***"};
+       },
+       1, "TEST: *** DRIVE FILE NOT FOUND ***\n"},
       {[] { throw InputEnded{}; }, 2, ""},
       {[] { throw LbError(ErrorNumber::DiskNotReady, "x", 5).about(ErrorSubject::driveLetter('K')); }, 1,
        "TEST: error 71 at step 5: drive K is not ready: its directory "},

@@ -23,12 +23,11 @@ TEST_P(FoldUpper, Folds) { EXPECT_EQ(foldUpper(GetParam().answer), GetParam().fo
 
 INSTANTIATE_TEST_SUITE_P(Answers, FoldUpper,
                          ::testing::Values(Fold{"  b  ", " B "}, Fold{"my  house", "MY HOUSE"},
-                                           Fold{"house.lbd", "HOUSE.LBD"}, Fold{"", ""},
-                                           Fold{" ", " "}, Fold{"    ", " "},
-                                           Fold{"a b", "A B"}, Fold{"Zz09,'\"", "ZZ09,'\""},
+                                           Fold{"house.lbd", "HOUSE.LBD"}, Fold{"", ""}, Fold{" ", " "},
+                                           Fold{"    ", " "}, Fold{"a b", "A B"}, Fold{"Zz09,'\"", "ZZ09,'\""},
                                            Fold{"\x82t\xE9", "\x82T\xE9"},  // é stays é
                                            Fold{"a\t\tb", "A\t\tB"}),
-    [](const auto& info) { return ::lb::test::caseName(info.index, info.param.answer); });
+                         [](const auto& info) { return ::lb::test::caseName(info.index, info.param.answer); });
 
 }  // namespace
 }  // namespace lb

@@ -49,18 +49,14 @@ TEST_P(LineEditor, Answer) {
 INSTANTIATE_TEST_SUITE_P(
     Keystrokes, LineEditor,
     ::testing::Values(
-        Edit{"typed", "HOUSE\r", "HOUSE", 0}, Edit{"empty", "\r", "", 0},
-        Edit{"four_spaces", "    \r", "    ", 0},
-        Edit{"spaces_around", "  b  \r", "  b  ", 0},
-        Edit{"commas_and_quotes", "1,2\"3'\r", "1,2\"3'", 0},
-        Edit{"line_feed_ends_too", "AB\n", "AB", 0},
-        Edit{"pc_characters", "\xB0\x82\xFF\r", "\xB0\x82\xFF", 0},
+        Edit{"typed", "HOUSE\r", "HOUSE", 0}, Edit{"empty", "\r", "", 0}, Edit{"four_spaces", "    \r", "    ", 0},
+        Edit{"spaces_around", "  b  \r", "  b  ", 0}, Edit{"commas_and_quotes", "1,2\"3'\r", "1,2\"3'", 0},
+        Edit{"line_feed_ends_too", "AB\n", "AB", 0}, Edit{"pc_characters", "\xB0\x82\xFF\r", "\xB0\x82\xFF", 0},
         Edit{"insert_in_the_middle", "AC" + kLeft + "B\r", "ABC", 0},
         Edit{"overwrite", "ABC" + kLeft + kLeft + kIns + "X\r", "AXC", 0},
         Edit{"overwrite_then_append_at_the_end", "ABC" + kLeft + kIns + "XY\r", "ABXY", 0},
         Edit{"ins_twice_inserts_again", "ABC" + kIns + kIns + kHome + "X\r", "XABC", 0},
-        Edit{"backspace", "ABC\b\r", "AB", 0},
-        Edit{"del_byte_is_backspace", "ABC\x7f\x7f\r", "A", 0},
+        Edit{"backspace", "ABC\b\r", "AB", 0}, Edit{"del_byte_is_backspace", "ABC\x7f\x7f\r", "A", 0},
         Edit{"backspace_in_the_middle", "ABC" + kLeft + "\b\r", "AC", 0},
         Edit{"backspace_at_the_start_does_nothing", "ABC" + kHome + "\b\r", "ABC", 0},
         Edit{"del", "ABC" + kHome + kDel + "\r", "BC", 0},
@@ -68,12 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"left_stops_at_the_start", "ABC" + kLeft + kLeft + kLeft + kLeft + "X\r", "XABC", 0},
         Edit{"right", "ABC" + kHome + kRight + "X\r", "AXBC", 0},
         Edit{"right_stops_at_the_end", "AB" + kRight + kRight + "C\r", "ABC", 0},
-        Edit{"home", "BC" + kHome + "A\r", "ABC", 0},
-        Edit{"end", "ABC" + kHome + kEnd + "X\r", "ABCX", 0},
+        Edit{"home", "BC" + kHome + "A\r", "ABC", 0}, Edit{"end", "ABC" + kHome + kEnd + "X\r", "ABCX", 0},
         Edit{"ctrl_end", "ABCDEF" + kLeft + kLeft + kLeft + kCtrlEnd + "\r", "ABC", 0},
         Edit{"ctrl_end_from_the_start", "ABCDEF" + kHome + kCtrlEnd + "Z\r", "Z", 0},
-        Edit{"esc_erases_all", "ABC" + kEsc + "XY\r", "XY", 0},
-        Edit{"esc_then_enter", "ABC" + kEsc + "\r", "", 0},
+        Edit{"esc_erases_all", "ABC" + kEsc + "XY\r", "XY", 0}, Edit{"esc_then_enter", "ABC" + kEsc + "\r", "", 0},
         Edit{"other_keys_beep", "A" + kUp + kDown + kPageUp + kF1 + "\t\x01\x1b[Z\r", "A", 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -100,8 +94,7 @@ TEST(LineEditorKeys, InsertModeIsOnAgainAtTheNextAnswer) {
 }
 
 TEST(LineEditorKeys, KeysThatAreNoCharactersBeep) {
-  FakeConsoleDevice device(std::vector<Key>{'A', 127, keys::Function, keys::Unknown, 0, 'B',
-                                            keys::Enter});
+  FakeConsoleDevice device(std::vector<Key>{'A', 127, keys::Function, keys::Unknown, 0, 'B', keys::Enter});
   Console console(device);
   EXPECT_EQ(console.readLine(), "AB");
   EXPECT_EQ(device.beeps(), 4);

@@ -25,10 +25,7 @@ class ListingDrives : public Drives {
   }
   const std::string& asked() const { return asked_; }
 
-  std::unique_ptr<RandomFile> openRandom(const DosPath&, std::size_t, RandomAccess,
-                                         bool*) override {
-    return nullptr;
-  }
+  std::unique_ptr<RandomFile> openRandom(const DosPath&, std::size_t, RandomAccess, bool*) override { return nullptr; }
   std::unique_ptr<LineInput> openLineInput(const DosPath&) override { return nullptr; }
   std::unique_ptr<TextOutput> createText(const DosPath&) override { return nullptr; }
   bool exists(const DosPath&) override { return false; }
@@ -69,8 +66,7 @@ TEST(ListFiles, WrapsAtTheStartColumn) {
   Console console(device);
   console.listFiles(drives, 'B', "*.LBD", 16);
   // Five entries from column 16 end at column 79; a sixth would pass column 80.
-  EXPECT_EQ(device.row(1), std::string(15, ' ') +
-                               "FILE1   .LBD FILE2   .LBD FILE3   .LBD FILE4   .LBD FILE5   .LBD");
+  EXPECT_EQ(device.row(1), std::string(15, ' ') + "FILE1   .LBD FILE2   .LBD FILE3   .LBD FILE4   .LBD FILE5   .LBD");
   EXPECT_EQ(device.row(2), std::string(15, ' ') + "FILE6   .LBD FILE7   .LBD");
   EXPECT_EQ(device.screen().row(), 3);
   EXPECT_EQ(console.column(), 1);
@@ -83,8 +79,7 @@ TEST(ListFiles, SixEntriesALineFromColumn1) {
   FakeConsoleDevice device;
   Console console(device);
   console.listFiles(drives, 'A', "*.CDE", 1);
-  EXPECT_EQ(device.row(1),
-            "A       .CDE B       .CDE C       .CDE D       .CDE E       .CDE F       .CDE");
+  EXPECT_EQ(device.row(1), "A       .CDE B       .CDE C       .CDE D       .CDE E       .CDE F       .CDE");
   EXPECT_EQ(device.row(2), "G       .CDE H       .CDE");
   EXPECT_EQ(device.screen().row(), 3);
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "shared/console/console.h"
-#include "support/fake_console_device.h"
 #include "support/case_names.h"
+#include "support/fake_console_device.h"
 
 namespace lb {
 namespace {
@@ -29,16 +29,15 @@ TEST_P(GoodNumber, IsTaken) {
   EXPECT_EQ(device.row(2), "");  // no refusal
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, GoodNumber,
-    ::testing::Values(Number{"12.50", 12.5}, Number{"", 0}, Number{"   ", 0},
-                      Number{"62", 62}, Number{"-3", -3}, Number{"+4.25", 4.25},
-                      Number{"  7  ", 7}, Number{".5", 0.5}, Number{"5.", 5},
-                      Number{"1E3", 1000}, Number{"1e3", 1000}, Number{"2D2", 200},
-                      Number{"2.5E-1", 0.25}, Number{"1E+2", 100}, Number{"3E", 3},
-                      Number{"-0.125", -0.125}, Number{"1E-400", 0},
-                      Number{"00012.000", 12}, Number{"1.7976931348623157E308", 1.7976931348623157e308}),
-    [](const auto& info) { return ::lb::test::caseName(info.index, info.param.typed); });
+INSTANTIATE_TEST_SUITE_P(Answers, GoodNumber,
+                         ::testing::Values(Number{"12.50", 12.5}, Number{"", 0}, Number{"   ", 0}, Number{"62", 62},
+                                           Number{"-3", -3}, Number{"+4.25", 4.25}, Number{"  7  ", 7},
+                                           Number{".5", 0.5}, Number{"5.", 5}, Number{"1E3", 1000}, Number{"1e3", 1000},
+                                           Number{"2D2", 200}, Number{"2.5E-1", 0.25}, Number{"1E+2", 100},
+                                           Number{"3E", 3}, Number{"-0.125", -0.125}, Number{"1E-400", 0},
+                                           Number{"00012.000", 12},
+                                           Number{"1.7976931348623157E308", 1.7976931348623157e308}),
+                         [](const auto& info) { return ::lb::test::caseName(info.index, info.param.typed); });
 
 TEST(ReadNumber, ShowsThePromptAndQuestionMark) {
   FakeConsoleDevice device("12.50\r");
@@ -63,10 +62,9 @@ TEST_P(BadNumber, IsRefusedAndAskedAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, BadNumber,
-                         ::testing::Values("12,50", "12X", "X", "1 2", "1.2.3", "+", "-",
-                                           ".", "E5", "1E5X", "--1", "1,", "$5", "\"1\"",
-                                           "1E+-2", "0x10"),
-    [](const auto& info) { return ::lb::test::caseName(info.index, info.param); });
+                         ::testing::Values("12,50", "12X", "X", "1 2", "1.2.3", "+", "-", ".", "E5", "1E5X", "--1",
+                                           "1,", "$5", "\"1\"", "1E+-2", "0x10"),
+                         [](const auto& info) { return ::lb::test::caseName(info.index, info.param); });
 
 TEST(ReadNumber, WithoutExponentAnExponentIsTextAfterTheNumber) {
   FakeConsoleDevice device("1E3\r2.5\r");

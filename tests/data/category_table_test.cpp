@@ -101,7 +101,7 @@ TEST(CountCategories, StopsAtTheFirstLabelThatBeginsWithABar) {
       {.entries = 12, .markerAt = 4, .marker = "|", .count = 3},
       {.entries = 13, .markerAt = 13, .marker = "|END", .count = 12},
       {.entries = 71, .markerAt = 0, .marker = "|", .count = 71},
-      {.entries = 80, .markerAt = 75, .marker = "|", .count = 71},  // at most 71 are read
+      {.entries = 80, .markerAt = 75, .marker = "|", .count = 71},                  // at most 71 are read
       {.entries = 6, .markerAt = 2, .marker = " |", .count = 6, .barAfter = true},  // the bar must come first
       {.entries = 5, .markerAt = 1, .marker = "|", .count = 0},
   };
@@ -125,8 +125,7 @@ TEST(ReadLabels, TakesTheFirstLineOfEachOfTheFirstEntries) {
   const auto shortInput = lineInputFromBytes("A\r\nn\r\n");
   EXPECT_THROW(readLabels(*shortInput, 1), LbError);
   const auto names = lineInputFromBytes(" Food, dining\r\n Meals out \r\nx\r\nB\r\nBooks\r\nx\r\n|\r\n");
-  EXPECT_EQ(readEntryLines(*names, 2, CategoryTable::Field::Name),
-            (std::vector<std::string>{" Meals out ", "Books"}));
+  EXPECT_EQ(readEntryLines(*names, 2, CategoryTable::Field::Name), (std::vector<std::string>{" Meals out ", "Books"}));
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "support/case_names.h"
 #include "support/expect_error.h"
 #include "support/fault_drives.h"
 #include "support/temp_drives.h"
-#include "support/case_names.h"
 
 namespace lb {
 namespace {
@@ -50,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "1-1-82",
                   "12-31-82",
                   " 3 \r\n 120.5 \r\n 12 \r\n-40 \r\n72\r\n73\r\n1-1-82\r\n12-31-82\r\nX\r\n"},
-        BytesCase{"no category: the trailer alone", {}, "2-15-82", "3-1-82",
-                  "72\r\n73\r\n2-15-82\r\n3-1-82\r\nX\r\n"},
+        BytesCase{"no category: the trailer alone", {}, "2-15-82", "3-1-82", "72\r\n73\r\n2-15-82\r\n3-1-82\r\nX\r\n"},
         BytesCase{"zero, code 0, a fraction below 1, sixteen digits",
                   {{0, 0}, {5, 0.25L}, {6, -0.5L}, {7, 12345678901234.56L}, {8, 1.0L / 3}},
                   "1",
@@ -65,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "1-1-82",
                   "12-31-82",
                   " 71 \r\n 9 \r\n 73 \r\n 2 \r\n72\r\n73\r\n1-1-82\r\n12-31-82\r\nX\r\n"},
-        BytesCase{"dates exactly as held", {}, " 1-1-82 ", "12,31,82  ",
-                  "72\r\n73\r\n 1-1-82 \r\n12,31,82  \r\nX\r\n"}),
+        BytesCase{
+            "dates exactly as held", {}, " 1-1-82 ", "12,31,82  ", "72\r\n73\r\n 1-1-82 \r\n12,31,82  \r\nX\r\n"}),
     [](const auto& info) { return ::lb::test::caseName(info.index, info.param.what); });
 
 std::vector<std::string> allItems(CategoryTotalsReader& reader) {
@@ -104,15 +103,14 @@ TEST(CategoryTotalsFile, ItemsAsNumbers) {
     long double number;
     bool endMarker;
   };
-  for (const Case& c : {Case{" 72 ", 72, true}, Case{"72", 72, true}, Case{"  72", 72, true},
-                        Case{" 73 ", 73, false}, Case{"-72 ", -72, false},
-                        Case{" 72.5 ", 72.5L, false}, Case{"X", 0, false}, Case{"", 0, false},
-                        Case{"-.5 ", -0.5L, false}, Case{"2-15-82", 2, false},
-                        // Exponents, as files written by other programs hold large and tiny values.
-                        Case{"7.2E1", 72, true}, Case{" 72E0 ", 72, true}, Case{" 1E4 ", 10000, false},
-                        Case{"2.5D+3", 2500, false}, Case{"-15e-1", -1.5L, false},
-                        Case{" 5.5D-17 ", 5.5e-17L, false}, Case{"3E", 3, false},
-                        Case{"3E+", 3, false}, Case{"12E2X", 1200, false}, Case{"1E-99999", 0, false}}) {
+  for (const Case& c :
+       {Case{" 72 ", 72, true}, Case{"72", 72, true}, Case{"  72", 72, true}, Case{" 73 ", 73, false},
+        Case{"-72 ", -72, false}, Case{" 72.5 ", 72.5L, false}, Case{"X", 0, false}, Case{"", 0, false},
+        Case{"-.5 ", -0.5L, false}, Case{"2-15-82", 2, false},
+        // Exponents, as files written by other programs hold large and tiny values.
+        Case{"7.2E1", 72, true}, Case{" 72E0 ", 72, true}, Case{" 1E4 ", 10000, false}, Case{"2.5D+3", 2500, false},
+        Case{"-15e-1", -1.5L, false}, Case{" 5.5D-17 ", 5.5e-17L, false}, Case{"3E", 3, false}, Case{"3E+", 3, false},
+        Case{"12E2X", 1200, false}, Case{"1E-99999", 0, false}}) {
     EXPECT_EQ(categoryTotalsNumber(c.item), c.number) << c.item;
     EXPECT_EQ(isCategoryTotalsEndMarker(c.item), c.endMarker) << c.item;
   }

@@ -69,7 +69,7 @@ TEST(CheckRecord, AShortBufferReadsAsPaddedWithZeroBytes) {
 
 struct CheckNumberCase {
   long double stored;
-  int account;           // 0: not a check
+  int account;  // 0: not a check
   long double number;
 };
 
@@ -90,15 +90,13 @@ TEST_P(DecodeCheckNumberTest, SplitsTheAccountDigitFromTheCheckNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecodeCheckNumberTest,
-    testing::Values(CheckNumberCase{312, 3, 12}, CheckNumberCase{-312, 3, 12},
-                    CheckNumberCase{30012, 3, 12}, CheckNumberCase{9999999, 9, 999999},
-                    CheckNumberCase{1001, 1, 1}, CheckNumberCase{312.25, 3, 12.25},
+    testing::Values(CheckNumberCase{312, 3, 12}, CheckNumberCase{-312, 3, 12}, CheckNumberCase{30012, 3, 12},
+                    CheckNumberCase{9999999, 9, 999999}, CheckNumberCase{1001, 1, 1}, CheckNumberCase{312.25, 3, 12.25},
                     CheckNumberCase{3.5, 3, 0.5},
                     // Not checks: no digit after the account digit, check number 0,
                     // account digit 0, a value below 1.
-                    CheckNumberCase{7, 0, 0}, CheckNumberCase{30, 0, 0},
-                    CheckNumberCase{3000, 0, 0}, CheckNumberCase{0, 0, 0},
-                    CheckNumberCase{0.5, 0, 0}, CheckNumberCase{-0.5, 0, 0}),
+                    CheckNumberCase{7, 0, 0}, CheckNumberCase{30, 0, 0}, CheckNumberCase{3000, 0, 0},
+                    CheckNumberCase{0, 0, 0}, CheckNumberCase{0.5, 0, 0}, CheckNumberCase{-0.5, 0, 0}),
     [](const auto& info) { return ::lb::test::caseName(info.index, ::lb::test::numberName(info.param.stored)); });
 
 TEST(DisplayDate, MovesTheYearFromTheFrontToTheBack) {
@@ -106,9 +104,8 @@ TEST(DisplayDate, MovesTheYearFromTheFrontToTheBack) {
     const char* stored;
     const char* shown;
   };
-  for (const Case& c : {Case{"82-12-31", "12-31-82"}, Case{"82-02-15", "02-15-82"},
-                        Case{"82- 2- 5", " 2- 5-82"}, Case{"82/12/31", "12/31/82"},
-                        Case{"82-1", "1    -82"}, Case{"", "        "},
+  for (const Case& c : {Case{"82-12-31", "12-31-82"}, Case{"82-02-15", "02-15-82"}, Case{"82- 2- 5", " 2- 5-82"},
+                        Case{"82/12/31", "12/31/82"}, Case{"82-1", "1    -82"}, Case{"", "        "},
                         Case{"82-12-31XYZ", "12-31-82"}}) {
     EXPECT_EQ(displayDate(c.stored).view(), c.shown) << c.stored;
   }

@@ -32,17 +32,15 @@ class NotingDrives : public Drives {
   std::size_t openedLength = 0;
   RandomAccess openedAccess = RandomAccess::ReadWrite;
 
-  std::unique_ptr<RandomFile> openRandom(const DosPath& path, std::size_t recordLength,
-                                         RandomAccess access, bool* created) override {
+  std::unique_ptr<RandomFile> openRandom(const DosPath& path, std::size_t recordLength, RandomAccess access,
+                                         bool* created) override {
     openedPath = path;
     openedLength = recordLength;
     openedAccess = access;
     if (createMissing && !inner_.exists(path)) access = RandomAccess::ReadWrite;
     return inner_.openRandom(path, recordLength, access, created);
   }
-  std::unique_ptr<LineInput> openLineInput(const DosPath& p) override {
-    return inner_.openLineInput(p);
-  }
+  std::unique_ptr<LineInput> openLineInput(const DosPath& p) override { return inner_.openLineInput(p); }
   std::unique_ptr<TextOutput> createText(const DosPath& p) override { return inner_.createText(p); }
   bool exists(const DosPath& p) override { return inner_.exists(p); }
   void remove(const DosPath& p) override { inner_.remove(p); }
@@ -74,11 +72,10 @@ TEST_F(CheckRegisterFileTest, IsARegisterWhenRecordOnesCategoryLiesIn1To75) {
     std::int16_t category;
     bool isRegister;
   };
-  for (const Case& c : {Case{1, true}, Case{71, true}, Case{75, true}, Case{76, false},
-                        Case{0, false}, Case{-1, false}, Case{256 + 5, false}}) {
+  for (const Case& c : {Case{1, true}, Case{71, true}, Case{75, true}, Case{76, false}, Case{0, false}, Case{-1, false},
+                        Case{256 + 5, false}}) {
     temp.writeFile('B', "HOUSE.LBD", recordBytes(c.category) + recordBytes(0));
-    EXPECT_EQ(CheckRegisterFile::open(drives, 'B', "HOUSE").isRegister(), c.isRegister)
-        << c.category;
+    EXPECT_EQ(CheckRegisterFile::open(drives, 'B', "HOUSE").isRegister(), c.isRegister) << c.category;
   }
 }
 

@@ -39,9 +39,8 @@ TEST(FileDateRecord, LastRecordInUseIsTheLeadingNumberOfTheKey) {
     const char* key;
     long double last;
   };
-  for (const Case& c : {Case{" 7        ", 7}, Case{" 7", 7}, Case{"12", 12},
-                        Case{" 123      ", 123}, Case{"B:HOUSE   ", 0}, Case{"garbage", 0},
-                        Case{"          ", 0}, Case{"", 0}}) {
+  for (const Case& c : {Case{" 7        ", 7}, Case{" 7", 7}, Case{"12", 12}, Case{" 123      ", 123},
+                        Case{"B:HOUSE   ", 0}, Case{"garbage", 0}, Case{"          ", 0}, Case{"", 0}}) {
     EXPECT_EQ((FileDateRecord{c.key, "", ""}.lastRecordInUse()), c.last) << c.key;
   }
   EXPECT_EQ(FileDateRecord::decode({}).lastRecordInUse(), 0);
@@ -75,8 +74,7 @@ TEST(SupportDrive, AMissingOrEmptyDiskdrveFails) {
     bool present;
     ErrorNumber error;
   };
-  for (const Case& c : {Case{false, ErrorNumber::FileNotFound},
-                        Case{true, ErrorNumber::InputPastEnd}}) {
+  for (const Case& c : {Case{false, ErrorNumber::FileNotFound}, Case{true, ErrorNumber::InputPastEnd}}) {
     TempDrives temp;
     if (c.present) temp.writeFile('A', "DISKDRVE", "");
     try {

@@ -10,8 +10,7 @@
 namespace lb::exporting {
 namespace {
 
-std::string recordBytes(long double number, const char* payee, long double amount, int category,
-                        int description = 0) {
+std::string recordBytes(long double number, const char* payee, long double amount, int category, int description = 0) {
   CheckRecord r;
   r.accountCheckNumber = number;
   r.date = "82-02-15";
@@ -88,9 +87,7 @@ TEST_F(RegisterSource, MakesNoFileAndChangesNone) {
 }
 
 TEST_F(RegisterSource, RefusesWhatIsNoRegisterOrNoDriveFile) {
-  const auto refused = [&](const char* why) {
-    EXPECT_THROW(read(), ExportFailure) << why;
-  };
+  const auto refused = [&](const char* why) { EXPECT_THROW(read(), ExportFailure) << why; };
   temp.writeFile('A', "DISKDRVE", "BC\r\n");
   refused("a drive file naming two letters");
   temp.writeFile('A', "DISKDRVE", "B\r\n");

@@ -20,14 +20,29 @@ struct CentsCase {
 
 TEST(ReadCents, TheFormsBanksAndLedgersWrite) {
   const CentsCase cases[] = {
-      {"12.50", false, 1250},      {"-12.5", false, -1250},       {"+3", false, 300},
-      {"12.50-", false, -1250},    {"(1,234.56)", false, -123456}, {"$1,000.00", false, 100000},
-      {"$-45.10", false, -4510},   {"-$45.10", false, -4510},     {" .75 ", false, 75},
-      {"1.234,56", true, 123456},  {"1 234,56", true, 123456},    {"-0,5", true, -50},
-      {"0", false, 0},             {"12.345", false, std::nullopt}, {"1,23.00", false, std::nullopt},
-      {"12,3x", false, std::nullopt}, {"", false, std::nullopt},    {"-", false, std::nullopt},
-      {".", false, std::nullopt},  {"1E3", false, std::nullopt},  {"12345678901234", false, std::nullopt},
-      {"1234567890123", false, 123456789012300}, {"1,234.56", true, std::nullopt},
+      {"12.50", false, 1250},
+      {"-12.5", false, -1250},
+      {"+3", false, 300},
+      {"12.50-", false, -1250},
+      {"(1,234.56)", false, -123456},
+      {"$1,000.00", false, 100000},
+      {"$-45.10", false, -4510},
+      {"-$45.10", false, -4510},
+      {" .75 ", false, 75},
+      {"1.234,56", true, 123456},
+      {"1 234,56", true, 123456},
+      {"-0,5", true, -50},
+      {"0", false, 0},
+      {"12.345", false, std::nullopt},
+      {"1,23.00", false, std::nullopt},
+      {"12,3x", false, std::nullopt},
+      {"", false, std::nullopt},
+      {"-", false, std::nullopt},
+      {".", false, std::nullopt},
+      {"1E3", false, std::nullopt},
+      {"12345678901234", false, std::nullopt},
+      {"1234567890123", false, 123456789012300},
+      {"1,234.56", true, std::nullopt},
   };
   for (const CentsCase& c : cases) {
     EXPECT_EQ(readCents(c.text, c.decimalComma), c.cents) << c.text;
@@ -74,9 +89,13 @@ std::vector<std::vector<std::string>> fieldsOf(const std::vector<CsvRow>& rows) 
 }
 
 TEST(ReadCsvRows, QuotesSeparatorsLineBreaksAndTheLineEachRowStartsOn) {
-  const auto rows = readCsvRows("\xEF\xBB\xBF" "a,\"b,\"\"c\"\"\"\r\n\r\n\"two\nlines\",x\nlast,", {}, "in.csv");
+  const auto rows = readCsvRows(
+      "\xEF\xBB\xBF"
+      "a,\"b,\"\"c\"\"\"\r\n\r\n\"two\nlines\",x\nlast,",
+      {}, "in.csv");
   ASSERT_EQ(rows.size(), 3U);
-  EXPECT_EQ(fieldsOf(rows), (std::vector<std::vector<std::string>>{{"a", "b,\"c\""}, {"two\nlines", "x"}, {"last", ""}}));
+  EXPECT_EQ(fieldsOf(rows),
+            (std::vector<std::vector<std::string>>{{"a", "b,\"c\""}, {"two\nlines", "x"}, {"last", ""}}));
   EXPECT_EQ(rows[0].line, 1);
   EXPECT_EQ(rows[1].line, 3);
   EXPECT_EQ(rows[2].line, 5);

@@ -94,7 +94,8 @@ TEST(PlanImport, ASeventySecondCategoryIsRefused) {
 
 TEST(PlanImport, AnAccountListedUnderItsCodeIsReusedAndANewOneFollowsTheOldRecords) {
   SupportBytes support;
-  support.accountList = bytesOf(AccountRecord{"SV", "SAVINGS"}.encode()) + bytesOf(AccountRecord{"CH", "OLD CHECKING"}.encode());
+  support.accountList =
+      bytesOf(AccountRecord{"SV", "SAVINGS"}.encode()) + bytesOf(AccountRecord{"CH", "OLD CHECKING"}.encode());
   std::vector<ImportEntry> entries = {entry(1, 1), entry(2, 1)};
   entries[1].accountName = "Money Market";
   const Planned p = planOf(entries, support);
@@ -115,7 +116,8 @@ TEST(PlanImport, MemosFollowTheOldDescriptionsAndATextAlreadyThereIsReused) {
   EXPECT_EQ(recordAt(p.plan, 1).specialDescriptionNumber, 1);
   EXPECT_EQ(recordAt(p.plan, 2).specialDescriptionNumber, 2);
   EXPECT_EQ(recordAt(p.plan, 3).specialDescriptionNumber, 2);
-  EXPECT_EQ(*p.plan.specialDescriptions, support.specialDescriptions + bytesOf(SpecialDescriptionRecord{"NEW NOTE"}.encode()));
+  EXPECT_EQ(*p.plan.specialDescriptions,
+            support.specialDescriptions + bytesOf(SpecialDescriptionRecord{"NEW NOTE"}.encode()));
 }
 
 TEST(PlanImport, ThePeriodGoesAfterTheLastRecordInUseAndAnEntryThereIsKept) {
@@ -128,9 +130,8 @@ TEST(PlanImport, ThePeriodGoesAfterTheLastRecordInUseAndAnEntryThereIsKept) {
   ASSERT_TRUE(p.plan.fileDate);
   EXPECT_EQ(*p.plan.fileDate, bytesOf(FileDateRecord{" 4", "1-03-26", "1-09-26"}.encode()) + two + three +
                                   bytesOf(FileDateRecord{"B:NEW", "1-03-26", "1-09-26"}.encode()));
-  EXPECT_EQ(planOf({entry(1, 1)}).plan.fileDate,
-            bytesOf(FileDateRecord{" 3", "1-01-26", "1-01-26"}.encode()) + two +
-                bytesOf(FileDateRecord{"B:NEW", "1-01-26", "1-01-26"}.encode()));
+  EXPECT_EQ(planOf({entry(1, 1)}).plan.fileDate, bytesOf(FileDateRecord{" 3", "1-01-26", "1-01-26"}.encode()) + two +
+                                                     bytesOf(FileDateRecord{"B:NEW", "1-01-26", "1-01-26"}.encode()));
   // B:NEWER answers for B:NEW as the reports search: the reports would show its period.
   support.fileDate = one + two + bytesOf(FileDateRecord{"B:NEWER", "2-01-25", "3-01-25"}.encode());
   p = planOf({entry(1, 1)}, support);
@@ -147,16 +148,19 @@ TEST(PlanImport, FieldsTheRegisterCannotHoldAreBadLines) {
   EXPECT_EQ(plan.records, 2);
   ASSERT_EQ(problems.leftOut().size(), 2U);
   EXPECT_EQ(problems.leftOut()[0].line, 3);
-  EXPECT_EQ(problems.leftOut()[0].what, "amount 1000000.00 is wider than the reports' amount field (at most 999,999.99)");
+  EXPECT_EQ(problems.leftOut()[0].what,
+            "amount 1000000.00 is wider than the reports' amount field (at most 999,999.99)");
   EXPECT_EQ(problems.leftOut()[1].line, 4);
 }
 
 TEST(ReadQifInput, SplitsBecomeRecordsThatAddUpAndOtherSectionsAreSkipped) {
   const std::string qif =
-      "!Type:Cat\nNFood\n^\n!Type:CCard\nD1/5'26\nT-30.00\nPSHOP\nLFood/Home\nSFood\n$-20.00\nS[Savings]\nEmoved\n$-10.00\n^\n"
+      "!Type:Cat\nNFood\n^\n!Type:CCard\nD1/5'26\nT-30.00\nPSHOP\nLFood/"
+      "Home\nSFood\n$-20.00\nS[Savings]\nEmoved\n$-10.00\n^\n"
       "D1/6'26\nT-5.00\nSNone\n$-4.00\n^\n";
   LineProblems problems("card.qif", true);
-  const ImportedInput input = readQifInput(qif, {.accountName = "Card", .dateFormat = "", .decimalComma = false}, problems);
+  const ImportedInput input =
+      readQifInput(qif, {.accountName = "Card", .dateFormat = "", .decimalComma = false}, problems);
   ASSERT_EQ(input.entries.size(), 2U);
   EXPECT_EQ(input.entries[0].cents, 2000);
   EXPECT_EQ(input.entries[0].category, "Food");
@@ -166,8 +170,9 @@ TEST(ReadQifInput, SplitsBecomeRecordsThatAddUpAndOtherSectionsAreSkipped) {
   ASSERT_EQ(problems.leftOut().size(), 1U);
   EXPECT_EQ(problems.leftOut()[0].line, 15);
   EXPECT_EQ(problems.leftOut()[0].what, "the splits do not add up to the amount \"-5.00\"");
-  EXPECT_EQ(input.notes, (std::vector<std::string>{"1 split transaction imported as one record per split (line 5)",
-                                                   "sections skipped, not a bank, card or cash account: Cat (line 1)"}));
+  EXPECT_EQ(input.notes,
+            (std::vector<std::string>{"1 split transaction imported as one record per split (line 5)",
+                                      "sections skipped, not a bank, card or cash account: Cat (line 1)"}));
 }
 
 }  // namespace

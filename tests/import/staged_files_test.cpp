@@ -48,9 +48,12 @@ struct Fault {
 
 TEST_F(StagedFilesTest, AFailureBeforeTheFirstRenameLeavesEveryNameAsItWas) {
   const Fault faults[] = {
-      {"first create, read-only", FileCall::Open, 1, EROFS},  {"third create", FileCall::Open, 3, EACCES},
-      {"first write, full", FileCall::Write, 1, ENOSPC},       {"last write, full", FileCall::Write, 3, ENOSPC},
-      {"second sync", FileCall::Sync, 2, EIO},                 {"last sync", FileCall::Sync, 3, EIO},
+      {"first create, read-only", FileCall::Open, 1, EROFS},
+      {"third create", FileCall::Open, 3, EACCES},
+      {"first write, full", FileCall::Write, 1, ENOSPC},
+      {"last write, full", FileCall::Write, 3, ENOSPC},
+      {"second sync", FileCall::Sync, 2, EIO},
+      {"last sync", FileCall::Sync, 3, EIO},
       {"first rename", FileCall::Rename, 1, EROFS},
   };
   for (const Fault& f : faults) {

@@ -39,10 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ScanCase{"  12.50  ", kWithout, 7, 12.5L}, ScanCase{"-.5X", kWithout, 3, -0.5L},
                     ScanCase{"+7.", kWithout, 3, 7}, ScanCase{"1.2.3", kWithout, 3, 1.2L},
                     ScanCase{"1E3", kWithout, 1, 1}, ScanCase{"1E3", kWith, 3, 1000},
-                    ScanCase{"2d-2 ", kWith, 4, 0.02L}, ScanCase{"3E", kWith, 2, 3},
-                    ScanCase{"3E+X", kWith, 3, 3}, ScanCase{"1E+-2", kWith, 3, 1},
-                    ScanCase{"E5", kWith, 0, 0}, ScanCase{" . ", kWith, 0, 0}, ScanCase{"- 5", kWith, 0, 0},
-                    ScanCase{"", kWith, 0, 0},
+                    ScanCase{"2d-2 ", kWith, 4, 0.02L}, ScanCase{"3E", kWith, 2, 3}, ScanCase{"3E+X", kWith, 3, 3},
+                    ScanCase{"1E+-2", kWith, 3, 1}, ScanCase{"E5", kWith, 0, 0}, ScanCase{" . ", kWith, 0, 0},
+                    ScanCase{"- 5", kWith, 0, 0}, ScanCase{"", kWith, 0, 0},
                     // More digits than a whole number holds exactly: the nearest value still.
                     ScanCase{"0.1000000000000000000000001", kWithout, 27, 0.1L},
                     ScanCase{"123456789012345678901234567890", kWithout, 30, 1.2345678901234567890123456789e29L}),
@@ -56,8 +55,7 @@ TEST(ScanNumber, OutOfRangeIsTooLargeOrTooSmallByTheFirstDigitsPower) {
   const std::string tiny = "0." + std::string(5000, '0') + "1";
   for (const Case& c : {Case{"1E400", NumberRange::TooLarge}, Case{"-2D309", NumberRange::TooLarge},
                         Case{"1E-400", NumberRange::TooSmall}, Case{"-1E-400", NumberRange::TooSmall},
-                        Case{"1" + std::string(400, '0'), NumberRange::TooLarge},
-                        Case{tiny, NumberRange::TooSmall},
+                        Case{"1" + std::string(400, '0'), NumberRange::TooLarge}, Case{tiny, NumberRange::TooSmall},
                         // A tiny number with a positive exponent is still tiny.
                         Case{tiny + "E10", NumberRange::TooSmall}}) {
     const ScannedNumber<double> number = scanNumber<double>(c.text, NumberForm::WithExponent);

@@ -16,8 +16,9 @@ std::string referencePlainText(long double value) {
   const auto [digits, point] = referenceDigits(std::fabs(value));
   std::string integer = point > 0 ? digits.substr(0, static_cast<std::size_t>(std::min(point, 16))) : "";
   if (point > 16) integer += std::string(static_cast<std::size_t>(point - 16), '0');
-  std::string fraction = point >= 16 ? "" : point >= 0 ? digits.substr(static_cast<std::size_t>(point))
-                                                         : std::string(static_cast<std::size_t>(-point), '0') + digits;
+  std::string fraction = point >= 16  ? ""
+                         : point >= 0 ? digits.substr(static_cast<std::size_t>(point))
+                                      : std::string(static_cast<std::size_t>(-point), '0') + digits;
   fraction.erase(fraction.find_last_not_of('0') + 1);
   std::string out = value < 0 ? "-" : "";
   out += integer;
@@ -37,9 +38,7 @@ TEST(NumberTextExact, AgreesWithTheGeneralConversion) {
       case 1:  // values with all 64 mantissa bits in use
         value = std::ldexp(static_cast<long double>(random() | (1ULL << 63)), -static_cast<int>(random() % 70));
         break;
-      case 2:
-        value = std::pow(10.0L, static_cast<long double>(wide(random)));
-        break;
+      case 2: value = std::pow(10.0L, static_cast<long double>(wide(random))); break;
       default:  // exact halves and near-ties at the 17th digit
         value = static_cast<long double>(random() % 100000000000000000ULL) / 2;
         break;

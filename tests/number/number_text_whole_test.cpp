@@ -34,11 +34,11 @@ long double sampleValue(std::mt19937_64& random, int i) {
       return (static_cast<long double>(random() % 1000000) + 0.5L) / std::pow(10.0L, static_cast<int>(random() % 6)) +
              (random() % 2 == 0 ? 1e-12L : -1e-12L);
     case 3:  // whole numbers of 1 to 16 digits
-      return static_cast<long double>(random() % static_cast<std::uint64_t>(std::pow(10.0L, 1 + static_cast<int>(random() % 16))));
+      return static_cast<long double>(random() %
+                                      static_cast<std::uint64_t>(std::pow(10.0L, 1 + static_cast<int>(random() % 16))));
     case 4:  // nines that carry into a new digit
       return std::pow(10.0L, static_cast<int>(random() % 15)) - std::pow(10.0L, -static_cast<int>(random() % 18));
-    default:
-      return std::pow(10.0L, static_cast<long double>(random() % 3200) / 100 - 16);
+    default: return std::pow(10.0L, static_cast<long double>(random() % 3200) / 100 - 16);
   }
 }
 

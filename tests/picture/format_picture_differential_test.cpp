@@ -8,18 +8,34 @@
 #include <string>
 #include <vector>
 
+#include "shared/number/number_text.h"
 #include "shared/picture/format_picture.h"
 #include "support/picture_text.h"
-#include "shared/number/number_text.h"
 #include "support/reference_picture.h"
 
 namespace lb {
 namespace {
 
 std::vector<long double> sampleValues() {
-  std::vector<long double> values = {0, -0.0L, 0.5L, 0.005L, 0.004999L, 1, -1, 9.995L, 999999.995L,
-                                     1e15L, 1e15L - 1, 1e16L, 123456789012345678.0L, 1e-20L, 1e30L,
-                                     -1234567890, 4126.50L, 11.03L, -0.001L};
+  std::vector<long double> values = {0,
+                                     -0.0L,
+                                     0.5L,
+                                     0.005L,
+                                     0.004999L,
+                                     1,
+                                     -1,
+                                     9.995L,
+                                     999999.995L,
+                                     1e15L,
+                                     1e15L - 1,
+                                     1e16L,
+                                     123456789012345678.0L,
+                                     1e-20L,
+                                     1e30L,
+                                     -1234567890,
+                                     4126.50L,
+                                     11.03L,
+                                     -0.001L};
   std::mt19937_64 random(20261220);
   std::uniform_real_distribution<double> exponent(-8, 18);
   for (int i = 0; i < 3000; ++i) {
@@ -31,18 +47,28 @@ std::vector<long double> sampleValues() {
       case 1:  // whole numbers, as check numbers are
         values.push_back(sign * static_cast<long double>(random() % 10000000000ULL));
         break;
-      default:
-        values.push_back(sign * std::pow(10.0L, static_cast<long double>(exponent(random))));
+      default: values.push_back(sign * std::pow(10.0L, static_cast<long double>(exponent(random))));
     }
   }
   return values;
 }
 
 TEST(FormatPictureDifferential, NumericPicturesFollowTheRules) {
-  const std::vector<std::string> pictures = {
-      " $$#####,.##", "(**$####,.##)", "No:######,.# ; ", "   TOTAL OF ALL CHECKS =   $$######,.##",
-      "######", "#.#", ".##", "**#,###", "$$#", "##,##.#####", "x#y", "#,#,#.", "no field", "##.################",
-      "$$##,######.#################"};
+  const std::vector<std::string> pictures = {" $$#####,.##",
+                                             "(**$####,.##)",
+                                             "No:######,.# ; ",
+                                             "   TOTAL OF ALL CHECKS =   $$######,.##",
+                                             "######",
+                                             "#.#",
+                                             ".##",
+                                             "**#,###",
+                                             "$$#",
+                                             "##,##.#####",
+                                             "x#y",
+                                             "#,#,#.",
+                                             "no field",
+                                             "##.################",
+                                             "$$##,######.#################"};
   for (const long double value : sampleValues()) {
     for (const std::string& picture : pictures) {
       const std::string expected = referencePicture(picture, value);
@@ -52,8 +78,9 @@ TEST(FormatPictureDifferential, NumericPicturesFollowTheRules) {
 }
 
 TEST(FormatPictureDifferential, StringPicturesAppendWhatTheyFormat) {
-  const std::vector<std::string> pictures = {" ; \\                       \\- ", "\\      \\ -", "\\\\",
-                                             "no field", "a\\ \\b", std::string(200, '-') + "\\  \\"};
+  const std::vector<std::string> pictures = {
+      " ; \\                       \\- ", "\\      \\ -", "\\\\", "no field", "a\\ \\b",
+      std::string(200, '-') + "\\  \\"};
   const std::vector<std::string> texts = {"", "X", "ACME TOOL & DIE", std::string(40, 'Q'), "12-31-26"};
   for (const std::string& picture : pictures) {
     for (const std::string& text : texts) {
@@ -82,9 +109,16 @@ TEST(FormatPictureDifferential, DigitsRoundedInPlaceAgreeWithRoundDecimal) {
 
 TEST(FormatPictureDifferential, WholeMagnitudesAreThoseTheConversionFinds) {
   std::vector<long double> values = sampleValues();
-  const std::vector<long double> edges = {0.999999L, 1.0L, 999999999999999.0L, 1e15L, 562949953421312.0L,
-                                          562949953421313.5L, std::nextafter(1.0L, 2.0L), std::nextafter(1.0L, 0.0L),
-                                          HUGE_VALL, std::nanl("")};
+  const std::vector<long double> edges = {0.999999L,
+                                          1.0L,
+                                          999999999999999.0L,
+                                          1e15L,
+                                          562949953421312.0L,
+                                          562949953421313.5L,
+                                          std::nextafter(1.0L, 2.0L),
+                                          std::nextafter(1.0L, 0.0L),
+                                          HUGE_VALL,
+                                          std::nanl("")};
   for (const long double v : edges) {
     values.push_back(v);
     values.push_back(-v);

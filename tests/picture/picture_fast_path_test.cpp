@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "shared/number/decimal_digits.h"
+#include "shared/number/number_text.h"
 #include "shared/picture/format_picture.h"
 #include "support/picture_text.h"
-#include "shared/number/number_text.h"
 #include "support/reference_picture.h"
 #include "support/reference_rounding.h"
 
@@ -54,8 +54,16 @@ const char* const kReportNumberPictures[] = {
 // Pictures beyond the reports' that reach the other corners of the field: no point,
 // a point without decimals, more decimals than 16 digits hold, asterisks without a
 // dollar sign.
-const char* const kOtherNumberPictures[] = {"#.#", ".##", "**#,###", "$$#", "##,##.#####", "#,#,#.",
-                                            "##.###############", "$$.##", "#", "#.########################"};
+const char* const kOtherNumberPictures[] = {"#.#",
+                                            ".##",
+                                            "**#,###",
+                                            "$$#",
+                                            "##,##.#####",
+                                            "#,#,#.",
+                                            "##.###############",
+                                            "$$.##",
+                                            "#",
+                                            "#.########################"};
 
 // A value as a register stores it: the nearest number of 56 significant bits.
 long double withRegisterPrecision(long double value) {
@@ -70,11 +78,30 @@ long double above(long double v) { return std::nextafter(v, std::numeric_limits<
 
 // The edges, each with its neighbours and its negative.
 std::vector<long double> edgeValues() {
-  std::vector<long double> edges = {0.0L, 0.5L, 0.125L, 0.005L, 0.015L, 0.995L, 1.005L, 1.115L, 2.675L,
-                                    99999.995L, 999999.995L, 9999999.995L, 1e15L, 1e15L - 1, 1125899906842624.0L,
-                                    1125899906842623.5L, 999999999999999.9L, 4126.50L, 11.03L, 1e-30L, 1e30L,
+  std::vector<long double> edges = {0.0L,
+                                    0.5L,
+                                    0.125L,
+                                    0.005L,
+                                    0.015L,
+                                    0.995L,
+                                    1.005L,
+                                    1.115L,
+                                    2.675L,
+                                    99999.995L,
+                                    999999.995L,
+                                    9999999.995L,
+                                    1e15L,
+                                    1e15L - 1,
+                                    1125899906842624.0L,
+                                    1125899906842623.5L,
+                                    999999999999999.9L,
+                                    4126.50L,
+                                    11.03L,
+                                    1e-30L,
+                                    1e30L,
                                     std::numeric_limits<long double>::denorm_min(),
-                                    std::numeric_limits<long double>::min(), std::numeric_limits<long double>::max()};
+                                    std::numeric_limits<long double>::min(),
+                                    std::numeric_limits<long double>::max()};
   // A tie at every place of numbers of several sizes, and the rounding boundaries
   // of every field: k x 10^-d for the largest and smallest values shown, a half of
   // the last place below them, 10^k itself.
@@ -123,15 +150,17 @@ std::vector<long double> streamValues(std::uint64_t seed, int count) {
         value = static_cast<long double>(random() % 1000000);
         break;
       case 3:  // a running balance: amounts added one by one
-        balance += (random() % 2 == 0 ? 1 : -1) * withRegisterPrecision(static_cast<long double>(random() % 500000) / 100);
+        balance +=
+            (random() % 2 == 0 ? 1 : -1) * withRegisterPrecision(static_cast<long double>(random() % 500000) / 100);
         value = balance;
         break;
       case 4:  // all 64 mantissa bits in use, from below 0.5 to beyond 2^50
         value = std::ldexp(static_cast<long double>(random() | (1ULL << 63)), -static_cast<int>(random() % 72));
         break;
       case 5:  // just below and above a half at some place
-        value = (static_cast<long double>(random() % 10000000) + 0.5L) / std::pow(10.0L, static_cast<int>(random() % 8)) +
-                (random() % 2 == 0 ? 1 : -1) * std::pow(10.0L, -9 - static_cast<int>(random() % 8));
+        value =
+            (static_cast<long double>(random() % 10000000) + 0.5L) / std::pow(10.0L, static_cast<int>(random() % 8)) +
+            (random() % 2 == 0 ? 1 : -1) * std::pow(10.0L, -9 - static_cast<int>(random() % 8));
         break;
       default:  // any size
         value = std::pow(10.0L, static_cast<long double>(random() % 3400) / 100 - 17);
@@ -180,7 +209,8 @@ TEST(ScaledWhole, TakesAmountsAndCheckNumbersAndLeavesTiesAndNonFiniteValues) {
       ASSERT_TRUE(scaled.negative);
     }
     // A balance of many amounts lies anywhere between two cents.
-    const long double balance = static_cast<long double>(cents) / 100 + static_cast<long double>(random() % 4000 + 500) / 1e6L;
+    const long double balance =
+        static_cast<long double>(cents) / 100 + static_cast<long double>(random() % 4000 + 500) / 1e6L;
     digits::ScaledWhole scaled;
     ASSERT_TRUE(digits::scaledWhole(balance, 2, scaled)) << static_cast<double>(balance);
     ASSERT_EQ(scaled.scaled, cents);
@@ -195,8 +225,8 @@ TEST(ScaledWhole, TakesAmountsAndCheckNumbersAndLeavesTiesAndNonFiniteValues) {
   for (const long double tie : {0.5L, 2.5L, 0.125L, 1234.5L}) {
     EXPECT_FALSE(digits::scaledWhole(tie, tie == 0.125L ? 2 : 0, scaled)) << static_cast<double>(tie);
   }
-  for (const long double other : {std::numeric_limits<long double>::quiet_NaN(), std::numeric_limits<long double>::infinity(),
-                                  0.25L, 1e16L, 1125899906842624.0L}) {
+  for (const long double other : {std::numeric_limits<long double>::quiet_NaN(),
+                                  std::numeric_limits<long double>::infinity(), 0.25L, 1e16L, 1125899906842624.0L}) {
     EXPECT_FALSE(digits::scaledWhole(other, 2, scaled)) << static_cast<double>(other);
   }
 }
@@ -218,12 +248,27 @@ TEST(PictureFastPath, EveryPictureAgreesWithTheRuleOverEdgesAndAStream) {
 }
 
 TEST(PictureFastPath, StringFieldsAgreeWithTheRule) {
-  const char* const pictures[] = {"\\      \\", "\\      \\ -", "\\      \\ - ", "\\      \\ ;",
-                                  "\\                       \\", " \\                       \\",
-                                  " \\                        \\", " - \\                       \\",
-                                  " ; \\                       \\- ", "\\\\", "a\\b \\  \\", "no field"};
-  const std::string texts[] = {"", "X", "12-31-26", "12-31-261", "ACME TOOL & DIE", std::string(25, 'Q'),
-                               std::string(26, 'R'), std::string(40, 'S'), "\\ \\"};
+  const char* const pictures[] = {"\\      \\",
+                                  "\\      \\ -",
+                                  "\\      \\ - ",
+                                  "\\      \\ ;",
+                                  "\\                       \\",
+                                  " \\                       \\",
+                                  " \\                        \\",
+                                  " - \\                       \\",
+                                  " ; \\                       \\- ",
+                                  "\\\\",
+                                  "a\\b \\  \\",
+                                  "no field"};
+  const std::string texts[] = {"",
+                               "X",
+                               "12-31-26",
+                               "12-31-261",
+                               "ACME TOOL & DIE",
+                               std::string(25, 'Q'),
+                               std::string(26, 'R'),
+                               std::string(40, 'S'),
+                               "\\ \\"};
   for (const std::string picture : pictures) {
     for (const std::string& text : texts) {
       ASSERT_EQ(pictureText(picture, text), referenceStringPicture(picture, text))

@@ -22,8 +22,8 @@ TEST(DosPathTest, ParsesDriveAndName) {
       {"b:house.lbd", 'B', "house.lbd"},
       {"L:X", 'L', "X"},
       {"a:DISKDRVE", 'A', "DISKDRVE"},
-      {"C:", 'C', ""},          // the name is checked when a file is opened
-      {"D:E:F", 'D', "E:F"},    // likewise
+      {"C:", 'C', ""},        // the name is checked when a file is opened
+      {"D:E:F", 'D', "E:F"},  // likewise
       {"", 'A', ""},
   };
   for (const ParseCase& c : cases) {
@@ -49,8 +49,14 @@ TEST(DosPathTest, TextIsDriveColonName) {
 
 TEST(FileNameTest, RefusesNamesThatCouldLeaveTheDrive) {
   const std::string bad[] = {
-      "", ".", "..", "../X", "A/B", "/ETC", "A\\B", "\\", "A:B", std::string("A\0B", 3),
-      "A\tB", "A\nB", "A\rB", std::string(1, '\x1f'), "A\x7f", "..\\X",
+      "",      ".",
+      "..",    "../X",
+      "A/B",   "/ETC",
+      "A\\B",  "\\",
+      "A:B",   std::string("A\0B", 3),
+      "A\tB",  "A\nB",
+      "A\rB",  std::string(1, '\x1f'),
+      "A\x7f", "..\\X",
   };
   for (const std::string& name : bad) {
     SCOPED_TRACE(testing::PrintToString(name));
@@ -59,8 +65,8 @@ TEST(FileNameTest, RefusesNamesThatCouldLeaveTheDrive) {
 }
 
 TEST(FileNameTest, AcceptsOrdinaryNames) {
-  for (const char* name : {"HOUSE.LBD", "house.lbd", "$$$$$$$$.PRM", "A", "...X", ".X", "X.",
-                           "A B", "\x80\xff", "LONGER-THAN-EIGHT.TEXT"}) {
+  for (const char* name : {"HOUSE.LBD", "house.lbd", "$$$$$$$$.PRM", "A", "...X", ".X", "X.", "A B", "\x80\xff",
+                           "LONGER-THAN-EIGHT.TEXT"}) {
     SCOPED_TRACE(name);
     EXPECT_NO_THROW(checkFileName(name));
   }
@@ -71,11 +77,25 @@ TEST(ShortDosNameTest, KnowsEightDotThreeNames) {
     const char* name;
     bool shortName;
   } cases[] = {
-      {"HOUSE.LBD", true},     {"A", true},           {"ABCDEFGH.XYZ", true}, {"ABCDEFGH", true},
-      {"$$$$$$$$.PRM", true},  {"house.lbd", true},   {"A.B", true},          {"ABCDEFGHI", false},
-      {"ABCDEFGHI.LBD", false}, {"A.LBDX", false},    {"A.B.C", false},       {".LBD", false},
-      {"A.", false},           {"", false},           {".", false},           {"..", false},
-      {"A\tB", false},         {"A\\B", false},       {"A:B", false},
+      {"HOUSE.LBD", true},
+      {"A", true},
+      {"ABCDEFGH.XYZ", true},
+      {"ABCDEFGH", true},
+      {"$$$$$$$$.PRM", true},
+      {"house.lbd", true},
+      {"A.B", true},
+      {"ABCDEFGHI", false},
+      {"ABCDEFGHI.LBD", false},
+      {"A.LBDX", false},
+      {"A.B.C", false},
+      {".LBD", false},
+      {"A.", false},
+      {"", false},
+      {".", false},
+      {"..", false},
+      {"A\tB", false},
+      {"A\\B", false},
+      {"A:B", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,29 +109,18 @@ TEST(DosPatternTest, MatchesNameAndExtensionSeparately) {
     const char* pattern;
     bool matches;
   } cases[] = {
-      {"HOUSE.LBD", "*.LBD", true},
-      {"house.lbd", "*.LBD", true},
-      {"HOUSE.LBD", "*.lbd", true},
-      {"HOUSE.CDE", "*.LBD", false},
-      {"HOUSE", "*.LBD", false},
-      {"HOUSE.LBD", "HOUSE.*", true},
-      {"HOUSE", "HOUSE.*", true},
-      {"HOUSE.LBD", "*.*", true},
-      {"HOUSE", "*.*", true},
-      {"HOUSE", "*", true},
+      {"HOUSE.LBD", "*.LBD", true},     {"house.lbd", "*.LBD", true},
+      {"HOUSE.LBD", "*.lbd", true},     {"HOUSE.CDE", "*.LBD", false},
+      {"HOUSE", "*.LBD", false},        {"HOUSE.LBD", "HOUSE.*", true},
+      {"HOUSE", "HOUSE.*", true},       {"HOUSE.LBD", "*.*", true},
+      {"HOUSE", "*.*", true},           {"HOUSE", "*", true},
       {"HOUSE.LBD", "*", false},  // no dot in the pattern: no extension
-      {"ABC.LBD", "A?C.LBD", true},
-      {"AXC.LBD", "A?C.LBD", true},
-      {"AC.LBD", "A?C.LBD", false},
-      {"HOUSE.LBD", "HOUSE?.LBD", true},  // "?" also matches the end of a part
-      {"HOUSE.LB", "*.LB?", true},
-      {"HOUSE.LBDX", "*.LBD", false},
-      {"HOUSE.LBD", "H*.LBD", true},
-      {"HOUSE.LBD", "H*Z.LBD", true},  // what follows "*" in a part is ignored
-      {"XOUSE.LBD", "H*.LBD", false},
-      {"HOUSE.LBD", "HOUSE.LBD", true},
-      {"HOUSE.LBD", "HOUSE.LB", false},
-      {"HOUSE.LBD", "????????.???", true},
+      {"ABC.LBD", "A?C.LBD", true},     {"AXC.LBD", "A?C.LBD", true},
+      {"AC.LBD", "A?C.LBD", false},     {"HOUSE.LBD", "HOUSE?.LBD", true},  // "?" also matches the end of a part
+      {"HOUSE.LB", "*.LB?", true},      {"HOUSE.LBDX", "*.LBD", false},
+      {"HOUSE.LBD", "H*.LBD", true},    {"HOUSE.LBD", "H*Z.LBD", true},  // what follows "*" in a part is ignored
+      {"XOUSE.LBD", "H*.LBD", false},   {"HOUSE.LBD", "HOUSE.LBD", true},
+      {"HOUSE.LBD", "HOUSE.LB", false}, {"HOUSE.LBD", "????????.???", true},
       {"HOUSE.LBD", "????.???", false},
   };
   for (const Case& c : cases) {

@@ -81,8 +81,7 @@ TEST(FaultyDrivesTest, FailsOpensClosesAndTheDriveOperations) {
   EXPECT_TRUE(drives.exists(DosPath::parse("B:A.LBD")));
 
   drives.failAt(Op::Rename, 1, ErrorNumber::DiskFull);
-  EXPECT_LB_ERROR(drives.rename(DosPath::parse("B:A.LBD"), DosPath::parse("B:C.LBD")),
-                  ErrorNumber::DiskFull);
+  EXPECT_LB_ERROR(drives.rename(DosPath::parse("B:A.LBD"), DosPath::parse("B:C.LBD")), ErrorNumber::DiskFull);
   drives.rename(DosPath::parse("B:A.LBD"), DosPath::parse("B:C.LBD"));
   EXPECT_TRUE(temp.hasFile('B', "C.LBD"));
 }

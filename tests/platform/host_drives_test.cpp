@@ -28,8 +28,14 @@ std::vector<std::pair<const char*, std::function<void(Drives&, const DosPath&)>>
       {"createText", [](Drives& d, const DosPath& p) { d.createText(p); }},
       {"exists", [](Drives& d, const DosPath& p) { d.exists(p); }},
       {"remove", [](Drives& d, const DosPath& p) { d.remove(p); }},
-      {"rename from", [](Drives& d, const DosPath& p) { d.rename(p, DosPath{p.drive, "OTHER"}); }},
-      {"rename to", [](Drives& d, const DosPath& p) { d.rename(DosPath{p.drive, "OTHER"}, p); }},
+      {"rename from",
+       [](Drives& d, const DosPath& p) {
+         d.rename(p, DosPath{p.drive, "OTHER"});
+       }},
+      {"rename to",
+       [](Drives& d, const DosPath& p) {
+         d.rename(DosPath{p.drive, "OTHER"}, p);
+       }},
   };
 }
 
@@ -37,8 +43,8 @@ TEST(HostDrivesTest, ABadNameIsRefusedByEveryOperation) {
   TempDrives temp;
   temp.writeFile('B', "OTHER", "x");
   temp.writeFile('A', "SECRET", "x");
-  const std::string bad[] = {"", ".", "..", "../A/SECRET", "X/Y", "X\\Y", "X:Y",
-                             std::string("X\0Y", 3), "X\x01", "X\x7f"};
+  const std::string bad[] = {"",      ".",    "..", "../A/SECRET", "X/Y", "X\\Y", "X:Y", std::string("X\0Y", 3),
+                             "X\x01", "X\x7f"};
   for (const std::string& name : bad) {
     for (const auto& [what, operation] : everyOperation()) {
       const auto& op = operation;
@@ -289,7 +295,8 @@ TEST(HostDrivesTest, ARecordFileWithAnotherHardLinkIsNotWritten) {
   std::filesystem::create_hard_link(temp.path('B', "HOUSE.LBD"), temp.path('B', "FILEDATE"));
   EXPECT_LB_ERROR(temp.drives().openRandom(at("B:FILEDATE"), 26, RandomAccess::ReadWrite),
                   ErrorNumber::DiskWriteProtected);
-  EXPECT_EQ(temp.drives().openRandom(at("B:FILEDATE"), 8, RandomAccess::ReadOnly)->read(1), TempDrives::bytes("REGISTER"));
+  EXPECT_EQ(temp.drives().openRandom(at("B:FILEDATE"), 8, RandomAccess::ReadOnly)->read(1),
+            TempDrives::bytes("REGISTER"));
   EXPECT_EQ(temp.readFile('B', "HOUSE.LBD"), "REGISTER");
 }
 
@@ -297,8 +304,7 @@ TEST(HostDrivesTest, AFileNamedLikeADirectoryIsABadFileMode) {
   TempDrives temp;
   std::filesystem::create_directory(temp.path('B', "HOUSE.LBD"));
   EXPECT_LB_ERROR(temp.drives().openLineInput(at("B:HOUSE.LBD")), ErrorNumber::BadFileMode);
-  EXPECT_LB_ERROR(temp.drives().openRandom(at("B:HOUSE.LBD"), 53, RandomAccess::ReadOnly),
-                  ErrorNumber::BadFileMode);
+  EXPECT_LB_ERROR(temp.drives().openRandom(at("B:HOUSE.LBD"), 53, RandomAccess::ReadOnly), ErrorNumber::BadFileMode);
   // A record file is written in place, so only into a file: like a link, error 70.
   EXPECT_LB_ERROR(temp.drives().openRandom(at("B:HOUSE.LBD"), 53, RandomAccess::ReadWrite),
                   ErrorNumber::DiskWriteProtected);
@@ -309,8 +315,7 @@ TEST(HostDrivesTest, AFifoOnADriveDoesNotHang) {
   TempDrives temp;
   ASSERT_EQ(::mkfifo(temp.path('B', "PIPE").c_str(), 0600), 0);
   EXPECT_LB_ERROR(temp.drives().openLineInput(at("B:PIPE")), ErrorNumber::BadFileMode);
-  EXPECT_LB_ERROR(temp.drives().openRandom(at("B:PIPE"), 10, RandomAccess::ReadOnly),
-                  ErrorNumber::BadFileMode);
+  EXPECT_LB_ERROR(temp.drives().openRandom(at("B:PIPE"), 10, RandomAccess::ReadOnly), ErrorNumber::BadFileMode);
   EXPECT_LB_ERROR(temp.drives().createText(at("B:PIPE")), ErrorNumber::DeviceUnavailable);
 }
 

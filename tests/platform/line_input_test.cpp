@@ -29,15 +29,15 @@ const std::vector<LineCase>& lineCases() {
       {"A\r\n", {"A"}},
       {"A\r\nB", {"A", "B"}},
       {"A\r\nB\r\n", {"A", "B"}},
-      {"A\rB\r", {"A", "B"}},              // CR alone ends a line
-      {"A\nB\r\n", {"A\nB"}},              // an LF not after a CR belongs to the line
-      {"A\nB\n", {"A\nB\n"}},              // LF only: one line, LFs kept
+      {"A\rB\r", {"A", "B"}},  // CR alone ends a line
+      {"A\nB\r\n", {"A\nB"}},  // an LF not after a CR belongs to the line
+      {"A\nB\n", {"A\nB\n"}},  // LF only: one line, LFs kept
       {"\r\n", {""}},
       {"\r\n\r\n", {"", ""}},
       {"\r\r\n", {"", ""}},
-      {"A\r\n\n", {"A", "\n"}},            // only one LF after the CR is skipped
+      {"A\r\n\n", {"A", "\n"}},  // only one LF after the CR is skipped
       {"\n", {"\n"}},
-      {bytesOf("A\0B\r\n", 5), {"AB"}},    // NUL is dropped
+      {bytesOf("A\0B\r\n", 5), {"AB"}},  // NUL is dropped
       {bytesOf("\0\0\r\n", 4), {""}},
       {bytesOf("A\r\n\0", 4), {"A", ""}},  // a byte after the last CR starts a line
       {bytesOf("A\r\0\n", 4), {"A", "\n"}},

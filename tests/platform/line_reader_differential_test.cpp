@@ -31,8 +31,8 @@ void expectSameLines(LineInput& input, const std::string& bytes) {
 std::vector<std::string> randomFiles() {
   std::mt19937 random(20261220);
   const char alphabet[] = {'\r', '\n', '\0', 'A', 'b'};
-  std::vector<std::string> files = {"", "\r", "\n", "\r\n", "\r\r\n\n", std::string(1, '\0'),
-                                    std::string("A\0\r\n", 4), "A\r\nB", "12\r\n7\r\n"};
+  std::vector<std::string> files = {
+      "", "\r", "\n", "\r\n", "\r\r\n\n", std::string(1, '\0'), std::string("A\0\r\n", 4), "A\r\nB", "12\r\n7\r\n"};
   for (int i = 0; i < 2000; ++i) {
     std::string bytes(random() % 300, ' ');
     for (char& c : bytes) c = alphabet[random() % sizeof alphabet];

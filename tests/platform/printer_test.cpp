@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <unistd.h>
+#include <cstdlib>
 
 #include <optional>
 #include <string>
@@ -27,7 +27,10 @@ TEST(PrinterTest, SettingComesFromLbprinterAndDefaultsToLp) {
   ::setenv("LBPRINTER", "/dev/usb/lp0", 1);
   EXPECT_EQ(HostPrinter().setting(), "/dev/usb/lp0");
   EXPECT_EQ(HostPrinter("|cat").setting(), "|cat");
-  if (saved) ::setenv("LBPRINTER", keep.c_str(), 1); else ::unsetenv("LBPRINTER");
+  if (saved)
+    ::setenv("LBPRINTER", keep.c_str(), 1);
+  else
+    ::unsetenv("LBPRINTER");
 }
 
 TEST(PrinterTest, APathIsAppendedToWithTheBytesUnchanged) {
@@ -55,8 +58,7 @@ TEST(PrinterTest, AMissingPathIsCreated) {
 
 TEST(PrinterTest, APathThatCannotBeOpenedIsUnavailable) {
   TempDrives temp;
-  EXPECT_LB_ERROR(HostPrinter(temp.root().string() + "/no/such/dir/lp").open(),
-                  ErrorNumber::DeviceUnavailable);
+  EXPECT_LB_ERROR(HostPrinter(temp.root().string() + "/no/such/dir/lp").open(), ErrorNumber::DeviceUnavailable);
   EXPECT_LB_ERROR(HostPrinter(temp.root().string()).open(), ErrorNumber::DeviceUnavailable);
   EXPECT_LB_ERROR(HostPrinter("").open(), ErrorNumber::DeviceUnavailable);
 }

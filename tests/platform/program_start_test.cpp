@@ -63,12 +63,21 @@ TEST_F(ProgramStartTest, RunAndWaitGivesMinusOneWhenASignalEndsTheChild) {
 TEST_F(ProgramStartTest, TheChildHasNullInputAndOutputAndTheEnvironment) {
   ::setenv("LB_TEST_PASSED_ON", "passed on", 1);
   // Read before any redirection: dash redirects in the shell itself.
-  script("CHILD", "in=$(readlink /proc/$$/fd/0); o=$(readlink /proc/$$/fd/1)\n"
-                  "echo \"$in\" > '" + out("IN") + "'\n"
-                  "echo \"$o\" > '" + out("OUT") + "'\n"
-                  "cat > '" + out("READ") + "'\n"
-                  "printf '%s' \"$LB_TEST_PASSED_ON\" > '" + out("ENV") + "'\n"
-                  "echo to-null");
+  script("CHILD",
+         "in=$(readlink /proc/$$/fd/0); o=$(readlink /proc/$$/fd/1)\n"
+         "echo \"$in\" > '" +
+             out("IN") +
+             "'\n"
+             "echo \"$o\" > '" +
+             out("OUT") +
+             "'\n"
+             "cat > '" +
+             out("READ") +
+             "'\n"
+             "printf '%s' \"$LB_TEST_PASSED_ON\" > '" +
+             out("ENV") +
+             "'\n"
+             "echo to-null");
   EXPECT_EQ(starter().runAndWait("CHILD"), 0);
   EXPECT_EQ(output("IN"), "/dev/null\n");
   EXPECT_EQ(output("OUT"), "/dev/null\n");

@@ -17,8 +17,8 @@ namespace {
 TEST(TextOutputLines, HostFilesHoldWhatWritingTheEndedLinesGives) {
   TempDrives temp;
   std::mt19937 random(64);
-  std::vector<std::string> lines = {"", " ", std::string(65534, 'a'), std::string(65535, 'b'),
-                                    std::string(70000, 'c'), std::string("\0\r\n", 3)};
+  std::vector<std::string> lines = {
+      "", " ", std::string(65534, 'a'), std::string(65535, 'b'), std::string(70000, 'c'), std::string("\0\r\n", 3)};
   for (int i = 0; i < 3000; ++i) lines.push_back(std::string(random() % 120, static_cast<char>('A' + i % 26)));
   for (int i = 0; i < 40; ++i) {  // lines of about the buffer's size among them
     lines.insert(lines.begin() + random() % lines.size(), std::string(65530 + random() % 10, 'z'));

@@ -119,9 +119,14 @@ TEST(ReportLine, AFieldOfTwoTextsIsTheFieldOfTheTextTheyMakeTogether) {
     std::string first;
     std::string second;
   };
-  const std::vector<Case> cases = {{"RENT               ", "HOME  "}, {"RENT", "HOME"},  {"", ""},
-                                   {"", "GROUP"},                      {"NAME", ""},      {std::string(19, 'N'), std::string(9, 'G')},
-                                   {std::string(30, 'N'), "G"},         {"N", std::string(40, 'G')}};
+  const std::vector<Case> cases = {{"RENT               ", "HOME  "},
+                                   {"RENT", "HOME"},
+                                   {"", ""},
+                                   {"", "GROUP"},
+                                   {"NAME", ""},
+                                   {std::string(19, 'N'), std::string(9, 'G')},
+                                   {std::string(30, 'N'), "G"},
+                                   {"N", std::string(40, 'G')}};
   for (const Case& c : cases) {
     Written w;
     w.line.text("<").picture(kPayeeField, c.first, c.second).text(">").end();
@@ -160,9 +165,9 @@ TEST(StarBanner, PairsAroundTheLabel) {
     std::string label;
     int pairs;
   };
-  const std::vector<Case> cases = {
-      {"02-15-82", 16}, {"GROCERIES", 16}, {"", 18}, {std::string(19, 'N'), 14},
-      {std::string(71, 'L'), 1}, {std::string(72, 'L'), 0}, {std::string(80, 'L'), 0}};
+  const std::vector<Case> cases = {{"02-15-82", 16},           {"GROCERIES", 16},         {"", 18},
+                                   {std::string(19, 'N'), 14}, {std::string(71, 'L'), 1}, {std::string(72, 'L'), 0},
+                                   {std::string(80, 'L'), 0}};
   for (const Case& c : cases) {
     Written w;
     writeStarBanner(w.line, c.label);
@@ -288,7 +293,7 @@ TEST(RunningTotals, AmountsCountAsTheCentsTheirLinesShow) {
       {{0.30, -0.10, -0.20}, 0, 30},  // the stored binary doubles alike
       {{83295.07, -1062.52}, 8223255, 106252},
       {{12.345L, 12.344L, -0.005L, -0.004L}, 2469 - 1, 1},  // each rounded as its picture rounds
-      {{-0.001L}, 0, 0},                                   // a deposit that shows $0.00 counts 0
+      {{-0.001L}, 0, 0},                                    // a deposit that shows $0.00 counts 0
   };
   for (const Case& c : cases) {
     RunningTotals totals;

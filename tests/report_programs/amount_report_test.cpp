@@ -20,12 +20,13 @@ TEST(AmountReport, ScreenShowsTheAmountOfEachListedCheck) {
   };
   std::vector<std::string> rows;
   const ReportProgram program{.texts = lbsumsTexts(), .writeReport = reportBody([&](ReportBody& body) {
-                                writeAmountReport(body);
-                                for (int row = 1; row <= 7; ++row) rows.push_back(f.device.row(row));
-                              })};
+                                                        writeAmountReport(body);
+                                                        for (int row = 1; row <= 7; ++row)
+                                                          rows.push_back(f.device.row(row));
+                                                      })};
   f.run(program, "\rHOUSE\rBHOUSE\r1-1-26\r12-31-26\rC");
-  EXPECT_EQ(rows, (std::vector<std::string>{"", at(15, "---SORT DONE, NOW WRITING YOUR REPORT---"), "",
-                                            "    -$25.00", "    $500.00", "", ""}));
+  EXPECT_EQ(rows, (std::vector<std::string>{"", at(15, "---SORT DONE, NOW WRITING YOUR REPORT---"), "", "    -$25.00",
+                                            "    $500.00", "", ""}));
 }
 
 }  // namespace

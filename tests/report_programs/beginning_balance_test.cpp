@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "support/fake_console_device.h"
 #include "support/case_names.h"
+#include "support/fake_console_device.h"
 
 namespace lb {
 namespace {
@@ -42,10 +42,9 @@ TEST_P(TakenBalance, IsTheNumberTyped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, TakenBalance,
-                         ::testing::Values(Balance{"", 0}, Balance{"1000", 1000},
-                                           Balance{"  -12.5", -12.5}, Balance{"+.75 ", 0.75},
-                                           Balance{"1234.56", 1234.56}, Balance{"7.", 7}),
-    [](const auto& info) { return ::lb::test::caseName(info.index, info.param.typed); });
+                         ::testing::Values(Balance{"", 0}, Balance{"1000", 1000}, Balance{"  -12.5", -12.5},
+                                           Balance{"+.75 ", 0.75}, Balance{"1234.56", 1234.56}, Balance{"7.", 7}),
+                         [](const auto& info) { return ::lb::test::caseName(info.index, info.param.typed); });
 
 class RefusedBalance : public ::testing::TestWithParam<const char*> {};
 
@@ -62,7 +61,7 @@ TEST_P(RefusedBalance, IsRedoneFromStart) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, RefusedBalance,
                          ::testing::Values("1,000", "$1000", "1E3", "2D2", "12 34", "12X", "-"),
-    [](const auto& info) { return ::lb::test::caseName(info.index, info.param); });
+                         [](const auto& info) { return ::lb::test::caseName(info.index, info.param); });
 
 }  // namespace
 }  // namespace lb

@@ -71,8 +71,9 @@ TEST_P(StoppingDate, EndsTheReportAndNothingAfterItIsRead) {
   EXPECT_TRUE(reportPrepared());
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, StoppingDate, ::testing::Values("3", "4"),
-    [](const auto& info) { return ::lb::test::caseName(info.index, std::string("record ") + info.param); });
+INSTANTIATE_TEST_SUITE_P(Dates, StoppingDate, ::testing::Values("3", "4"), [](const auto& info) {
+  return ::lb::test::caseName(info.index, std::string("record ") + info.param);
+});
 
 struct ListFault {
   const char* name;
@@ -87,15 +88,13 @@ class BadSortedList : public DateReport, public ::testing::WithParamInterface<Li
 TEST_P(BadSortedList, IsAnErrorAndKeepsTheLinesWritten) {
   f.sortedList(GetParam().sorted);
   f.run(lbchronProgram(), kToDisk);
-  EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  " + std::to_string(GetParam().error) +
-                               "  AT LINE NUMBER:  600  ***"));
+  EXPECT_EQ(row1(), at(15, "*** ERROR NUMBER  " + std::to_string(GetParam().error) + "  AT LINE NUMBER:  600  ***"));
   EXPECT_NE(report().find("01-01-82 - "), std::string::npos);
   EXPECT_FALSE(reportPrepared());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, BadSortedList,
-                         ::testing::Values(ListFault{"Short", "1\r\n", 62},
-                                           ListFault{"NotANumber", "1\r\nX\r\n", 63},
+                         ::testing::Values(ListFault{"Short", "1\r\n", 62}, ListFault{"NotANumber", "1\r\nX\r\n", 63},
                                            ListFault{"TooLarge", "1\r\n40000\r\n", 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 

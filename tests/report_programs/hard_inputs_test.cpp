@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/replacing_file.h"
 #include "reports/by_amount/amount_report.h"
 #include "reports/by_category/category_report.h"
 #include "reports/by_date/date_report.h"
 #include "reports/by_name/name_group_report.h"
 #include "reports/by_number/check_number_report.h"
-#include "platform/replacing_file.h"
 #include "run/run_fixture.h"
 #include "sort_engine/sort_engine.h"
 
@@ -159,8 +159,7 @@ TEST_P(HardInputs, EveryInputCutAtEveryByte) {
         // LBCHRON ends its report, as no error, at a record whose printed date starts
         // below 1: the zero bytes of a register cut inside a record's date are such a
         // date. Only the records before it are in the report.
-        const bool earlyStop = std::string(p.name) == "LBCHRON" && prepared &&
-                               std::string(input.name) == "HOUSE.LBD" &&
+        const bool earlyStop = std::string(p.name) == "LBCHRON" && prepared && std::string(input.name) == "HOUSE.LBD" &&
                                r.f.temp.readFile('C', p.reportFile).find("RENT") == std::string::npos;
         ASSERT_TRUE(earlyStop) << "prepared: " << prepared << "\n" << r.f.lastScreen();
       }

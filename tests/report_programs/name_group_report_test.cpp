@@ -28,8 +28,7 @@ std::string record(long double number, const std::string& payee, const std::stri
 
 // In the order the engine delivers them by name (NEWSORT lists 1 to 5).
 const std::string kRegister = record(1101, "Safeway", "FOOD", 12.5) + record(1102, "Safeway", "", 3) +
-                              record(1103, "caf\xe9\x01\x1b[2J", "HOME", 4) +
-                              record(7, "z", "FOOD", 5) + endMarker();
+                              record(1103, "caf\xe9\x01\x1b[2J", "HOME", 4) + record(7, "z", "FOOD", 5) + endMarker();
 
 class NameGroupReport : public ::testing::Test {
  protected:
@@ -82,7 +81,7 @@ struct Failure {
   const char* name;
   const char* keys;  // from the report drive on: kind and destination
   bool printer;
-  int op;            // FaultyDrives::Op or FakePrinter::Op, after the sort
+  int op;  // FaultyDrives::Op or FakePrinter::Op, after the sort
   int n;
   ErrorNumber error;
   const char* message;
@@ -134,24 +133,24 @@ constexpr int kClose = static_cast<int>(FaultyDrives::Op::Close);
 constexpr int kPrint = static_cast<int>(FakePrinter::Op::Write);
 constexpr int kPrinterClose = static_cast<int>(FakePrinter::Op::Close);
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, ReportFailure,
-    ::testing::Values(
-        // The report file is the fifth open after the sort: ACCTLST, the register,
-        // NEWSORT, SPCDESC, then the report file.
-        Failure{"WriteProtectedReportDrive", "GD", false, kOpen, 5, ErrorNumber::DiskWriteProtected,
-                "*** ERROR NUMBER  70  AT LINE NUMBER:  550  ***", ""},
-        Failure{"DiskFullPartWay", "GD", false, kWrite, 3, ErrorNumber::DiskFull,
-                "*** ERROR NUMBER  61  AT LINE NUMBER:  700  ***", " \r\n \r\n"},
-        Failure{"DiskFullAtClose", "GD", false, kClose, 1, ErrorNumber::DiskFull,
-                "*** ERROR NUMBER  61  AT LINE NUMBER:  710  ***", "*"},
-        // The printer gets no leading space lines: the heading comes first.
-        Failure{"PrinterOutOfPaperPartWay", "GP\r", true, kPrint, 3, ErrorNumber::OutOfPaper,
-                "*** ERROR NUMBER  27  AT LINE NUMBER:  700  ***",
-                "                   REPORT OF CHECKS SORTED BY GROUP\r\n"
-                "                   FOR THE PERIOD OF 1-01-82  TO 12-31-82\r\n"},
-        Failure{"PrinterFaultAtTheEnd", "NP\r", true, kPrinterClose, 1, ErrorNumber::DeviceFault,
-                "*** ERROR NUMBER  25  AT LINE NUMBER:  710  ***", "*"}));
+INSTANTIATE_TEST_SUITE_P(Failures, ReportFailure,
+                         ::testing::Values(
+                             // The report file is the fifth open after the sort: ACCTLST, the register,
+                             // NEWSORT, SPCDESC, then the report file.
+                             Failure{"WriteProtectedReportDrive", "GD", false, kOpen, 5,
+                                     ErrorNumber::DiskWriteProtected, "*** ERROR NUMBER  70  AT LINE NUMBER:  550  ***",
+                                     ""},
+                             Failure{"DiskFullPartWay", "GD", false, kWrite, 3, ErrorNumber::DiskFull,
+                                     "*** ERROR NUMBER  61  AT LINE NUMBER:  700  ***", " \r\n \r\n"},
+                             Failure{"DiskFullAtClose", "GD", false, kClose, 1, ErrorNumber::DiskFull,
+                                     "*** ERROR NUMBER  61  AT LINE NUMBER:  710  ***", "*"},
+                             // The printer gets no leading space lines: the heading comes first.
+                             Failure{"PrinterOutOfPaperPartWay", "GP\r", true, kPrint, 3, ErrorNumber::OutOfPaper,
+                                     "*** ERROR NUMBER  27  AT LINE NUMBER:  700  ***",
+                                     "                   REPORT OF CHECKS SORTED BY GROUP\r\n"
+                                     "                   FOR THE PERIOD OF 1-01-82  TO 12-31-82\r\n"},
+                             Failure{"PrinterFaultAtTheEnd", "NP\r", true, kPrinterClose, 1, ErrorNumber::DeviceFault,
+                                     "*** ERROR NUMBER  25  AT LINE NUMBER:  710  ***", "*"}));
 
 // A report broken off by a full disk, then a whole one: the second starts every total at 0.
 TEST_F(NameGroupReport, AReportAfterABrokenOneStartsItsTotalsAtZero) {
@@ -169,9 +168,10 @@ TEST_F(NameGroupReport, AReportAfterABrokenOneStartsItsTotalsAtZero) {
   }
   EXPECT_TRUE(broken) << "the first report was not broken off";
   const std::string report = f.temp.readFile('C', "HOUSE.NME");
-  const std::string closing = "   TOTAL OF ALL CHECKS =          $19.50\r\n"
-                              "   TOTAL OF ALL DEPOSITS = (*******$0.00)\r\n \r\n"
-                              "     *** TOTAL OF ALL CHECKS LESS ALL DEPOSITS =       $19.50\r\n";
+  const std::string closing =
+      "   TOTAL OF ALL CHECKS =          $19.50\r\n"
+      "   TOTAL OF ALL DEPOSITS = (*******$0.00)\r\n \r\n"
+      "     *** TOTAL OF ALL CHECKS LESS ALL DEPOSITS =       $19.50\r\n";
   ASSERT_GE(report.size(), closing.size());
   EXPECT_EQ(report.substr(report.size() - closing.size()), closing);
 }

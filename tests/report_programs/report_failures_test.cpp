@@ -2,8 +2,8 @@
 // with its number, the register stays as it was, and nothing temporary is left.
 #include <gtest/gtest.h>
 
-#include "reports/by_date/lbchron_texts.h"
 #include "reports/by_amount/amount_report.h"
+#include "reports/by_date/lbchron_texts.h"
 #include "reports/by_number/check_number_report.h"
 #include "run/run_fixture.h"
 
@@ -108,8 +108,8 @@ TEST_F(ReportFailures, PrinterThatFails) {
 // checks total, when every running value had taken the amounts of both checks.
 struct FreshReportCase {
   const ReportProgram& program;
-  int failingWrite;    // the checks total line of the first report
-  std::string keys;    // the first run, then from the error report to the second run
+  int failingWrite;  // the checks total line of the first report
+  std::string keys;  // the first run, then from the error report to the second run
   std::string file;
   std::string expected;
 };
@@ -118,7 +118,10 @@ TEST_F(ReportFailures, ReportAfterAnErrorStartsWithEveryRunningValueAtZero) {
   const std::string heading = blanks(14) + "     FOR THE PERIOD OF 1-01-26  TO 12-31-26\r\n";
   const std::string leading = " \r\n \r\n \r\n \r\n \r\n";
   const std::vector<FreshReportCase> cases = {
-      {lbserialProgram(), 15, "\rHOUSE\rBHOUSE\rC" "\rHOUSE\rBHOUSE\rC", "HOUSE.NBR",
+      {lbserialProgram(), 15,
+       "\rHOUSE\rBHOUSE\rC"
+       "\rHOUSE\rBHOUSE\rC",
+       "HOUSE.NBR",
        leading + blanks(14) + "     REPORT OF CHECKS SORTED BY CHECK NUMBER\r\n" + blanks(14) +
            "   FOR THE PERIOD OF 1-01-26  TO 12-31-26\r\n \r\n"
            " \r\n"
@@ -130,7 +133,10 @@ TEST_F(ReportFailures, ReportAfterAnErrorStartsWithEveryRunningValueAtZero) {
            "   TOTAL OF ALL DEPOSITS =(*******$0.00)\r\n"
            " \r\n"
            "    *** TOTAL OF ALL CHECKS LESS ALL DEPOSITS =      $512.50\r\n"},
-      {lbsumsProgram(), 16, "\rHOUSE\rBHOUSE\rC" "\r\rHOUSE\rBHOUSE\rC", "HOUSE.AMD",
+      {lbsumsProgram(), 16,
+       "\rHOUSE\rBHOUSE\rC"
+       "\r\rHOUSE\rBHOUSE\rC",
+       "HOUSE.AMD",
        leading + blanks(14) + "     REPORT OF CHECKS SORTED BY CHECK AMOUNT\r\n" + heading +
            " \r\n"
            " \r\n"
@@ -175,10 +181,9 @@ TEST_F(ReportFailures, AmountReportOnAFullOrWriteProtectedDrive) {
   const std::vector<Case> cases = {
       {FaultyDrives::Op::Write, 3, ErrorNumber::DiskFull, "*** ERROR NUMBER  61  AT LINE NUMBER:  700  ***",
        " \r\n \r\n"},
-      {FaultyDrives::Op::Open, 5, ErrorNumber::DiskWriteProtected,
-       "*** ERROR NUMBER  70  AT LINE NUMBER:  550  ***", "-"},
-      {FaultyDrives::Op::Close, 1, ErrorNumber::DiskFull, "*** ERROR NUMBER  61  AT LINE NUMBER:  710  ***",
-       "(whole)"},
+      {FaultyDrives::Op::Open, 5, ErrorNumber::DiskWriteProtected, "*** ERROR NUMBER  70  AT LINE NUMBER:  550  ***",
+       "-"},
+      {FaultyDrives::Op::Close, 1, ErrorNumber::DiskFull, "*** ERROR NUMBER  61  AT LINE NUMBER:  710  ***", "(whole)"},
   };
   for (const Case& c : cases) {
     RunFixture g;

@@ -7,8 +7,8 @@
 
 #include "reports/by_name/banner_name.h"
 #include "reports/by_name/report_kind.h"
-#include "support/fake_console_device.h"
 #include "support/case_names.h"
+#include "support/fake_console_device.h"
 
 namespace lb {
 namespace {
@@ -42,15 +42,13 @@ TEST_P(AskReportKind, ChoosesOrGoesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AskReportKind,
-                         ::testing::Values(KindKeys{"N", ReportKind::Name, 1},
-                                           KindKeys{"n", ReportKind::Name, 1},
-                                           KindKeys{"G", ReportKind::Group, 1},
-                                           KindKeys{"g", ReportKind::Group, 1},
+                         ::testing::Values(KindKeys{"N", ReportKind::Name, 1}, KindKeys{"n", ReportKind::Name, 1},
+                                           KindKeys{"G", ReportKind::Group, 1}, KindKeys{"g", ReportKind::Group, 1},
                                            KindKeys{"\r", std::nullopt, 1},
                                            // Other keys, a cursor key among them, only ask again.
                                            KindKeys{"Q5 D\x1b[Ag", ReportKind::Group, 6},
                                            KindKeys{"x\r", std::nullopt, 2}),
-    [](const auto& info) { return ::lb::test::caseName(info.index, info.param.keys); });
+                         [](const auto& info) { return ::lb::test::caseName(info.index, info.param.keys); });
 
 TEST(AskReportKind, WaitsOneLineBelowPastTheBlankAtColumn15) {
   FakeConsoleDevice device("N");
@@ -76,12 +74,9 @@ TEST_P(BannerName, CapitalsAndOneBlankForEachRun) {
 INSTANTIATE_TEST_SUITE_P(
     Payees, BannerName,
     ::testing::Values(Banner{"Safeway            ", "SAFEWAY "},  // 8 characters
-                      Banner{"SAFEWAY            ", "SAFEWAY "},
-                      Banner{"NINETEEN CHARACTERS", "NINETEEN CHARACTERS"},
-                      Banner{"Z                  ", "Z "},
-                      Banner{"acme   Hardware    ", "ACME HARDWARE "},
-                      Banner{"  dr. lee, dds     ", " DR. LEE, DDS "},
-                      Banner{"                   ", " "},
+                      Banner{"SAFEWAY            ", "SAFEWAY "}, Banner{"NINETEEN CHARACTERS", "NINETEEN CHARACTERS"},
+                      Banner{"Z                  ", "Z "}, Banner{"acme   Hardware    ", "ACME HARDWARE "},
+                      Banner{"  dr. lee, dds     ", " DR. LEE, DDS "}, Banner{"                   ", " "},
                       // Control bytes and bytes above 127 stay as stored.
                       Banner{"caf\xe9 \x01\x1b[2j         ", "CAF\xe9 \x01\x1b[2J "}),
     [](const auto& info) { return ::lb::test::caseName(info.index, info.param.payeeName); });

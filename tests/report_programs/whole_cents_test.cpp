@@ -17,8 +17,8 @@ namespace {
 const std::string kBalanced = registerRecord(1101, "26-01-05", "CHECK", 0.30, 3) +
                               registerRecord(1102, "26-01-05", "DEPOSIT A", -0.10, 3) +
                               registerRecord(1103, "26-01-05", "DEPOSIT B", -0.20, 3);
-const std::string kUneven = registerRecord(1104, "26-01-06", "LARGE", 83295.07, 4) +
-                            registerRecord(1105, "26-01-06", "REFUND", -1062.52, 4);
+const std::string kUneven =
+    registerRecord(1104, "26-01-06", "LARGE", 83295.07, 4) + registerRecord(1105, "26-01-06", "REFUND", -1062.52, 4);
 
 struct WholeCents : ::testing::Test {
   void givenRegister(const std::string& records, const std::string& sorted) {
@@ -77,8 +77,7 @@ TEST_F(WholeCents, CategorySubtotalsInTheReportAndTheTotalsFile) {
 }
 
 TEST_F(WholeCents, AnAmountBeyondWholeCentsIsTheOverflowError) {
-  givenRegister(registerRecord(1101, "26-01-05", "CHECK", 12.5, 3) +
-                    registerRecord(1102, "26-01-05", "VAST", 1e14, 3),
+  givenRegister(registerRecord(1101, "26-01-05", "CHECK", 12.5, 3) + registerRecord(1102, "26-01-05", "VAST", 1e14, 3),
                 "1\r\n2\r\n3\r\n");
   f.run(lbserialProgram(), "\rHOUSE\rBHOUSE\rC");
   EXPECT_TRUE(said("*** ERROR NUMBER  6  AT LINE NUMBER:  630  ***"));

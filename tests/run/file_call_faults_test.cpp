@@ -22,8 +22,11 @@ struct Program {
   const ProgramTexts& (*texts)();
 };
 
-const Program kPrograms[] = {{"LBSERIAL", lbserialTexts}, {"LBSUMS", lbsumsTexts}, {"LBCHRON", lbchronTexts},
-                             {"LBPAYEE", lbpayeeTexts}, {"LBKINDS", lbkindsTexts}};
+const Program kPrograms[] = {{"LBSERIAL", lbserialTexts},
+                             {"LBSUMS", lbsumsTexts},
+                             {"LBCHRON", lbchronTexts},
+                             {"LBPAYEE", lbpayeeTexts},
+                             {"LBKINDS", lbkindsTexts}};
 
 using Fault = BelowTheDrivesFault;
 
@@ -37,8 +40,7 @@ class FileCallFaults : public ::testing::TestWithParam<std::tuple<Program, Fault
   // file first), the stored period, the report drive and the disk.
   std::string keysToTheReport() {
     const bool kinds = texts().categoryFileFirst;
-    return std::string(kinds ? "\rHOUSE\rHOUSE\rB" : "\rHOUSE\rBHOUSE\r") + "C" +
-           (texts().asksDestination ? "D" : "");
+    return std::string(kinds ? "\rHOUSE\rHOUSE\rB" : "\rHOUSE\rBHOUSE\r") + "C" + (texts().asksDestination ? "D" : "");
   }
   // Some screen of the run holds `text`; "\n" at its start stands for the start of a row.
   bool anyScreenShows(const std::string& text) {
@@ -67,8 +69,8 @@ TEST_P(FileCallFaults, IsAnErrorWithItsNumberNeverAPreparedReport) {
 INSTANTIATE_TEST_SUITE_P(AllReportPrograms, FileCallFaults,
                          ::testing::Combine(::testing::ValuesIn(kPrograms), ::testing::ValuesIn(kBelowTheDrivesFaults)),
                          [](const auto& info) {
-                           std::string name = std::string(std::get<0>(info.param).name) + "_" +
-                                              std::get<1>(info.param).what;
+                           std::string name =
+                               std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).what;
                            for (char& c : name) {
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            }

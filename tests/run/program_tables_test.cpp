@@ -23,62 +23,112 @@ struct Expected {
   const char* name;
   const ProgramTexts& (*texts)();
   bool categoryFirst;
-  Row introSecond;        // on the first screen
+  Row introSecond;  // on the first screen
   const char* proceed;
-  const char* noPeriod;   // row 2
+  const char* noPeriod;      // row 2
   const char* driveRefused;  // row 2
-  Row notFound;           // the register not-found line
+  Row notFound;              // the register not-found line
   Row filesOn;
   Row listing;
   Row categoryFirstLine;  // row 1
   Row categoryFilesOn;    // row 2
   Row datesNotFound;
-  const char* badDate;    // row 2
+  const char* badDate;  // row 2
   Row reportDriveRefused;
   const char* notOnDisk;  // row 1
   const char* driveFile;
-  Row installerMissing;   // its first line
+  Row installerMissing;  // its first line
 };
 
 const Expected kPrograms[] = {
-    {"LBSERIAL", lbserialTexts, false, {4, 15, "   Check NUMBER"}, "RETURN  To PROCEED",
-     "***NO PERIODS ***", "*** MUST BE A LETTER 'A' THROUGH 'L' ***",
-     {2, 15, "*** FILE NOT FOUND ON THAT DRIVE ***"}, {3, 15, "Your Files On B Are:"},
-     {5, 16, "HOUSE   .LBD OTHER   .LBD"}, {1, 15, "*** CAN'T FIND B: NOPE ***"},
-     {2, 15, "YOUR FILES ON B ARE:"}, {2, 1, "*** YOUR DATES NOT FOUND ***"},
-     "*** NEED DATE IN THE FORM OF 2-15-82 ***", {2, 15, "*** MUST BE A LETTER 'A' THROUGH 'L' ***"},
-     "*** THAT FILE NOT ON THIS DISK ***", "*** CAN'T FIND DRIVE NAME. PUT DISKDRVE ON THIS DISK ***",
+    {"LBSERIAL",
+     lbserialTexts,
+     false,
+     {4, 15, "   Check NUMBER"},
+     "RETURN  To PROCEED",
+     "***NO PERIODS ***",
+     "*** MUST BE A LETTER 'A' THROUGH 'L' ***",
+     {2, 15, "*** FILE NOT FOUND ON THAT DRIVE ***"},
+     {3, 15, "Your Files On B Are:"},
+     {5, 16, "HOUSE   .LBD OTHER   .LBD"},
+     {1, 15, "*** CAN'T FIND B: NOPE ***"},
+     {2, 15, "YOUR FILES ON B ARE:"},
+     {2, 1, "*** YOUR DATES NOT FOUND ***"},
+     "*** NEED DATE IN THE FORM OF 2-15-82 ***",
+     {2, 15, "*** MUST BE A LETTER 'A' THROUGH 'L' ***"},
+     "*** THAT FILE NOT ON THIS DISK ***",
+     "*** CAN'T FIND DRIVE NAME. PUT DISKDRVE ON THIS DISK ***",
      {0, 15, "I can't find 'LBPREP', which I need to create the file"}},
-    {"LBSUMS", lbsumsTexts, false, {13, 15, "     DOLLAR AMOUNT"}, "RETURN  To PROCEED",
-     "*** NO PERIODS ***", "*** NEED A LETTER 'A' THROUGH 'L' ***",
-     {1, 15, "*** FILE NOT FOUND ON THAT DRIVE ***"}, {2, 15, "Your Files On B Are:"},
-     {4, 1, "HOUSE   .LBD OTHER   .LBD"}, {1, 15, "*** I CAN'T FIND B: NOPE ***"},
-     {2, 15, "YOUR FILES ON B ARE:"}, {2, 15, "*** DATES NOT FOUND ***"},
-     "*** NEED DATE IN THE FORM OF 2-15-82 ***", {2, 15, "DRIVE To Save Your NEW Sorted File?"},
-     "*** THAT FILE NOT ON THAT DISK ***", "*** CAN'T FIND DRIVE NAME. PUT DISKDRVE ON THIS DISK ***",
+    {"LBSUMS",
+     lbsumsTexts,
+     false,
+     {13, 15, "     DOLLAR AMOUNT"},
+     "RETURN  To PROCEED",
+     "*** NO PERIODS ***",
+     "*** NEED A LETTER 'A' THROUGH 'L' ***",
+     {1, 15, "*** FILE NOT FOUND ON THAT DRIVE ***"},
+     {2, 15, "Your Files On B Are:"},
+     {4, 1, "HOUSE   .LBD OTHER   .LBD"},
+     {1, 15, "*** I CAN'T FIND B: NOPE ***"},
+     {2, 15, "YOUR FILES ON B ARE:"},
+     {2, 15, "*** DATES NOT FOUND ***"},
+     "*** NEED DATE IN THE FORM OF 2-15-82 ***",
+     {2, 15, "DRIVE To Save Your NEW Sorted File?"},
+     "*** THAT FILE NOT ON THAT DISK ***",
+     "*** CAN'T FIND DRIVE NAME. PUT DISKDRVE ON THIS DISK ***",
      {0, 15, "I am unable to find 'LBPREP', the program I need to create"}},
-    {"LBCHRON", lbchronTexts, false, {2, 15, "   DATE"}, "RETURN  To PROCEED", "*** NO PERIODS ***",
-     "*** NEED A LETTER 'A' THROUGH 'L' ***", {2, 15, "*** FILE NOT FOUND ON THAT DRIVE ***"},
-     {3, 15, "Files On B Are:"}, {5, 16, "HOUSE   .LBD OTHER   .LBD"},
-     {1, 15, "*** CAN'T FIND B: NOPE ***"}, {2, 15, "FILES ON THE B DRIVE ARE:"},
-     {2, 15, "*** DATES NOT FOUND ***"}, " *** NEED DATE IN THE FORM OF 2-15-82 ***",
-     {1, 15, "*** NOT ACCEPTABLE ***"}, "*** THAT FILE NOT ON THIS DISK ***",
+    {"LBCHRON",
+     lbchronTexts,
+     false,
+     {2, 15, "   DATE"},
+     "RETURN  To PROCEED",
+     "*** NO PERIODS ***",
+     "*** NEED A LETTER 'A' THROUGH 'L' ***",
+     {2, 15, "*** FILE NOT FOUND ON THAT DRIVE ***"},
+     {3, 15, "Files On B Are:"},
+     {5, 16, "HOUSE   .LBD OTHER   .LBD"},
+     {1, 15, "*** CAN'T FIND B: NOPE ***"},
+     {2, 15, "FILES ON THE B DRIVE ARE:"},
+     {2, 15, "*** DATES NOT FOUND ***"},
+     " *** NEED DATE IN THE FORM OF 2-15-82 ***",
+     {1, 15, "*** NOT ACCEPTABLE ***"},
+     "*** THAT FILE NOT ON THIS DISK ***",
      "*** CAN'T FIND DRIVE NAME. PUT DISKDRVE ON THIS DISK ***",
      {0, 15, "I can not find 'LBPREP', the program I need to create JMP."}},
-    {"LBPAYEE", lbpayeeTexts, false, {8, 15, "     PAYEE NAME"}, "RETURN  To PROCEED",
-     "*** NO PERIODS ***", "*** MUST BE A LETTER 'A' THROUGH 'L' ***",
-     {1, 15, "*** FILE NOT FOUND ON THAT DRIVE ***"}, {2, 15, "Files On B: Are:"},
-     {4, 16, "HOUSE   .LBD OTHER   .LBD"}, {1, 15, "*** CAN'T FIND B: NOPE ***"},
-     {2, 1, "YOUR FILES ON B ARE:"}, {2, 15, "*** DATES NOT FOUND ***"},
-     "*** NEED DATE IN THE FORM OF 2-15-82 ***", {5, 15, "*** MUST BE A LETTER 'A' THROUGH 'L' ***"},
-     "*** THAT FILE NOT ON THAT DISK ***", "*** CAN'T FIND DRIVE NAME.  PUT DISKDRVE ON THIS DISK ***",
+    {"LBPAYEE",
+     lbpayeeTexts,
+     false,
+     {8, 15, "     PAYEE NAME"},
+     "RETURN  To PROCEED",
+     "*** NO PERIODS ***",
+     "*** MUST BE A LETTER 'A' THROUGH 'L' ***",
+     {1, 15, "*** FILE NOT FOUND ON THAT DRIVE ***"},
+     {2, 15, "Files On B: Are:"},
+     {4, 16, "HOUSE   .LBD OTHER   .LBD"},
+     {1, 15, "*** CAN'T FIND B: NOPE ***"},
+     {2, 1, "YOUR FILES ON B ARE:"},
+     {2, 15, "*** DATES NOT FOUND ***"},
+     "*** NEED DATE IN THE FORM OF 2-15-82 ***",
+     {5, 15, "*** MUST BE A LETTER 'A' THROUGH 'L' ***"},
+     "*** THAT FILE NOT ON THAT DISK ***",
+     "*** CAN'T FIND DRIVE NAME.  PUT DISKDRVE ON THIS DISK ***",
      {1, 1, "I am unable to create the file JMP. I am returning to"}},
-    {"LBKINDS", lbkindsTexts, true, {2, 15, "     EXPENSE CATEGORY"}, "RETURN To PROCEED",
-     "*** NO PERIODS ***", "*** NEED LETTER 'A' THROUGH 'L' ***",
-     {2, 15, "*** FILE NOT FOUND ON THAT DRIVE ***"}, {3, 15, "Your Files On B Are:"},
-     {5, 1, "HOUSE   .LBD OTHER   .LBD"}, {1, 15, "*** FILE B: NOPE NOT FOUND ***"},
-     {2, 15, "FILES ON B: ARE:"}, {1, 15, "*** DATES NOT FOUND ***"}, "*** NOT ACCEPTABLE ***",
-     {2, 15, "*** NOT ACCEPTABLE ***"}, "*** THAT FILE NOT ON THIS DISK ***",
+    {"LBKINDS",
+     lbkindsTexts,
+     true,
+     {2, 15, "     EXPENSE CATEGORY"},
+     "RETURN To PROCEED",
+     "*** NO PERIODS ***",
+     "*** NEED LETTER 'A' THROUGH 'L' ***",
+     {2, 15, "*** FILE NOT FOUND ON THAT DRIVE ***"},
+     {3, 15, "Your Files On B Are:"},
+     {5, 1, "HOUSE   .LBD OTHER   .LBD"},
+     {1, 15, "*** FILE B: NOPE NOT FOUND ***"},
+     {2, 15, "FILES ON B: ARE:"},
+     {1, 15, "*** DATES NOT FOUND ***"},
+     "*** NOT ACCEPTABLE ***",
+     {2, 15, "*** NOT ACCEPTABLE ***"},
+     "*** THAT FILE NOT ON THIS DISK ***",
      "*** DRIVE FILE NOT FOUND. PUT DISKDRVE ON THIS DISK ***",
      {0, 15, "I can not find LBPREP on the program disk, which I use"}},
 };
@@ -92,8 +142,7 @@ class ProgramTables : public ::testing::TestWithParam<Expected> {
   // Keys through the register and category file, to the report period.
   std::string toPeriod() { return kinds() ? "\rHOUSE\rHOUSE\rB" : "\rHOUSE\rBHOUSE\r"; }
   void storePeriod() {
-    f.temp.writeFile('B', "FILEDATE",
-                     " 3" + blanks(24) + blanks(26) + "B:HOUSE   1-01-26 12-31-26");
+    f.temp.writeFile('B', "FILEDATE", " 3" + blanks(24) + blanks(26) + "B:HOUSE   1-01-26 12-31-26");
   }
   bool hasLine(const std::string& screen, const std::string& line) {
     return ("\n" + screen).find("\n" + line + "\n") != std::string::npos;
@@ -121,8 +170,7 @@ TEST_P(ProgramTables, RegisterNameRefusals) {
 TEST_P(ProgramTables, RegisterNameWithPeriod) {
   f.run(texts(), toRegisterName() + "HOUSE.LBD\r");
   const std::string& screen = f.lastScreen();
-  EXPECT_EQ(screen.substr(0, screen.find('\n', screen.find('\n') + 1)),
-            "\n" + at(15, GetParam().noPeriod));
+  EXPECT_EQ(screen.substr(0, screen.find('\n', screen.find('\n') + 1)), "\n" + at(15, GetParam().noPeriod));
 }
 
 TEST_P(ProgramTables, RegisterDriveRefused) {
@@ -178,8 +226,7 @@ TEST_P(ProgramTables, MissingSortedListIsTheNotOnDiskMessage) {
 TEST_P(ProgramTables, ShortCategoryFileIsReportedWithItsNumbers) {
   f.temp.writeFile('B', "HOUSE.CDE", categoryFile(212));
   f.run(texts(), kinds() ? "\rHOUSE\r" : "\rHOUSE\rBHOUSE\r");
-  EXPECT_EQ(f.rowAt(f.device.snapshots().size() - 1, 1),
-            at(15, "*** ERROR NUMBER  62  AT LINE NUMBER:  310  ***"));
+  EXPECT_EQ(f.rowAt(f.device.snapshots().size() - 1, 1), at(15, "*** ERROR NUMBER  62  AT LINE NUMBER:  310  ***"));
 }
 
 TEST_P(ProgramTables, MissingDriveFileEndsTheProgram) {

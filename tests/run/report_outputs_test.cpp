@@ -23,11 +23,13 @@ void writeWithTotals(ReportBody& body) {
   body.sink().line("MORE REPORT");
 }
 
-const ReportProgram kWithTotals{
-    .texts = lbserialTexts(),
-    .ownOutputs = {{.path = [](const ReportRun& run) { return DosPath{run.registerDrive, run.registerName + ".CTD"}; },
-                    .steps = kTotalsSteps}},
-    .writeReport = reportBody(writeWithTotals)};
+const ReportProgram kWithTotals{.texts = lbserialTexts(),
+                                .ownOutputs = {{.path =
+                                                    [](const ReportRun& run) {
+                                                      return DosPath{run.registerDrive, run.registerName + ".CTD"};
+                                                    },
+                                                .steps = kTotalsSteps}},
+                                .writeReport = reportBody(writeWithTotals)};
 
 class ReportOutputs : public ::testing::Test {
  protected:
@@ -89,8 +91,8 @@ TEST_F(ReportOutputs, EachOutputFailsWithItsOwnSteps) {
     g.storeHousePeriod();
     g.programs.onRun = [&](const std::string&) {
       g.temp.writeFile('C', "NEWSORT", "1\r\n2\r\n");
-      g.drives.failAt(c.op, c.n, c.op == FaultyDrives::Op::Open ? ErrorNumber::DiskWriteProtected
-                                                                 : ErrorNumber::DiskFull);
+      g.drives.failAt(c.op, c.n,
+                      c.op == FaultyDrives::Op::Open ? ErrorNumber::DiskWriteProtected : ErrorNumber::DiskFull);
       return 0;
     };
     g.run(kWithTotals, "\rHOUSE\rBHOUSE\rC");

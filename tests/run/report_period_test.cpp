@@ -58,8 +58,10 @@ TEST(ReportPeriod, DateLengthsSixToEightAccepted) {
     std::string start, end;
     bool accepted;
   };
-  const Case cases[] = {{"2-5-82", "12-15-82", true},   {"2-5-8", "12-15-82", false},
-                        {"2-5-82", "12-15-1982", false}, {"", "12-15-82", false},
+  const Case cases[] = {{"2-5-82", "12-15-82", true},
+                        {"2-5-8", "12-15-82", false},
+                        {"2-5-82", "12-15-1982", false},
+                        {"", "12-15-82", false},
                         {"12-15-82", "", false}};
   for (const Case& c : cases) {
     RunFixture f;

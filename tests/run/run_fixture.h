@@ -64,8 +64,7 @@ struct RunFixture : ProgramWorld {
   RunFixture() : ProgramWorld{"SORT.EXE", "LBMENU", "LB"} {
     temp.writeFile('A', "JMP", std::string(256, 'J'));
     temp.writeFile('A', "DISKDRVE", "B\r\n");
-    temp.writeFile('B', "HOUSE.LBD",
-                   registerRecord(1101, "26-01-05", "GROCER", 12.5, 3) + endMarker());
+    temp.writeFile('B', "HOUSE.LBD", registerRecord(1101, "26-01-05", "GROCER", 12.5, 3) + endMarker());
     temp.writeFile('B', "HOUSE.CDE", categoryFile());
     // The engine's part: every record in file order, which is enough for the dialogue.
     sortedList("1\r\n2\r\n");
@@ -73,7 +72,8 @@ struct RunFixture : ProgramWorld {
 
   // The engine's part from now on: these lines as its list NEWSORT on C; then `afterSort`
   // (a drive fault armed there counts the calls from the end of the sort).
-  void sortedList(const std::string& lines, std::function<void()> afterSort = [] {}) {
+  void sortedList(
+      const std::string& lines, std::function<void()> afterSort = [] {}) {
     programs.onRun = [this, lines, afterSort](const std::string&) {
       temp.writeFile('C', "NEWSORT", lines);
       afterSort();
@@ -82,9 +82,7 @@ struct RunFixture : ProgramWorld {
   }
 
   // Runs the program until the keys run out (or it ends); returns its exit status.
-  int run(const ProgramTexts& texts, const std::string& keys) {
-    return run(stubProgram(texts), keys);
-  }
+  int run(const ProgramTexts& texts, const std::string& keys) { return run(stubProgram(texts), keys); }
   int run(const ReportProgram& program, const std::string& keys) {
     device.addKeys(keys);
     return runProgramBody(context, [&](ProgramContext& c) { runReportProgram(c, program); });

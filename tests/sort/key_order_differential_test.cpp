@@ -94,10 +94,8 @@ SortKey randomKey(std::mt19937& random) {
       const int length = 1 + static_cast<int>(random() % 20);
       return SortKey{1 + static_cast<int>(random() % static_cast<unsigned>(54 - length)), length, 'A'};
     }
-    case 1:
-      return SortKey{random() % 2 ? 1 : 42, 8, 'D'};
-    default:
-      return SortKey{random() % 2 ? 50 : 1 + static_cast<int>(random() % 52), 2, 'I'};
+    case 1: return SortKey{random() % 2 ? 1 : 42, 8, 'D'};
+    default: return SortKey{random() % 2 ? 50 : 1 + static_cast<int>(random() % 52), 2, 'I'};
   }
 }
 
@@ -106,7 +104,7 @@ TEST(KeyOrderDifferential, AgreesWithKeyByKeyComparison) {
   for (int round = 0; round < 400; ++round) {
     std::vector<std::uint8_t> bytes = randomRegister(random, random() % 120);
     if (round % 5 == 0 && !bytes.empty()) bytes.resize(bytes.size() - random() % 40);  // a partial last record
-    if (round % 3 == 0 && bytes.size() >= 2 * kRecord) {  // an end marker somewhere
+    if (round % 3 == 0 && bytes.size() >= 2 * kRecord) {                               // an end marker somewhere
       const std::size_t at = (random() % (bytes.size() / kRecord)) * kRecord + 16;
       std::memcpy(bytes.data() + at, "||||||||", 8);
     }
@@ -193,9 +191,11 @@ TEST(KeyOrderDifferential, TheProgramsRequestsAgreeOnLedgerRegisters) {
     std::size_t records, payees, dates;
   };
   std::mt19937 random(4242);
-  for (const Shape shape : {Shape{3000, 4, 5}, Shape{3000, 60, 366}, Shape{5000, 4000, 3000}, Shape{kMostSortedRecords, 200, 400}}) {
+  for (const Shape shape :
+       {Shape{3000, 4, 5}, Shape{3000, 60, 366}, Shape{5000, 4000, 3000}, Shape{kMostSortedRecords, 200, 400}}) {
     std::vector<std::uint8_t> bytes = ledgerRegister(random, shape.records, shape.payees, shape.dates);
-    if (shape.records < kMostSortedRecords) std::memcpy(bytes.data() + (shape.records - 1) * kRecord + 16, "||||||||", 8);
+    if (shape.records < kMostSortedRecords)
+      std::memcpy(bytes.data() + (shape.records - 1) * kRecord + 16, "||||||||", 8);
     for (const auto& keys : requests) {
       SCOPED_TRACE(std::to_string(shape.records) + " records, first key at " + std::to_string(keys[0].position));
       EXPECT_EQ(sortedRecordNumbers(bytes.data(), bytes.size(), keys), referenceOrder(bytes, keys));

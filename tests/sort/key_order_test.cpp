@@ -36,22 +36,21 @@ TestRecord withCategory(std::int16_t category) {
 }
 
 TEST(KeyOrder, TextKeysCompareAsUnsignedBytes) {
-  const auto bytes = registerBytes({withPayee("b"), withPayee("\x82t\x82"), withPayee("a"),
-                                    withPayee("B"), endMarker()});
+  const auto bytes =
+      registerBytes({withPayee("b"), withPayee("\x82t\x82"), withPayee("a"), withPayee("B"), endMarker()});
   EXPECT_EQ(sortedRecordNumbers(bytes, kByPayee), (Numbers{4, 3, 1, 2, 5}));
 }
 
 TEST(KeyOrder, DoubleKeysCompareByValue) {
-  const auto bytes = registerBytes({withAmount(kMbfTen), withAmount(kMbfMinusTwoAndHalf),
-                                    withAmount(kMbfThree), withAmount(kMbfMinusHundred),
-                                    withAmount(kMbfZeroWithFraction), withAmount(kMbfHalf),
-                                    endMarker()});
+  const auto bytes = registerBytes({withAmount(kMbfTen), withAmount(kMbfMinusTwoAndHalf), withAmount(kMbfThree),
+                                    withAmount(kMbfMinusHundred), withAmount(kMbfZeroWithFraction),
+                                    withAmount(kMbfHalf), endMarker()});
   EXPECT_EQ(sortedRecordNumbers(bytes, kByAmount), (Numbers{4, 2, 5, 6, 3, 1, 7}));
 }
 
 TEST(KeyOrder, IntegerKeysCompareAsSigned) {
-  const auto bytes = registerBytes({withCategory(1), withCategory(-1), withCategory(256),
-                                    withCategory(-300), withCategory(0), endMarker()});
+  const auto bytes = registerBytes(
+      {withCategory(1), withCategory(-1), withCategory(256), withCategory(-300), withCategory(0), endMarker()});
   EXPECT_EQ(sortedRecordNumbers(bytes, kByCategory), (Numbers{4, 2, 5, 1, 3, 6}));
 }
 
@@ -75,9 +74,8 @@ TEST(KeyOrder, KeysAlikeInTheirFirstBytesAreOrderedByTheirLastBytes) {
   tenAndABit[0] = 1;
   MbfValue minusHundredAndABit = kMbfMinusHundred;
   minusHundredAndABit[0] = 1;
-  const auto amounts = registerBytes({withAmount(tenAndABit), withAmount(kMbfTen),
-                                      withAmount(kMbfMinusHundred), withAmount(minusHundredAndABit),
-                                      endMarker()});
+  const auto amounts = registerBytes({withAmount(tenAndABit), withAmount(kMbfTen), withAmount(kMbfMinusHundred),
+                                      withAmount(minusHundredAndABit), endMarker()});
   EXPECT_EQ(sortedRecordNumbers(amounts, kByAmount), (Numbers{4, 3, 2, 1, 5}));
 
   TestRecord first = withCategory(-2);
@@ -125,25 +123,20 @@ TEST(KeyOrder, EqualKeysKeepRecordOrderInALargeRegister) {
 }
 
 TEST(KeyOrder, StopsAtTheFirstEndMarker) {
-  const auto bytes = registerBytes({withPayee("C"), withPayee("B"), endMarker(), withPayee("A"),
-                                    endMarker()});
+  const auto bytes = registerBytes({withPayee("C"), withPayee("B"), endMarker(), withPayee("A"), endMarker()});
   EXPECT_EQ(sortedRecordNumbers(bytes, kByPayee), (Numbers{2, 1, 3}));
-  EXPECT_EQ(sortedRecordNumbers(registerBytes({endMarker(), withPayee("A")}), kByPayee),
-            (Numbers{1}));
-  EXPECT_EQ(sortedRecordNumbers(registerBytes({withPayee("|||||||X"), endMarker()}), kByPayee),
-            (Numbers{1, 2}))
+  EXPECT_EQ(sortedRecordNumbers(registerBytes({endMarker(), withPayee("A")}), kByPayee), (Numbers{1}));
+  EXPECT_EQ(sortedRecordNumbers(registerBytes({withPayee("|||||||X"), endMarker()}), kByPayee), (Numbers{1, 2}))
       << "seven bars are no marker";
 }
 
 TEST(KeyOrder, WithoutAnEndMarkerListsEveryRecord) {
-  EXPECT_EQ(sortedRecordNumbers(registerBytes({withPayee("B"), withPayee("A")}), kByPayee),
-            (Numbers{2, 1}));
+  EXPECT_EQ(sortedRecordNumbers(registerBytes({withPayee("B"), withPayee("A")}), kByPayee), (Numbers{2, 1}));
   EXPECT_EQ(sortedRecordNumbers({}, kByPayee), Numbers{});
 }
 
 TEST(KeyOrder, APartialLastRecordReadsAsPaddedWithZeroBytes) {
-  auto bytes = registerBytes({withAmount(kMbfTen), withAmount(kMbfMinusTwoAndHalf),
-                              withAmount(kMbfOne)});
+  auto bytes = registerBytes({withAmount(kMbfTen), withAmount(kMbfMinusTwoAndHalf), withAmount(kMbfOne)});
   bytes.resize(2 * 53 + 30);  // the third record's amount is cut off: it reads as 0
   EXPECT_EQ(sortedRecordNumbers(bytes, kByAmount), (Numbers{2, 3, 1}));
 

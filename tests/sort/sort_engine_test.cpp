@@ -30,9 +30,8 @@ class SortEngineTest : public ::testing::Test {
  protected:
   SortEngineTest() {
     temp_.writeFile('A', "$$$$$$$$.PRM", std::string(kByAmountRequest) + "\r\n");
-    writeRegister({entry(kMbfTen, "82-01-05"), entry(kMbfMinusHundred, "82-01-03"),
-                   entry(kMbfThree, "82-01-02"), entry(kMbfTen, "82-01-01"),
-                   entry(kMbfMinusTwoAndHalf, "82-01-04"), endMarker(),
+    writeRegister({entry(kMbfTen, "82-01-05"), entry(kMbfMinusHundred, "82-01-03"), entry(kMbfThree, "82-01-02"),
+                   entry(kMbfTen, "82-01-01"), entry(kMbfMinusTwoAndHalf, "82-01-04"), endMarker(),
                    entry(kMbfMinusHundred, "81-01-01")});
   }
 
@@ -100,7 +99,7 @@ TEST_F(SortEngineTest, AFailedWriteLeavesNeitherListNorTemporaryFile) {
     FileCall call;
   };
   const Case cases[] = {
-      {"creating it", FileCall::Open}, {"writing it", FileCall::Write}, {"syncing it", FileCall::Sync},
+      {"creating it", FileCall::Open}, {"writing it", FileCall::Write},   {"syncing it", FileCall::Sync},
       {"closing it", FileCall::Close}, {"renaming it", FileCall::Rename},
   };
   for (const Case& c : cases) {

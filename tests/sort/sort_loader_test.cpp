@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "shared/sort/jump_table.h"
-#include "sort_engine/sort_engine.h"
 #include "sort/register_bytes.h"
+#include "sort_engine/sort_engine.h"
 #include "support/fake_console_device.h"
 #include "support/fake_program_starter.h"
 #include "support/fault_drives.h"
@@ -39,9 +39,7 @@ class SortLoaderTest : public ::testing::Test {
   }
 
   // Rows 1 to 4 of the screen.
-  std::vector<std::string> topRows() const {
-    return {device_.row(1), device_.row(2), device_.row(3), device_.row(4)};
-  }
+  std::vector<std::string> topRows() const { return {device_.row(1), device_.row(2), device_.row(3), device_.row(4)}; }
 
   TempDrives temp_;
   FaultyDrives drives_{temp_.drives()};
@@ -91,18 +89,16 @@ TEST_F(SortLoaderTest, TheEnginesStatusIsNotExamined) {
 TEST_F(SortLoaderTest, AnEngineThatIsNotInstalledIsNotOnTheDefaultDisk) {
   programs_.installed.clear();
   EXPECT_EQ(runLoader(), 1);
-  EXPECT_EQ(topRows(), (std::vector<std::string>{
-                           "", "SORT.EXE is not on the default disk. Aborting.", "", ""}));
+  EXPECT_EQ(topRows(), (std::vector<std::string>{"", "SORT.EXE is not on the default disk. Aborting.", "", ""}));
   EXPECT_EQ(device_.screen().row(), 3);
   EXPECT_EQ(device_.screen().column(), 1);
   EXPECT_TRUE(programs_.ran.empty());
   EXPECT_EQ(temp_.readFile('C', "ZZYXTYTW.VEV").size(), kSwapFileBytes) << "the swap file stays";
 }
 
-const std::vector<std::string> kNoRoom = {
-    "", "There is no room in the data disk directory forthe temporary file.", "Aborting.", ""};
-const std::vector<std::string> kOutOfSpace = {
-    "", "Have run out of space on the data disk. Aborting.", "", ""};
+const std::vector<std::string> kNoRoom = {"", "There is no room in the data disk directory forthe temporary file.",
+                                          "Aborting.", ""};
+const std::vector<std::string> kOutOfSpace = {"", "Have run out of space on the data disk. Aborting.", "", ""};
 const std::vector<std::string> kInternalError = {"", "LOADER internal error. Aborting.", "", ""};
 
 struct SwapFault {
@@ -115,18 +111,13 @@ struct SwapFault {
 
 TEST_F(SortLoaderTest, SwapFileFailuresEachHaveTheirMessage) {
   const SwapFault cases[] = {
-      {"creating it on a write-protected disk", FaultyDrives::Op::Open, 1,
-       ErrorNumber::DiskWriteProtected, &kNoRoom},
+      {"creating it on a write-protected disk", FaultyDrives::Op::Open, 1, ErrorNumber::DiskWriteProtected, &kNoRoom},
       {"creating it on a full disk", FaultyDrives::Op::Open, 1, ErrorNumber::DiskFull, &kNoRoom},
-      {"the disk full at the first record", FaultyDrives::Op::Write, 1, ErrorNumber::DiskFull,
-       &kOutOfSpace},
-      {"the disk full at the last record", FaultyDrives::Op::Write, 524, ErrorNumber::DiskFull,
-       &kOutOfSpace},
+      {"the disk full at the first record", FaultyDrives::Op::Write, 1, ErrorNumber::DiskFull, &kOutOfSpace},
+      {"the disk full at the last record", FaultyDrives::Op::Write, 524, ErrorNumber::DiskFull, &kOutOfSpace},
       {"the disk full at the close", FaultyDrives::Op::Close, 1, ErrorNumber::DiskFull, &kOutOfSpace},
-      {"a write that fails otherwise", FaultyDrives::Op::Write, 100, ErrorNumber::DeviceIoError,
-       &kInternalError},
-      {"a close that fails otherwise", FaultyDrives::Op::Close, 1, ErrorNumber::DiskWriteProtected,
-       &kInternalError},
+      {"a write that fails otherwise", FaultyDrives::Op::Write, 100, ErrorNumber::DeviceIoError, &kInternalError},
+      {"a close that fails otherwise", FaultyDrives::Op::Close, 1, ErrorNumber::DiskWriteProtected, &kInternalError},
   };
   for (const SwapFault& c : cases) {
     FakeConsoleDevice device;
@@ -139,8 +130,7 @@ TEST_F(SortLoaderTest, SwapFileFailuresEachHaveTheirMessage) {
       status = exit.status;
     }
     EXPECT_EQ(status, 1) << c.what;
-    EXPECT_EQ((std::vector<std::string>{device.row(1), device.row(2), device.row(3), device.row(4)}),
-              *c.rows)
+    EXPECT_EQ((std::vector<std::string>{device.row(1), device.row(2), device.row(3), device.row(4)}), *c.rows)
         << c.what;
     EXPECT_TRUE(programs_.ran.empty()) << c.what;
   }
@@ -168,19 +158,17 @@ TEST_F(SortLoaderWithoutDataDiskTest, AMissingDataDriveHasNoRoomForTheSwapFile) 
 TEST_F(SortLoaderTest, AMissingJumpTableIsNotPresent) {
   std::filesystem::remove(temp_.path('A', "JMP"));
   EXPECT_EQ(runLoader(), 1);
-  EXPECT_EQ(topRows(), (std::vector<std::string>{
-                           "", "The file JMPTABLE is not present on the program disk.",
-                           "Please run the INSTALL program to put JMPTABLE on the program disk.",
-                           ""}));
+  EXPECT_EQ(topRows(),
+            (std::vector<std::string>{"", "The file JMPTABLE is not present on the program disk.",
+                                      "Please run the INSTALL program to put JMPTABLE on the program disk.", ""}));
   EXPECT_FALSE(temp_.hasFile('A', "JMP")) << "looking for it creates nothing";
   EXPECT_EQ(temp_.readFile('C', "ZZYXTYTW.VEV").size(), kSwapFileBytes);
   EXPECT_TRUE(programs_.ran.empty());
 }
 
 TEST_F(SortLoaderTest, AShortOrUnreadableJumpTableIsAReadError) {
-  const std::vector<std::string> readError = {
-      "", "An error was encountered reading JMPTABLE. Please run INSTALL",
-      "to ensure that a correct JMPTABLE is on the program disk.", ""};
+  const std::vector<std::string> readError = {"", "An error was encountered reading JMPTABLE. Please run INSTALL",
+                                              "to ensure that a correct JMPTABLE is on the program disk.", ""};
   for (const std::size_t length : {0u, 100u, 255u}) {
     temp_.writeFile('A', "JMP", std::string(length, 'J'));
     FakeConsoleDevice device;
@@ -191,8 +179,7 @@ TEST_F(SortLoaderTest, AShortOrUnreadableJumpTableIsAReadError) {
       status = exit.status;
     }
     EXPECT_EQ(status, 1) << length << " bytes";
-    EXPECT_EQ((std::vector<std::string>{device.row(1), device.row(2), device.row(3), device.row(4)}),
-              readError)
+    EXPECT_EQ((std::vector<std::string>{device.row(1), device.row(2), device.row(3), device.row(4)}), readError)
         << length << " bytes";
   }
   temp_.writeFile('A', "JMP", std::string(256, 'J'));

@@ -42,19 +42,19 @@ TEST(SortRequest, ParsesWhatItBuilds) {
 TEST(SortRequest, AcceptsEdgesOfTheKeyList) {
   const char* accepted[] = {
       "50\\2\\A\\I\\9\\8\\A\\A\\1\\8\\A\\D",  // three keys, one an integer
-      "1\\53\\A\\A",                            // the whole record as one text key
-      "53\\1\\A\\A",                            // the last byte alone
+      "1\\53\\A\\A",                          // the whole record as one text key
+      "53\\1\\A\\A",                          // the last byte alone
   };
   for (const char* keys : accepted) {
     std::string why;
     EXPECT_TRUE(parseSortRequest(std::string(kHead) + keys + kTail, &why)) << keys << ": " << why;
   }
   std::string why;
-  EXPECT_TRUE(parseSortRequest(
-      "2\\A\\L\\A\\home.lbd\\L\\SORTED.TXT\\0\\53\\N\\N\\L\\1\\8\\A\\D" + std::string(kTail), &why))
+  EXPECT_TRUE(
+      parseSortRequest("2\\A\\L\\A\\home.lbd\\L\\SORTED.TXT\\0\\53\\N\\N\\L\\1\\8\\A\\D" + std::string(kTail), &why))
       << "an output name with an extension, a lower-case input name: " << why;
-  EXPECT_TRUE(parseSortRequest(
-      "2\\A\\C\\B\\HOME.LBD\\C\\HOME.LBD\\0\\53\\N\\N\\C\\1\\8\\A\\D" + std::string(kTail), &why))
+  EXPECT_TRUE(
+      parseSortRequest("2\\A\\C\\B\\HOME.LBD\\C\\HOME.LBD\\0\\53\\N\\N\\C\\1\\8\\A\\D" + std::string(kTail), &why))
       << "the input's name on another drive: " << why;
 }
 

@@ -33,9 +33,7 @@ class SortedRecordsTest : public ::testing::Test {
   }
 
   // The sorted list `newsort` read over the register B:HOME.LBD.
-  SortedRecords sortedBy(const std::string& newsort) {
-    return SortedRecords(lineInputFromBytes(newsort), *checks_);
-  }
+  SortedRecords sortedBy(const std::string& newsort) { return SortedRecords(lineInputFromBytes(newsort), *checks_); }
 
   // The next record of `sorted`, read into a record of its own.
   static CheckRecord next(SortedRecords& sorted) {
@@ -61,14 +59,13 @@ TEST_F(SortedRecordsTest, TakesTheNumberAtTheStartOfTheLine) {
     const char* payee;
   };
   const Case cases[] = {
-      {"2", "SECOND"},      {"   2", "SECOND"},  {"2 THIRD", "SECOND"}, {"2,3", "SECOND"},
-      {"+2", "SECOND"},     {"1.5", "SECOND"},   {"2.49", "SECOND"},   {"2.", "SECOND"},
-      {"002", "SECOND"},    {".6", "FIRST"},     {"2.5", "THIRD"},     {"1.99999", "SECOND"},
+      {"2", "SECOND"},   {"   2", "SECOND"}, {"2 THIRD", "SECOND"}, {"2,3", "SECOND"},
+      {"+2", "SECOND"},  {"1.5", "SECOND"},  {"2.49", "SECOND"},    {"2.", "SECOND"},
+      {"002", "SECOND"}, {".6", "FIRST"},    {"2.5", "THIRD"},      {"1.99999", "SECOND"},
   };
   for (const Case& c : cases) {
     SortedRecords sorted = sortedBy(std::string(c.line) + "\r\n");
-    EXPECT_EQ(next(sorted).payeeName.substr(0, std::string(c.payee).size()), c.payee)
-        << "line \"" << c.line << "\"";
+    EXPECT_EQ(next(sorted).payeeName.substr(0, std::string(c.payee).size()), c.payee) << "line \"" << c.line << "\"";
   }
 }
 
@@ -78,11 +75,11 @@ TEST_F(SortedRecordsTest, RefusesNumbersOutsideTheRegisterRange) {
     ErrorNumber error;
   };
   const Case cases[] = {
-      {"abc", ErrorNumber::BadRecordNumber},     {"", ErrorNumber::BadRecordNumber},
-      {"0", ErrorNumber::BadRecordNumber},       {"0.4", ErrorNumber::BadRecordNumber},
-      {"-1", ErrorNumber::BadRecordNumber},      {"- 3", ErrorNumber::BadRecordNumber},
-      {"40000", ErrorNumber::Overflow},          {"32768", ErrorNumber::Overflow},
-      {"32767.5", ErrorNumber::Overflow},        {"99999999999999999999", ErrorNumber::Overflow},
+      {"abc", ErrorNumber::BadRecordNumber}, {"", ErrorNumber::BadRecordNumber},
+      {"0", ErrorNumber::BadRecordNumber},   {"0.4", ErrorNumber::BadRecordNumber},
+      {"-1", ErrorNumber::BadRecordNumber},  {"- 3", ErrorNumber::BadRecordNumber},
+      {"40000", ErrorNumber::Overflow},      {"32768", ErrorNumber::Overflow},
+      {"32767.5", ErrorNumber::Overflow},    {"99999999999999999999", ErrorNumber::Overflow},
   };
   for (const Case& c : cases) {
     SortedRecords sorted = sortedBy(std::string(c.line) + "\r\n");
@@ -118,9 +115,31 @@ TEST(ListedRecordNumberTest, NamesWhatTheGeneralReadingGives) {
     expectSame(digits);
     expectSame("000" + digits);
   }
-  for (const char* line : {"", " ", "  7", "7 ", "7x", "+7", "-7", "7.5", "7.49", ".5", "1e3", "1E3", "32767.4",
-                           "12345678901234", "123456789012345", "1234567890123456", "99999999999999999999",
-                           "000000000000000000001", "7\t", "\x80", "3\xff", "\xb0" "7", "/7", ":7"}) {
+  for (const char* line : {"",
+                           " ",
+                           "  7",
+                           "7 ",
+                           "7x",
+                           "+7",
+                           "-7",
+                           "7.5",
+                           "7.49",
+                           ".5",
+                           "1e3",
+                           "1E3",
+                           "32767.4",
+                           "12345678901234",
+                           "123456789012345",
+                           "1234567890123456",
+                           "99999999999999999999",
+                           "000000000000000000001",
+                           "7\t",
+                           "\x80",
+                           "3\xff",
+                           "\xb0"
+                           "7",
+                           "/7",
+                           ":7"}) {
     expectSame(line);
   }
   // A stream of short lines of digits, signs, points, blanks and other bytes.

@@ -23,8 +23,7 @@ template <class F>
     return ::testing::AssertionFailure() << "error " << number(e.errorNumber()) << " (" << e.what()
                                          << ") instead of error " << number(expected);
   } catch (const std::exception& e) {
-    return ::testing::AssertionFailure() << "exception \"" << e.what() << "\" instead of error "
-                                         << number(expected);
+    return ::testing::AssertionFailure() << "exception \"" << e.what() << "\" instead of error " << number(expected);
   }
   return ::testing::AssertionFailure() << "nothing thrown instead of error " << number(expected);
 }

@@ -76,9 +76,7 @@ class FailingFileCalls : public FileCalls {
   int renameNoReplace(const char* from, const char* to) override {
     return fails(FileCall::Rename, std::string(from) + "\n" + to) ? -1 : system().renameNoReplace(from, to);
   }
-  int unlink(const char* path) override {
-    return fails(FileCall::Unlink, path) ? -1 : system().unlink(path);
-  }
+  int unlink(const char* path) override { return fails(FileCall::Unlink, path) ? -1 : system().unlink(path); }
   int close(int fd) override {
     const std::string path = pathOf(fd);
     paths_.erase(fd);
@@ -94,8 +92,8 @@ class FailingFileCalls : public FileCalls {
 
  private:
   struct Fault {
-    int n;       // the n-th matching call from when it was set
-    int seen;    // matching calls since then
+    int n;     // the n-th matching call from when it was set
+    int seen;  // matching calls since then
     int error;
     Mode mode;
     std::string pathPart;

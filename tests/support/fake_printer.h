@@ -28,9 +28,7 @@ class FakePrinter : public Printer {
 
   FakePrinter() : state_(std::make_shared<State>()) {}
 
-  void failAt(Op op, int n, ErrorNumber error, Mode mode = Mode::Once) {
-    state_->plan.failAt(op, n, error, mode);
-  }
+  void failAt(Op op, int n, ErrorNumber error, Mode mode = Mode::Once) { state_->plan.failAt(op, n, error, mode); }
   void clearFaults() { state_->plan.clearFaults(); }
   int calls(Op op) const { return state_->plan.calls(op); }
   const std::string& printed() const { return state_->printed; }

@@ -42,15 +42,13 @@ class FaultyDrives : public Drives {
 
   // The n-th call of `op` from now (n = 1: the next one) fails with `error`, once or
   // (Persistent) from then on. One fault per kind; a new one replaces the old.
-  void failAt(Op op, int n, ErrorNumber error, Mode mode = Mode::Once) {
-    plan_->failAt(op, n, error, mode);
-  }
+  void failAt(Op op, int n, ErrorNumber error, Mode mode = Mode::Once) { plan_->failAt(op, n, error, mode); }
   void clearFaults() { plan_->clearFaults(); }
   // Calls of `op` so far (failed ones included).
   int calls(Op op) const { return plan_->calls(op); }
 
-  std::unique_ptr<RandomFile> openRandom(const DosPath& path, std::size_t recordLength,
-                                         RandomAccess access, bool* created = nullptr) override {
+  std::unique_ptr<RandomFile> openRandom(const DosPath& path, std::size_t recordLength, RandomAccess access,
+                                         bool* created = nullptr) override {
     plan_->count(Op::Open, "open");
     return std::make_unique<File>(inner_.openRandom(path, recordLength, access, created), plan_);
   }
@@ -79,9 +77,7 @@ class FaultyDrives : public Drives {
     plan_->count(Op::List, "list");
     return inner_.list(drive, pattern);
   }
-  std::unique_ptr<DriveLock> lockDrives(std::string_view letters) override {
-    return inner_.lockDrives(letters);
-  }
+  std::unique_ptr<DriveLock> lockDrives(std::string_view letters) override { return inner_.lockDrives(letters); }
   std::string directoryOf(char drive) const override { return inner_.directoryOf(drive); }
 
  private:

@@ -8,10 +8,10 @@
 
 #include "shared/console/console.h"
 #include "shared/console/program_main.h"
+#include "support/failing_file_calls.h"
 #include "support/fake_console_device.h"
 #include "support/fake_printer.h"
 #include "support/fake_programs.h"
-#include "support/failing_file_calls.h"
 #include "support/fault_drives.h"
 #include "support/temp_drives.h"
 
@@ -21,7 +21,7 @@ struct ProgramWorld {
   // `installed`: the programs that can be started beside the one under test.
   explicit ProgramWorld(std::initializer_list<std::string> installed) : programs(installed) {}
 
-  FailingFileCalls fileCalls;           // below the drives: passes every call on until told to fail one
+  FailingFileCalls fileCalls;  // below the drives: passes every call on until told to fail one
   TempDrives temp{fileCalls};
   FaultyDrives drives{temp.drives()};  // passes every call on until told to fail one
   FakeConsoleDevice device;

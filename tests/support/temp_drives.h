@@ -47,16 +47,13 @@ class TempDrives {
   TempDrives& operator=(const TempDrives&) = delete;
   ~TempDrives() {
     std::error_code ec;
-    std::filesystem::permissions(root_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::permissions(root_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(root_, ec);
   }
 
   const std::filesystem::path& root() const { return root_; }
   std::filesystem::path dir(char drive) const { return root_ / std::string(1, drive); }
-  std::filesystem::path path(char drive, std::string_view hostName) const {
-    return dir(drive) / std::string(hostName);
-  }
+  std::filesystem::path path(char drive, std::string_view hostName) const { return dir(drive) / std::string(hostName); }
   HostDrives& drives() { return *drives_; }
 
   // Creates or replaces the file with exactly these bytes.

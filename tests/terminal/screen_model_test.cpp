@@ -70,15 +70,28 @@ TEST(ScreenModel, RandomDrawingMatchesTheModel) {
   for (int step = 0; step < 40000; ++step) {
     const auto glyph = static_cast<std::uint8_t>(random());
     switch (random() % 12) {
-      case 0: case 1: case 2: {
+      case 0:
+      case 1:
+      case 2: {
         std::string text(random() % 200, static_cast<char>('A' + random() % 26));
         screen.write(text);
         for (char c : text) model.put(static_cast<std::uint8_t>(c));
         break;
       }
-      case 3: case 4: case 5: screen.newLine(); model.newLine(); break;
-      case 6: screen.put(glyph); model.put(glyph); break;
-      case 7: screen.cursorLeft(); model.cursorLeft(); break;
+      case 3:
+      case 4:
+      case 5:
+        screen.newLine();
+        model.newLine();
+        break;
+      case 6:
+        screen.put(glyph);
+        model.put(glyph);
+        break;
+      case 7:
+        screen.cursorLeft();
+        model.cursorLeft();
+        break;
       case 8: {
         const int row = static_cast<int>(random() % 29) - 2;
         const int column = static_cast<int>(random() % 86) - 3;
@@ -86,7 +99,8 @@ TEST(ScreenModel, RandomDrawingMatchesTheModel) {
         model.moveTo(row, column);
         break;
       }
-      case 9: case 10: {
+      case 9:
+      case 10: {
         const int row = static_cast<int>(random() % 29) - 2;
         const int column = static_cast<int>(random() % 86) - 3;
         screen.set(row, column, glyph);

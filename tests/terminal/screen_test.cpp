@@ -29,9 +29,9 @@ TEST(Screen, SnapshotTrimsTrailingBlanksAndEndsWithAFormFeedLine) {
 TEST(Screen, LightShadeAndControlCodesAreGlyphs) {
   Screen screen;
   screen.put(176);
-  screen.put(13);   // a CR in the data is the note glyph, not a line end
-  screen.put(27);   // ESC is the left arrow glyph, never a control sequence
-  screen.put(0);    // a blank
+  screen.put(13);  // a CR in the data is the note glyph, not a line end
+  screen.put(27);  // ESC is the left arrow glyph, never a control sequence
+  screen.put(0);   // a blank
   screen.put('x');
   screen.put(255);  // a blank, trimmed at the end
   EXPECT_EQ(screen.rowText(1), "\u2591\u266A\u2190 x");

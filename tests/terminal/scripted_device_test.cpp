@@ -108,7 +108,7 @@ TEST(ScriptedDevice, SnapshotBeforeEveryKeyAndOnceAtFinish) {
     EXPECT_EQ(device.waitKey(), 'y');
     device.finish();
     device.finish();  // once only
-  }  // the destructor finds the device finished
+  }                   // the destructor finds the device finished
   const std::string first = "HELLO\n" + std::string(24, '\n') + "\f\n";
   const std::string second = "HELLO\n\u2591\n" + std::string(23, '\n') + "\f\n";
   EXPECT_EQ(readAll(screenFile), first + second + second);
@@ -172,7 +172,9 @@ TEST(ScriptedDevice, ReadsNoFurtherThanTheKeyItDecodes) {
 
 TEST(ScriptedDevice, FinishGivesReadAheadBackToAFile) {
   TempDir dir;
-  const int fd = inputFile(dir, "\x1bZ" "Q\r\nW");
+  const int fd = inputFile(dir,
+                           "\x1bZ"
+                           "Q\r\nW");
   {
     ScriptedDevice device(fd, SnapshotFile(""));
     EXPECT_EQ(device.waitKey(), keys::Esc);  // Z was read to tell Esc from a sequence

@@ -66,10 +66,11 @@ class Pty {
   std::string readUntil(const std::string& needle, int timeoutMs = 3000) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (shown_.find(needle) == std::string::npos) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          end - std::chrono::steady_clock::now());
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
       if (left.count() <= 0) break;
-      struct pollfd p {master_, POLLIN, 0};
+      struct pollfd p {
+        master_, POLLIN, 0
+      };
       if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
       char buffer[4096];
       const ssize_t n = ::read(master_, buffer, sizeof buffer);
@@ -98,9 +99,7 @@ class Pty {
   std::string shown_;
 };
 
-bool contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(TerminalDevice, RawModeWhileWaitingAndRestoredAtFinish) {
   Pty pty;
