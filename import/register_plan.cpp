@@ -194,10 +194,11 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
     if (!isCheckNumber(check)) {
       auto [at, fresh] = nextCheck.emplace(account, kFirstAssignedCheck);
       (void)fresh;
-      const std::string given = check.empty() ? "" : inQuotes(check) + " ";
+      std::string given = check.empty() ? "" : inQuotes(check) + " ";
       check = std::to_string(at->second++);
+      given.append("as ").append(check);
       notices.add("transaction without a check number numbered from 900001",
-                  "transactions without a check number numbered from 900001", entry.line, given + "as " + check);
+                  "transactions without a check number numbered from 900001", entry.line, given);
     }
     r.accountCheckNumber = accountCheckNumber(account, check);
     if (entry.date) {

@@ -84,6 +84,7 @@ TEST(StoredForms, TheRegistersDateAndTheTypedPeriod) {
 
 std::vector<std::vector<std::string>> fieldsOf(const std::vector<CsvRow>& rows) {
   std::vector<std::vector<std::string>> fields;
+  fields.reserve(rows.size());
   for (const CsvRow& row : rows) fields.push_back(row.fields);
   return fields;
 }

@@ -136,7 +136,7 @@ TEST(ListedRecordNumberTest, NamesWhatTheGeneralReadingGives) {
                            "7\t",
                            "\x80",
                            "3\xff",
-                           "\xb0"
+                           "\xb0",
                            "7",
                            "/7",
                            ":7"}) {
