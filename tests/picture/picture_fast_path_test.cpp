@@ -1,5 +1,6 @@
 // The values the pictures fill from one whole number of their places (scaledWhole)
-// agree with the reference rounding, and every picture of the reports, fast path or
+// and the cents counted of each amount (centsShown) agree with the reference rounding,
+// and every picture of the reports, fast path or
 // not, agrees with the pictures built by the written rule: over a table of edges
 // (ties at every place, the neighbours of each rounding boundary, the largest and
 // smallest values of each field, negative zero, values that are not finite) and a
@@ -10,12 +11,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "shared/number/decimal_digits.h"
 #include "shared/number/number_text.h"
+#include "shared/picture/cents.h"
 #include "shared/picture/format_picture.h"
 #include "support/picture_text.h"
 #include "support/reference_picture.h"
@@ -228,6 +231,40 @@ TEST(ScaledWhole, TakesAmountsAndCheckNumbersAndLeavesTiesAndNonFiniteValues) {
   for (const long double other : {std::numeric_limits<long double>::quiet_NaN(),
                                   std::numeric_limits<long double>::infinity(), 0.25L, 1e16L, 1125899906842624.0L}) {
     EXPECT_FALSE(digits::scaledWhole(other, 2, scaled)) << static_cast<double>(other);
+  }
+}
+
+// The cents of the reference rounding's two places, with the sign; nothing from
+// kCentsLimit on.
+std::optional<std::int64_t> referenceCents(long double value) {
+  const RoundedDecimal rounded = referenceRound(value, 2);
+  std::int64_t count = 0;
+  for (const char digit : rounded.integer + rounded.fraction) {
+    count = count * 10 + (digit - '0');
+    if (count >= kCentsLimit) return std::nullopt;
+  }
+  return rounded.negative ? -count : count;
+}
+
+TEST(CentsShown, CountsTheCentsTheReferenceRoundingShows) {
+  std::vector<long double> values = edgeValues();
+  const std::vector<long double> stream = streamValues(1235, 60000);
+  values.insert(values.end(), stream.begin(), stream.end());
+  // The last amounts counted and the first that are not: 10^16 cents and its neighbours.
+  for (const long double edge : {1e14L, 1e14L - 0.01L, 1e14L - 0.005L, 99999999999999.994L, 1e13L - 0.005L}) {
+    for (const long double v : {edge, below(edge), above(edge)}) {
+      values.push_back(v);
+      values.push_back(-v);
+    }
+  }
+  for (const long double value : values) {
+    if (!std::isfinite(value)) continue;  // no register or total holds one
+    const std::optional<Cents> got = centsShown(value);
+    const std::optional<std::int64_t> want = referenceCents(value);
+    ASSERT_EQ(got.has_value(), want.has_value()) << static_cast<double>(value);
+    if (got) {
+      ASSERT_EQ(got->count, *want) << static_cast<double>(value);
+    }
   }
 }
 
