@@ -253,7 +253,7 @@ SELF_TEST_FILES = {
 SELF_TEST_CASES = [
     ("a library includes what it does not link", {"shared/console/console.h": '#include "shared/number/scan.h"'},
      None, "lbconsole does not link lbnumber"),
-    ("an include goes down from the bottom layer", {"platform/files.h": '#include "shared/console/console.h"'},
+    ("an include goes up from the bottom layer", {"platform/files.h": '#include "shared/console/console.h"'},
      None, "lbplatform does not link lbconsole"),
     ("a tool includes another tool's folder", {"tools/demo.cpp": '#include "export/writer.h"'},
      None, "includes another one's folder"),
