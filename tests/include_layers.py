@@ -2,11 +2,12 @@
 """Every #include "..." of the programs and tools follows the layers and the link lines.
 
 The folders, their libraries and what each links are read from the top-level
-CMakeLists.txt (lb_library, lb_program, lb_program_library, and an executable made
-from a folder's files). A file may include a header of its own folder or of a folder
-whose library its target links, directly or through the libraries it links; a library
-links only libraries of lower layers (LAYERS below); no program's or tool's folder
-includes another program's or tool's folder. tests/, fuzz/ and bench/ reach into the
+CMakeLists.txt (lb_library, lb_program, lb_program_library, and a library or an
+executable made from a folder's files, its main.cpp apart or not). A file may include
+a header of its own folder or of a folder whose library its target links, directly or
+through the libraries it links; each library it links is included; a library links
+only libraries of lower layers (LAYERS below); no program's or tool's folder includes
+another program's or tool's folder. tests/, fuzz/ and bench/ reach into the
 programs on purpose and are not checked.
 
     python3 tests/include_layers.py SOURCE_DIR
@@ -76,7 +77,8 @@ class Tree:
         self.folder_targets = {}  # folder -> (target of its files, target of main.cpp)
         self.library_folder = {}  # library -> folder
         main_extra = self._program_library_main_links(text)
-        globs = {}
+        globs = {}  # variable -> the folder whose .cpp files it holds
+        without_main = set()  # the variables whose main.cpp is filtered out
         for call, args in CALL.findall(text):
             a = args.split()
             if not a or a[0].startswith("${"):
@@ -94,10 +96,18 @@ class Tree:
                 m = re.fullmatch(r"\$\{CMAKE_SOURCE_DIR\}/(.+)/\*\.cpp", a[-1])
                 if m:
                     globs[a[1]] = m.group(1)
-            elif call == "add_executable" and len(a) == 2:
-                m = re.fullmatch(r"\$\{(\w+)\}", a[1])
+            elif call == "list" and a[:3] == ["FILTER", a[1], "EXCLUDE"] and "main" in a[-1]:
+                without_main.add(a[1])
+            elif call in ("add_executable", "add_library"):
+                m = re.fullmatch(r"\$\{(\w+)\}", a[-1])
+                main = re.fullmatch(r"\$\{CMAKE_SOURCE_DIR\}/(.+)/main\.cpp", a[-1])
                 if m and m.group(1) in globs:
                     self._add(a[0], globs[m.group(1)], [], tool=True)
+                    if m.group(1) in without_main:
+                        self.folder_targets[globs[m.group(1)]] = (a[0], None)
+                elif main and call == "add_executable" and main.group(1) in self.folder_targets:
+                    self.targets[a[0]] = Target(a[0], [], tool=True)
+                    self.folder_targets[main.group(1)] = (self.folder_targets[main.group(1)][0], a[0])
             elif call == "target_link_libraries" and a[0] in self.targets:
                 self.targets[a[0]].links += [x for x in a[2:] if x not in ("PUBLIC", "PRIVATE", "INTERFACE")]
 
@@ -238,6 +248,12 @@ lb_program_library(lbexport export lbexport_formats lbplatform)
 file(GLOB demo_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*.cpp)
 add_executable(lbdemo ${demo_srcs})
 target_link_libraries(lbdemo PRIVATE lbconsole)
+file(GLOB view_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/view/*.cpp)
+list(FILTER view_srcs EXCLUDE REGEX "/main.cpp$")
+add_library(lbview STATIC ${view_srcs})
+target_link_libraries(lbview PUBLIC lbplatform)
+add_executable(lbview_tool ${CMAKE_SOURCE_DIR}/view/main.cpp)
+target_link_libraries(lbview_tool PRIVATE lbview lbconsole)
 """
 SELF_TEST_FILES = {
     "platform/files.h": "",
@@ -247,6 +263,8 @@ SELF_TEST_FILES = {
     "export/writer.h": '#include "platform/files.h"',
     "export/main.cpp": '#include "export/writer.h"\n#include "shared/console/console.h"',
     "tools/demo.cpp": '#include "shared/console/console.h"',
+    "view/page.cpp": '#include "platform/files.h"',
+    "view/main.cpp": '#include "shared/console/console.h"',
 }
 # Each case: the lines it adds to files of the tree and to CMakeLists.txt, and a piece of
 # each finding it must give (and no other).
@@ -261,6 +279,8 @@ SELF_TEST_CASES = [
      None, "a library includes a program's or tool's folder"),
     ("a tool's pieces include what only its main links", {"export/writer.h": '#include "shared/console/console.h"'},
      None, "lbexport_formats does not link lbconsole"),
+    ("a library made by hand includes what only its main links",
+     {"view/page.cpp": '#include "shared/console/console.h"'}, None, "lbview does not link lbconsole"),
     ("an include of no header of the tree", {"menu/main.cpp": '#include "shared/console/gone.h"'},
      None, "is no header of the tree's folders"),
     ("a folder no line builds", {"stray/piece.cpp": ""}, None, "its folder is built by no line of CMakeLists.txt"),
