@@ -10,7 +10,9 @@
 #include "import/cp437_text.h"
 #include "import/date_text.h"
 #include "import/import_failure.h"
+#include "platform/memory_random_file.h"
 #include "shared/data/check_record.h"
+#include "shared/data/file_date.h"
 #include "shared/data/support_files.h"
 #include "shared/picture/format_picture.h"
 
@@ -78,39 +80,22 @@ std::string record(std::string_view bytes, std::size_t length, std::size_t n) {
 
 std::string asText(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-// The entry of `key` in FILEDATE, as the reports look for it: records 1 to n (n from
-// record 1, at least 2), the first whose key begins with the register key.
-std::optional<std::size_t> periodEntry(const std::string& fileDate, const std::string& key, std::size_t& last) {
-  const std::string first = record(fileDate, kFileDateRecordLength, 1);
-  const long double n = FileDateRecord::decode(std::vector<std::uint8_t>(first.begin(), first.end())).lastRecordInUse();
-  last = n < 2 ? 2 : n > 32767 ? 32767 : static_cast<std::size_t>(n);
-  for (std::size_t r = 1; r <= last; ++r) {
-    if (record(fileDate, kFileDateRecordLength, r).starts_with(key)) return r;
-  }
-  return std::nullopt;
-}
-
-// FILEDATE with the register's period: record 1 counts the new entry, which follows the
-// last record in use; the other records stay as they are. None when it has an entry already.
+// FILEDATE with the register's period, by the reports' own search and append; none when
+// the register has an entry already.
 std::optional<std::string> fileDateWithPeriod(const std::string& fileDate, const std::string& key,
                                               const std::string& start, const std::string& end, Notices& notices) {
-  if (fileDate.empty()) {
-    return asText(FileDateRecord{" 3", start, end}.encode()) + asText(FileDateRecord{"", "", ""}.encode()) +
-           asText(FileDateRecord{key, start, end}.encode());
-  }
-  std::size_t last = 0;
-  if (const std::optional<std::size_t> found = periodEntry(fileDate, key, last)) {
-    const std::string entry = record(fileDate, kFileDateRecordLength, *found);
-    notices.say("FILEDATE record " + std::to_string(*found) + " already gives " + key + " a period (" +
-                entry.substr(10, 8) + " to " + entry.substr(18, 8) +
+  const FileDateRecord entry{key, start, end};
+  if (fileDate.empty()) return asText(freshFileDate(entry));
+  std::string bytes = fileDate;
+  const std::unique_ptr<RandomFile> file = randomFileOverBytes(bytes, kFileDateRecordLength);
+  const FileDateSearch search = searchFileDate(*file, key);
+  if (search.entry) {
+    notices.say("FILEDATE record " + std::to_string(*search.entry) + " already gives " + key + " a period (" +
+                search.record.startDate + " to " + search.record.endDate +
                 "), which the reports will show; FILEDATE is left as it is");
     return std::nullopt;
   }
-  std::string bytes = fileDate;
-  const std::size_t entryAt = last * kFileDateRecordLength;
-  if (bytes.size() < entryAt + kFileDateRecordLength) bytes.resize(entryAt + kFileDateRecordLength, '\0');
-  bytes.replace(entryAt, kFileDateRecordLength, asText(FileDateRecord{key, start, end}.encode()));
-  bytes.replace(0, kFileDateRecordLength, asText(FileDateRecord{" " + std::to_string(last + 1), start, end}.encode()));
+  appendFileDateEntry(*file, entry, search.lastInUse);
   return bytes;
 }
 

@@ -189,6 +189,24 @@ serial_report QIF
 expect_bytes "C:QIF.NBR" "$DRIVES/C/QIF.NBR" "$WORK/expected"
 case_end
 
+case_begin "B:HOUSE after B:HOUSES: its own FILEDATE entry, and the report asks for no period"
+rm -f "$DRIVES/B/FILEDATE"
+lf 'Date,Description,Amount' '03/01/2026,A,-1.00' '03/31/2026,B,-2.00' > "$WORK/houses.csv"
+lf 'Date,Description,Amount' '04/01/2026,C,-3.00' '04/30/2026,D,-4.00' > "$WORK/house.csv"
+import_run --format csv B:HOUSES "$WORK/houses.csv"
+expect_status 0
+import_run --format csv B:HOUSE "$WORK/house.csv"
+expect_status 0
+grep -q 'already gives' "$WORK/stderr" && case_err "B:HOUSES's entry taken for B:HOUSE's: $(cat "$WORK/stderr")"
+# Record 1 counts 4 records: the entry of B:HOUSES is record 3, B:HOUSE's record 4.
+printf '%-10s%-8s%-8s' ' 4' 4-01-26 4-30-26 '' '' '' B:HOUSES 3-01-26 3-31-26 B:HOUSE 4-01-26 4-30-26 \
+  > "$WORK/expected"
+expect_bytes "B:FILEDATE" "$DRIVES/B/FILEDATE" "$WORK/expected"
+serial_report HOUSE
+grep -q 'DATES NOT FOUND' "$SCREEN" && case_err "LBSERIAL asked for B:HOUSE's period"
+grep -q 'FOR THE PERIOD OF 4-01-26  TO 4-30-26 ' "$DRIVES/C/HOUSE.NBR" || case_err "C:HOUSE.NBR: not B:HOUSE's period"
+case_end
+
 # ---- another ledger -------------------------------------------------------------------------
 
 # Written by hand: a tag, a note, a split, an accented payee, and a transaction of another
@@ -286,6 +304,23 @@ expect_absent "no register" "$DRIVES/B/NEW.LBD"
 rm "$DRIVES/B/ACCTLST"
 mv "$WORK/ACCTLST.real" "$DRIVES/B/ACCTLST"
 case_end
+
+# A FILEDATE that can take no entry without harm: refused, nothing written (never record
+# 32768, never another register's entry written over).
+while IFS='~' read -r what record1 message; do
+  case_begin "a FILEDATE $what: refused"
+  { printf '%-26s' "$record1"; printf '%-10s%-8s%-8s' '' '' '' B:HOUSE 2-15-82 12-31-82; } > "$DRIVES/B/FILEDATE"
+  before=$(tree_digest "$DRIVES")
+  bank '01/02/2026,A,-1.00'
+  import_run --format csv B:NEW "$WORK/in.csv"
+  expect_refused "lbimport: $message"
+  rm "$DRIVES/B/FILEDATE"
+  before=$(tree_digest "$DRIVES")
+  case_end
+done <<'EOF_FILEDATE'
+that counts 32767 records~ 32767~overflow (error 6): FILEDATE is full: record 1 counts 32767 records, the last a record can be
+whose record 1 holds no count~~bad record number (error 63): FILEDATE record 1 holds no count of the records in use, so a new entry would be written over record 3; FILEDATE is left as it is
+EOF_FILEDATE
 
 # Each bad line: the file, the line and the field, status 1, nothing written.
 while IFS='~' read -r what line message; do

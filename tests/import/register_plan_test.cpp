@@ -7,6 +7,7 @@
 #include "import/import_failure.h"
 #include "import/qif_input.h"
 #include "import/register_plan.h"
+#include "platform/error.h"
 #include "shared/data/check_record.h"
 #include "shared/data/support_files.h"
 
@@ -132,11 +133,37 @@ TEST(PlanImport, ThePeriodGoesAfterTheLastRecordInUseAndAnEntryThereIsKept) {
                                   bytesOf(FileDateRecord{"B:NEW", "1-03-26", "1-09-26"}.encode()));
   EXPECT_EQ(planOf({entry(1, 1)}).plan.fileDate, bytesOf(FileDateRecord{" 3", "1-01-26", "1-01-26"}.encode()) + two +
                                                      bytesOf(FileDateRecord{"B:NEW", "1-01-26", "1-01-26"}.encode()));
-  // B:NEWER answers for B:NEW as the reports search: the reports would show its period.
-  support.fileDate = one + two + bytesOf(FileDateRecord{"B:NEWER", "2-01-25", "3-01-25"}.encode());
+  // An entry of B:NEWER is another register's: B:NEW gets its own after it.
+  const std::string newer = bytesOf(FileDateRecord{"B:NEWER", "2-01-25", "3-01-25"}.encode());
+  support.fileDate = one + two + newer;
+  p = planOf({entry(1, 1)}, support);
+  ASSERT_TRUE(p.plan.fileDate);
+  EXPECT_EQ(*p.plan.fileDate, bytesOf(FileDateRecord{" 4", "1-01-26", "1-01-26"}.encode()) + two + newer +
+                                  bytesOf(FileDateRecord{"B:NEW", "1-01-26", "1-01-26"}.encode()));
+  // B:NEW's own entry is kept, and the reports will show it.
+  support.fileDate = one + two + bytesOf(FileDateRecord{"B:NEW", "2-01-25", "3-01-25"}.encode());
   p = planOf({entry(1, 1)}, support);
   EXPECT_FALSE(p.plan.fileDate);
   EXPECT_NE(p.said.find("FILEDATE record 3 already gives B:NEW a period (2-01-25  to 3-01-25 )"), std::string::npos);
+}
+
+// A FILEDATE that can take no entry without harm is refused, and the import with it.
+TEST(PlanImport, AFileDateThatCannotTakeTheEntryIsRefused) {
+  const std::string three = bytesOf(FileDateRecord{"B:HOUSE", "1-01-25", "12-31-25"}.encode());
+  const std::pair<std::string, ErrorNumber> cases[] = {
+      {bytesOf(FileDateRecord{" 32767", "1-01-25", "12-31-25"}.encode()) + three, ErrorNumber::Overflow},
+      {bytesOf(FileDateRecord{"", "", ""}.encode()) + three + three, ErrorNumber::BadRecordNumber},
+  };
+  for (const auto& [fileDate, error] : cases) {
+    SupportBytes support;
+    support.fileDate = fileDate;
+    try {
+      planOf({entry(1, 1)}, support);
+      ADD_FAILURE() << "planned onto " << fileDate;
+    } catch (const LbError& e) {
+      EXPECT_EQ(e.errorNumber(), error) << e.what();
+    }
+  }
 }
 
 TEST(PlanImport, FieldsTheRegisterCannotHoldAreBadLines) {
