@@ -43,10 +43,6 @@ bool isCheckNumber(const std::string& text) {
   return nonZero && digits <= kMostCheckDigits && text.back() != '.';
 }
 
-long double accountCheckNumber(int account, const std::string& check) {
-  return std::stold(std::to_string(account) + check);
-}
-
 // The reports print a deposit's magnitude through its own picture.
 bool amountFits(long double amount) {
   std::string shown;
@@ -184,7 +180,7 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
       notices.add("transaction without a check number numbered from 900001",
                   "transactions without a check number numbered from 900001", entry.line, given + "as " + check);
     }
-    r.accountCheckNumber = accountCheckNumber(account, check);
+    r.accountCheckNumber = encodeCheckNumber(account, check);
     if (entry.date) {
       r.date = storedDate(*entry.date);
       if (!first) {

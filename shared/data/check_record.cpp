@@ -119,6 +119,12 @@ std::optional<CheckNumber> decodeCheckNumber(const CheckRecord& record) {
   return CheckNumber{accountDigit - '0', checkNumber};
 }
 
+long double encodeCheckNumber(int account, std::string_view checkDigits) {
+  std::string text(1, static_cast<char>('0' + account));
+  text += checkDigits;
+  return std::stold(text);
+}
+
 ShownDate displayShortDate(std::string_view date) {
   static_assert(sizeof(ShownDate::characters) == kDateWidth);
   std::string padded(kDateWidth, ' ');

@@ -46,6 +46,13 @@ struct CheckNumber {
 };
 std::optional<CheckNumber> decodeCheckNumber(const CheckRecord& record);
 
+// The number field of check `checkDigits` of account `account` (1 to 9): the account
+// digit followed by the check number's digits as written (digits with at most one
+// point), read as one number. Check 12 of account 3 is 312, check 12.5 is 312.5; the
+// decoder gives back the number the digits read as (check "007" of account 1 is 1007,
+// check 7).
+long double encodeCheckNumber(int account, std::string_view checkDigits);
+
 // A date as a report prints it: its 8 characters held in place, so that a report
 // printing one for every record makes no string for it.
 struct ShownDate {
