@@ -62,9 +62,7 @@ void loadDescriptions(Drives& drives, char drive, SupportTexts& texts) {
   const auto file =
       drives.openRandom(DosPath{drive, "SPCDESC"}, kSpecialDescriptionRecordLength, RandomAccess::ReadOnly);
   // A last partial record counts, read as padded with zero bytes.
-  const std::uint64_t size = file->size();
-  const auto count = static_cast<std::int32_t>(std::min<std::uint64_t>(
-      kMostRecords, (size + kSpecialDescriptionRecordLength - 1) / kSpecialDescriptionRecordLength));
+  const std::int32_t count = specialDescriptionsHeld(file->size());
   texts.descriptions.reserve(static_cast<std::size_t>(count));
   for (std::int32_t n = 1; n <= count; ++n) {
     texts.addDescription(SpecialDescriptionRecord::decode(file->read(n)));

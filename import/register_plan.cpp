@@ -100,10 +100,13 @@ std::optional<std::string> fileDateWithPeriod(const std::string& fileDate, const
 class Descriptions {
  public:
   explicit Descriptions(const std::string& old) : bytes_(old) {
-    next_ = (old.size() + kSpecialDescriptionRecordLength - 1) / kSpecialDescriptionRecordLength + 1;
-    bytes_.resize((next_ - 1) * kSpecialDescriptionRecordLength, ' ');
-    for (std::size_t n = next_ - 1; n >= 1 && n <= 32767; --n) {
-      std::string text = record(bytes_, kSpecialDescriptionRecordLength, n);
+    const std::int32_t held = specialDescriptionsHeld(old.size());
+    next_ = static_cast<std::size_t>(held) + 1;
+    // A partial last record is padded, so that the new ones follow it whole.
+    const std::size_t whole = static_cast<std::size_t>(held) * kSpecialDescriptionRecordLength;
+    if (bytes_.size() < whole) bytes_.resize(whole, ' ');
+    for (std::int32_t n = held; n >= 1; --n) {
+      std::string text = record(bytes_, kSpecialDescriptionRecordLength, static_cast<std::size_t>(n));
       while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
       if (!text.empty()) numbers_[text] = static_cast<std::int16_t>(n);
     }
@@ -111,7 +114,9 @@ class Descriptions {
   std::int16_t numberOf(const std::string& text, int line, const std::string& inputName) {
     if (text.empty()) return 0;
     if (const auto found = numbers_.find(text); found != numbers_.end()) return found->second;
-    if (next_ > 32767) throw lineFailure(inputName, line, "SPCDESC is full (32,767 descriptions)");
+    if (next_ > static_cast<std::size_t>(kLastSpecialDescription)) {
+      throw lineFailure(inputName, line, "SPCDESC is full (32,767 descriptions)");
+    }
     const auto number = static_cast<std::int16_t>(next_++);
     bytes_ += asText(SpecialDescriptionRecord{text}.encode());
     numbers_.emplace(text, number);

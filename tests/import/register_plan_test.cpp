@@ -121,6 +121,22 @@ TEST(PlanImport, MemosFollowTheOldDescriptionsAndATextAlreadyThereIsReused) {
             support.specialDescriptions + bytesOf(SpecialDescriptionRecord{"NEW NOTE"}.encode()));
 }
 
+// A partial last record is a description as the reports and lbexport read it: its text
+// is reused, and a new memo follows it, padded whole.
+TEST(PlanImport, APartialLastDescriptionCountsAndNewMemosFollowIt) {
+  SupportBytes support;
+  support.specialDescriptions = bytesOf(SpecialDescriptionRecord{"OLD NOTE"}.encode()) + "PART";
+  std::vector<ImportEntry> entries = {entry(1, 1), entry(2, 1)};
+  entries[0].memo = "PART";
+  entries[1].memo = "NEW NOTE";
+  const Planned p = planOf(entries, support);
+  EXPECT_EQ(recordAt(p.plan, 1).specialDescriptionNumber, 2);
+  EXPECT_EQ(recordAt(p.plan, 2).specialDescriptionNumber, 3);
+  EXPECT_EQ(*p.plan.specialDescriptions, bytesOf(SpecialDescriptionRecord{"OLD NOTE"}.encode()) +
+                                             bytesOf(SpecialDescriptionRecord{"PART"}.encode()) +
+                                             bytesOf(SpecialDescriptionRecord{"NEW NOTE"}.encode()));
+}
+
 TEST(PlanImport, ThePeriodGoesAfterTheLastRecordInUseAndAnEntryThereIsKept) {
   const std::string one = bytesOf(FileDateRecord{" 3", "1-01-25", "12-31-25"}.encode());
   const std::string two = bytesOf(FileDateRecord{"", "", ""}.encode());
