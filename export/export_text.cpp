@@ -6,6 +6,7 @@
 
 #include "platform/terminal/screen.h"
 #include "shared/number/number_text.h"
+#include "shared/picture/cents.h"
 
 namespace lb::exporting {
 
@@ -42,17 +43,10 @@ std::string singleLine(std::string_view text) {
 }
 
 void appendCents(std::string& out, long double amount) {
-  // Amounts of dollars and cents take the way without a string; others the general one.
-  if (RoundedDigits digits; roundDecimalDigits(amount, 2, digits)) {
-    const bool zero = digits.integerLength == 0 && digits.fraction[0] == '0' && digits.fraction[1] == '0';
-    if (digits.negative && !zero) out += '-';
-    if (digits.integerLength == 0) {
-      out += '0';
-    } else {
-      out.append(digits.integer, static_cast<std::size_t>(digits.integerLength));
-    }
-    out += '.';
-    out.append(digits.fraction, 2);
+  // The cents the reports count of the amount. One they cannot count (10^16 cents or
+  // more, which no report prints either) keeps the digits of its rounding.
+  if (const std::optional<Cents> counted = centsShown(amount)) {
+    appendCentsText(out, *counted);
     return;
   }
   const RoundedDecimal cents = roundDecimal(amount, 2);

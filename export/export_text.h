@@ -15,8 +15,8 @@ std::string fieldText(std::string_view cp437);
 // a payee, an account or a note on one line of a journal or an interchange file.
 std::string singleLine(std::string_view text);
 
-// The amount rounded to the cent as the reports' pictures round it, with a minus sign
-// when it is below zero and does not round to zero: "12.50", "-100.00", "0.00".
+// The amount as the cents the reports count of it (centsShown), with a minus sign when
+// it is below zero and does not round to zero: "12.50", "-100.00", "0.00".
 std::string centsText(long double amount);
 // The same text appended to `out`.
 void appendCents(std::string& out, long double amount);

@@ -127,18 +127,19 @@ std::optional<std::string> readRow(const CsvRow& row, const Columns& c, const Cs
   entry.storedDate = stored;
   if (!entry.date && stored.empty()) return std::string("no date");
   if (fields.has(c.amount)) {
-    const std::optional<std::int64_t> cents = readCents(amount, layout.decimalComma);
+    const std::optional<Cents> cents = readCents(amount, layout.decimalComma);
     if (!cents) return "amount \"" + amount + "\" is not an amount to the cent";
-    entry.cents = layout.withdrawalNegative ? -*cents : *cents;
+    entry.cents = layout.withdrawalNegative ? Cents{-cents->count} : *cents;
   } else {
-    const std::optional<std::int64_t> out =
-        debit.empty() ? std::optional<std::int64_t>(0) : readCents(debit, layout.decimalComma);
-    const std::optional<std::int64_t> in =
-        credit.empty() ? std::optional<std::int64_t>(0) : readCents(credit, layout.decimalComma);
+    const std::optional<Cents> out =
+        debit.empty() ? std::optional<Cents>(Cents{}) : readCents(debit, layout.decimalComma);
+    const std::optional<Cents> in =
+        credit.empty() ? std::optional<Cents>(Cents{}) : readCents(credit, layout.decimalComma);
     if (!out) return "debit \"" + debit + "\" is not an amount to the cent";
     if (!in) return "credit \"" + credit + "\" is not an amount to the cent";
     if (debit.empty() && credit.empty()) return std::string("neither a debit nor a credit");
-    entry.cents = (*out < 0 ? -*out : *out) - (*in < 0 ? -*in : *in);
+    const auto magnitude = [](Cents c) { return c.count < 0 ? -c.count : c.count; };
+    entry.cents = Cents{magnitude(*out) - magnitude(*in)};
   }
   if (!code.empty()) {
     entry.categoryCode = smallNumber(code, 0, 32767);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "export/calendar_date.h"
+#include "shared/picture/cents.h"
 
 namespace lb::importing {
 
@@ -17,7 +18,7 @@ struct ImportEntry {
   std::string checkNumber;                      // digits, maybe a point and a fraction; empty: none
   std::string payee;                            // UTF-8, as read
   std::string group;
-  std::int64_t cents = 0;           // 0 or more: a check; below 0: a deposit
+  Cents cents;                      // 0 or more: a check; below 0: a deposit
   std::string category;             // the category's name; empty: none
   std::optional<int> categoryCode;  // a code the input gives (lbexport's own CSV)
   std::string memo;                 // the special description; empty: none

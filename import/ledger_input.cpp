@@ -142,7 +142,7 @@ ImportedInput readLedgerCsvInput(const std::vector<CsvRow>& rows, LedgerCsvKind 
         good = false;
         break;
       }
-      const std::optional<std::int64_t> cents = readCents(p.amount, false);
+      const std::optional<Cents> cents = readCents(p.amount, false);
       if (!cents) {
         problems.bad(p.line, "amount \"" + p.amount + "\" is not an amount to the cent");
         good = false;

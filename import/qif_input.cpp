@@ -147,10 +147,10 @@ class QifReader {
     }
   }
 
-  std::optional<std::int64_t> withdrawal(const std::string& amount) const {
-    const std::optional<std::int64_t> cents = readCents(amount, options_.decimalComma);
+  std::optional<Cents> withdrawal(const std::string& amount) const {
+    const std::optional<Cents> cents = readCents(amount, options_.decimalComma);
     if (!cents) return std::nullopt;
-    return -*cents;
+    return Cents{-cents->count};
   }
 
   void finish() {
@@ -163,7 +163,7 @@ class QifReader {
                                                             : readDate(t.date, options_.dateFormat, kInputFirstYear);
     if (!date) return problems_.bad(t.line, "date \"" + t.date + "\" is not a date");
     if (!t.hasAmount) return problems_.bad(t.line, "the transaction has no amount (T line)");
-    const std::optional<std::int64_t> cents = withdrawal(t.amount);
+    const std::optional<Cents> cents = withdrawal(t.amount);
     if (!cents) return problems_.bad(t.line, "amount \"" + t.amount + "\" is not an amount to the cent");
     ImportEntry entry;
     entry.line = t.line;
@@ -179,15 +179,15 @@ class QifReader {
       return;
     }
     std::vector<ImportEntry> parts;
-    std::int64_t sum = 0;
+    Cents sum;
     for (const Split& split : t.splits) {
-      const std::optional<std::int64_t> part = split.hasAmount ? withdrawal(split.amount) : std::nullopt;
+      const std::optional<Cents> part = split.hasAmount ? withdrawal(split.amount) : std::nullopt;
       if (!part) return problems_.bad(t.line, "split amount \"" + split.amount + "\" is not an amount to the cent");
       ImportEntry piece = entry;
       piece.cents = *part;
       piece.category = split.category;
       if (!split.memo.empty()) piece.memo = split.memo;
-      sum += *part;
+      sum.count += part->count;
       parts.push_back(std::move(piece));
     }
     if (sum != *cents) return problems_.bad(t.line, "the splits do not add up to the amount \"" + t.amount + "\"");

@@ -4,7 +4,6 @@
 #include <map>
 #include <string_view>
 
-#include "export/export_text.h"
 #include "import/account_plan.h"
 #include "import/category_plan.h"
 #include "import/cp437_text.h"
@@ -143,9 +142,8 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
   // Lines the register cannot hold at all go first, so that nothing is planned for them.
   std::vector<ImportEntry> kept;
   for (ImportEntry& entry : entries) {
-    const long double amount = static_cast<long double>(entry.cents) / 100;
-    if (!amountFits(amount)) {
-      problems.bad(entry.line, "amount " + exporting::centsText(amount) +
+    if (!amountFits(entry.cents.dollars())) {
+      problems.bad(entry.line, "amount " + centsText(entry.cents) +
                                    " is wider than the reports' amount field (at most 999,999.99)");
       continue;
     }
@@ -207,7 +205,7 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
                          "payee names cut to 19 characters", notices);
     r.groupCode = fitted(entry.group, kGroupWidth, entry.line, "group cut to 6 characters",
                          "groups cut to 6 characters", notices);
-    r.amount = static_cast<long double>(entry.cents) / 100;
+    r.amount = entry.cents.dollars();
     r.categoryCode = categories.codeOf(entry);
     const std::string memo = fitted(entry.memo, kSpecialDescriptionRecordLength, entry.line,
                                     "memo cut to 64 characters", "memos cut to 64 characters", notices);

@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace lb {
 
@@ -30,5 +31,10 @@ std::optional<Cents> centsShown(long double amount);
 
 // a + b; nothing when the sum's magnitude reaches kCentsLimit.
 std::optional<Cents> addCents(Cents a, Cents b);
+
+// The amount as plain text to the cent, with a minus sign when it is below zero:
+// "12.50", "-100.00", "0.00" (a tool's files and messages).
+void appendCentsText(std::string& out, Cents cents);
+std::string centsText(Cents cents);
 
 }  // namespace lb

@@ -45,7 +45,8 @@ TEST(ReadCents, TheFormsBanksAndLedgersWrite) {
       {"1,234.56", true, std::nullopt},
   };
   for (const CentsCase& c : cases) {
-    EXPECT_EQ(readCents(c.text, c.decimalComma), c.cents) << c.text;
+    const std::optional<Cents> read = readCents(c.text, c.decimalComma);
+    EXPECT_EQ(read ? std::optional<std::int64_t>(read->count) : std::nullopt, c.cents) << c.text;
   }
 }
 

@@ -19,7 +19,7 @@ ImportEntry entry(int line, std::int64_t cents, std::string category = "Food", s
   e.line = line;
   e.date = exporting::CalendarDate{2026, 1, line};
   e.payee = "PAYEE " + std::to_string(line);
-  e.cents = cents;
+  e.cents = Cents{cents};
   e.category = std::move(category);
   e.checkNumber = std::move(check);
   e.accountName = "Checking";
@@ -205,9 +205,9 @@ TEST(ReadQifInput, SplitsBecomeRecordsThatAddUpAndOtherSectionsAreSkipped) {
   const ImportedInput input =
       readQifInput(qif, {.accountName = "Card", .dateFormat = "", .decimalComma = false}, problems);
   ASSERT_EQ(input.entries.size(), 2U);
-  EXPECT_EQ(input.entries[0].cents, 2000);
+  EXPECT_EQ(input.entries[0].cents.count, 2000);
   EXPECT_EQ(input.entries[0].category, "Food");
-  EXPECT_EQ(input.entries[1].cents, 1000);
+  EXPECT_EQ(input.entries[1].cents.count, 1000);
   EXPECT_EQ(input.entries[1].category, "Transfer Savings");
   EXPECT_EQ(input.entries[1].memo, "moved");
   ASSERT_EQ(problems.leftOut().size(), 1U);
