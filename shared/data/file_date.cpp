@@ -56,12 +56,14 @@ std::int32_t appendFileDateEntry(RandomFile& file, const FileDateRecord& entry, 
                   "record 3; FILEDATE is left as it is");
   }
   const std::int32_t number = last + 1;
-  file.write(number, entry.encode());
   // Record 1 counts the entries: a blank, then the number (built by appending, which
-  // GCC 12's overlap warning does not mistake for a copy onto itself).
+  // GCC 12's overlap warning does not mistake for a copy onto itself). It is written
+  // first: a run broken off between the two writes leaves a count over a record that
+  // answers for no register, never an entry behind a record 1 that counts nothing.
   std::string count(1, ' ');
   count += std::to_string(number);
   file.write(1, FileDateRecord{count, entry.startDate, entry.endDate}.encode());
+  file.write(number, entry.encode());
   return number;
 }
 

@@ -31,8 +31,8 @@ struct FileDateSearch {
 FileDateSearch searchFileDate(RandomFile& file, std::string_view registerKey);
 
 // Writes the entry after the last record in use as record 1 gives it now (or after
-// `lastSeen`, a count an earlier search read, when that is higher), then counts it in
-// record 1 with the same dates. Returns the entry's record number. Refused before
+// `lastSeen`, a count an earlier search read, when that is higher), counted in record 1
+// with the same dates (record 1 is written first). Returns the entry's record number. Refused before
 // anything is written: a file whose record 1 counts 32767 records (overflow, 6), and
 // one whose record 1 holds no count while records past record 2 are there, which the
 // entry would be written over (bad record number, 63).

@@ -93,6 +93,34 @@ TEST(FileDateAppend, AFileThatCannotTakeAnEntryIsLeftAsItIs) {
   }
 }
 
+// A run broken off after the first write of an entry leaves a FILEDATE that takes the
+// next entry: record 1 is written first, so it never counts nothing over an entry.
+TEST(FileDateAppend, BrokenOffAfterTheFirstWriteTheFileStillTakesAnEntry) {
+  class FailingSecondWrite : public RandomFile {
+   public:
+    explicit FailingSecondWrite(std::string& bytes) : file_(randomFileOverBytes(bytes, kFileDateRecordLength)) {}
+    std::vector<std::uint8_t> read(std::int32_t n) override { return file_->read(n); }
+    void write(std::int32_t n, const std::vector<std::uint8_t>& bytes) override {
+      if (++writes_ == 2) throw LbError(ErrorNumber::DiskFull, "full");
+      file_->write(n, bytes);
+    }
+    std::uint64_t size() override { return file_->size(); }
+    std::size_t recordLength() const override { return file_->recordLength(); }
+    void close() override { file_->close(); }
+
+   private:
+    std::unique_ptr<RandomFile> file_;
+    int writes_ = 0;
+  };
+  std::string bytes;
+  FailingSecondWrite broken(bytes);
+  EXPECT_THROW(appendFileDateEntry(broken, FileDateRecord{"B:A", "1", "2"}), LbError);
+  const auto file = randomFileOverBytes(bytes, kFileDateRecordLength);
+  EXPECT_FALSE(searchFileDate(*file, "B:A").entry);
+  EXPECT_EQ(appendFileDateEntry(*file, FileDateRecord{"B:B", "1", "2"}), 4);
+  EXPECT_EQ(searchFileDate(*file, "B:B").entry, 4);
+}
+
 TEST(FreshFileDate, RecordOneCountsThreeRecordTwoIsBlankRecordThreeIsTheEntry) {
   const std::vector<std::uint8_t> bytes = freshFileDate(FileDateRecord{"B:HOUSE", "1-01-26", "12-31-26"});
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
