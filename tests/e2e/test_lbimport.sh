@@ -333,17 +333,20 @@ import_run --format qif B:NEW "$WORK/in.qif"
 expect_refused "lbimport: $WORK/in.qif:2: the file ends inside a transaction without its \"^\" (is it cut short?)"
 case_end
 
+# A made input in.csv refused: imported as FORMAT, the file's line and what is wrong there.
+expect_input_refused() {  # FORMAT LINE: WHAT
+  import_run --format "$1" B:NEW "$WORK/in.csv"
+  expect_refused "lbimport: $WORK/in.csv:$2"
+}
+
 case_begin "72 categories, 10 accounts, 32,767 transactions: refused"
 { lf 'Date,Description,Amount,Category'; for ((k = 1; k <= 72; k++)); do lf "01/02/2026,A,-1.00,C$k"; done; } > "$WORK/in.csv"
-import_run --format csv B:NEW "$WORK/in.csv"
-expect_refused "lbimport: $WORK/in.csv:73: a 72nd category \"C72\": a category file holds 71"
+expect_input_refused csv "73: a 72nd category \"C72\": a category file holds 71"
 # ACCTLST lists CK in record 1: eight more accounts fit, the ninth new one does not.
 { lf 'Date,Description,Amount,Account'; for ((k = 1; k <= 10; k++)); do lf "01/02/2026,A,-1.00,Acct$k"; done; } > "$WORK/in.csv"
-import_run --format csv B:NEW "$WORK/in.csv"
-expect_refused "lbimport: $WORK/in.csv:10: a tenth account \"Acct9\": a register's accounts are 1 to 9 (ACCTLST records in use: 1)"
+expect_input_refused csv "10: a tenth account \"Acct9\": a register's accounts are 1 to 9 (ACCTLST records in use: 1)"
 python3 -c 'print("Date,Description,Amount"); [print("01/02/2026,A,-1.00") for _ in range(32767)]' > "$WORK/in.csv"
-import_run --format csv B:NEW "$WORK/in.csv"
-expect_refused "lbimport: $WORK/in.csv:32768: more than 32,766 transactions; a register holds 32,766 and its end marker"
+expect_input_refused csv "32768: more than 32,766 transactions; a register holds 32,766 and its end marker"
 case_end
 
 case_begin "warnings: a group and a memo cut, dates across a century, a character the code page has not"
@@ -456,11 +459,9 @@ case_end
 before=$(tree_digest "$DRIVES")
 case_begin "lines beyond 64 KiB, the first line of a file among them"
 python3 -c 'print("Date,Description,Amount"); print("01/02/2026," + "X" * 65536 + ",-1.00")' > "$WORK/in.csv"
-import_run --format csv B:NEW "$WORK/in.csv"
-expect_refused "lbimport: $WORK/in.csv:2: a row longer than 64 KiB"
-python3 -c 'print("!Type:Bank" + " " * 65536); print("D1/5/26"); print("T-1.00"); print("^")' > "$WORK/in.qif"
-import_run --format qif B:NEW "$WORK/in.qif"
-expect_refused "lbimport: $WORK/in.qif:1: a line longer than 64 KiB"
+expect_input_refused csv "2: a row longer than 64 KiB"
+python3 -c 'print("!Type:Bank" + " " * 65536); print("D1/5/26"); print("T-1.00"); print("^")' > "$WORK/in.csv"
+expect_input_refused qif "1: a line longer than 64 KiB"
 case_end
 
 case_begin "a DISKDRVE that names no drive A to L"
