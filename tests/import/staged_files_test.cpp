@@ -77,6 +77,20 @@ TEST_F(StagedFilesTest, TheFailureNamesTheFileAndTheReason) {
   }
 }
 
+// The directory is synced after the renames: the files stand at their names, no
+// temporary file beside them, and the failure is still said, naming the directory.
+TEST_F(StagedFilesTest, AFailedDirectorySyncAfterTheRenamesIsSaid) {
+  FailingFileCalls calls;
+  calls.failAt(FileCall::SyncDirectory, 1, EIO);
+  try {
+    importWith(calls);
+    FAIL() << "no failure";
+  } catch (const ImportFailure& e) {
+    EXPECT_EQ(std::string(e.what()), "cannot write " + dir().string() + ": Input/output error");
+  }
+  EXPECT_EQ(temp.fileNames('B'), (std::vector<std::string>{"ACCTLST", "NEW.CDE", "NEW.LBD"}));
+}
+
 TEST_F(StagedFilesTest, ARegisterMadeMeanwhileStaysAndNoOtherNameChanges) {
   // Another program makes the register after the import looked for it, before the renames.
   StagedFiles files;

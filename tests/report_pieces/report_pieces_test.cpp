@@ -7,9 +7,11 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "shared/picture/cents.h"
 #include "shared/report/closing_block.h"
 #include "shared/report/grouped_report.h"
 #include "shared/report/report_line.h"
@@ -326,6 +328,13 @@ TEST(RunningTotals, TooLargeToCountInCentsIsAnOverflow) {
   both.add(20'000'000'000'000.0L);
   both.closeGroup();
   EXPECT_TRUE(overflows([&] { (void)both.checks(); })) << "deposits plus net";
+  // Exactly 10^16 cents, of either sign, is the first count refused, read or summed; the
+  // sums above check it again, so each refusal is held here on its own.
+  EXPECT_EQ(centsShown(1e14L), std::nullopt);
+  EXPECT_EQ(centsShown(-1e14L), std::nullopt);
+  EXPECT_EQ(addCents(Cents{kCentsLimit - 1}, Cents{1}), std::nullopt);
+  EXPECT_EQ(addCents(Cents{1 - kCentsLimit}, Cents{-1}), std::nullopt);
+  EXPECT_EQ(addCents(Cents{1 - kCentsLimit}, Cents{0}), Cents{1 - kCentsLimit});
 }
 
 }  // namespace
