@@ -18,7 +18,7 @@ struct ExportSource {
   std::optional<char> supportDrive;         // none: the first line of A:DISKDRVE
   std::optional<std::string> categoryName;  // without ".CDE"; none: the register's name
   std::optional<char> categoryDrive;        // none: the support drive
-  int firstYear = kDefaultFirstYear;
+  int firstYear = tool::kDefaultFirstYear;
 };
 
 struct RegisterContents {

@@ -58,7 +58,7 @@ void readComment(const std::string& comment, ImportEntry& entry) {
   }
 }
 
-std::optional<exporting::CalendarDate> readLedgerDate(const std::string& text) {
+std::optional<tool::CalendarDate> readLedgerDate(const std::string& text) {
   if (auto date = readDate(text, "%Y-%m-%d", kInputFirstYear)) return date;
   return readDate(text, "%Y/%m/%d", kInputFirstYear);
 }
@@ -120,7 +120,7 @@ ImportedInput readLedgerCsvInput(const std::vector<CsvRow>& rows, LedgerCsvKind 
     for (const Posting& p : t.postings) touches = touches || isUnder(p.account, account);
     if (!touches) continue;
     seen = true;
-    const std::optional<exporting::CalendarDate> date = readLedgerDate(t.date);
+    const std::optional<tool::CalendarDate> date = readLedgerDate(t.date);
     if (!date) {
       problems.bad(t.line, "date \"" + t.date + "\" is not a date");
       continue;

@@ -158,9 +158,9 @@ class QifReader {
     pending_ = {};
     if (t.line == 0) return;
     if (!t.hasDate) return problems_.bad(t.line, "the transaction has no date (D line)");
-    const std::optional<exporting::CalendarDate> date = options_.dateFormat.empty()
-                                                            ? readInterchangeDate(t.date, kInputFirstYear)
-                                                            : readDate(t.date, options_.dateFormat, kInputFirstYear);
+    const std::optional<tool::CalendarDate> date = options_.dateFormat.empty()
+                                                       ? readInterchangeDate(t.date, kInputFirstYear)
+                                                       : readDate(t.date, options_.dateFormat, kInputFirstYear);
     if (!date) return problems_.bad(t.line, "date \"" + t.date + "\" is not a date");
     if (!t.hasAmount) return problems_.bad(t.line, "the transaction has no amount (T line)");
     const std::optional<std::int64_t> cents = withdrawal(t.amount);

@@ -4,15 +4,15 @@
 #include <map>
 #include <string_view>
 
-#include "export/export_text.h"
 #include "import/account_plan.h"
 #include "import/category_plan.h"
-#include "import/cp437_text.h"
 #include "import/date_text.h"
 #include "import/import_failure.h"
 #include "shared/data/check_record.h"
 #include "shared/data/support_files.h"
 #include "shared/picture/format_picture.h"
+#include "shared/tool/cents_text.h"
+#include "shared/tool/cp437_text.h"
 
 namespace lb::importing {
 namespace {
@@ -57,7 +57,7 @@ std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 // A text field in code page 437 cut to `width`, said when it is cut or a character is lost.
 std::string fitted(const std::string& text, std::size_t width, int line, const char* one, const char* many,
                    Notices& notices) {
-  Cp437Text converted = toCp437(text);
+  tool::Cp437Text converted = tool::toCp437(text);
   if (converted.lossy) {
     notices.add("character without a code page 437 form shown as \"?\"",
                 "characters without a code page 437 form shown as \"?\"", line, inQuotes(text));
@@ -159,11 +159,11 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
   for (ImportEntry& entry : entries) {
     const long double amount = static_cast<long double>(entry.cents) / 100;
     if (!amountFits(amount)) {
-      problems.bad(entry.line, "amount " + exporting::centsText(amount) +
+      problems.bad(entry.line, "amount " + tool::centsText(amount) +
                                    " is wider than the reports' amount field (at most 999,999.99)");
       continue;
     }
-    if (toCp437(entry.payee).bytes.starts_with(kEndMarkerText)) {
+    if (tool::toCp437(entry.payee).bytes.starts_with(kEndMarkerText)) {
       problems.bad(entry.line,
                    "payee " + inQuotes(entry.payee) + " begins with \"||||||||\", the register's end marker");
       continue;
@@ -185,7 +185,7 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
   ImportPlan plan;
   plan.registerBytes.reserve((kept.size() + 1) * kCheckRecordLength);
   std::map<int, long long> nextCheck;  // account to the next assigned check number
-  std::optional<exporting::CalendarDate> first, earliest, latest;
+  std::optional<tool::CalendarDate> first, earliest, latest;
   int firstLine = 0;
   for (const ImportEntry& entry : kept) {
     CheckRecord r;
@@ -215,7 +215,7 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
       if (!earliest || *entry.date < *earliest) earliest = entry.date;
       if (!latest || *entry.date > *latest) latest = entry.date;
     } else {
-      r.date = toCp437(entry.storedDate).bytes;
+      r.date = tool::toCp437(entry.storedDate).bytes;
     }
     r.payeeName = fitted(entry.payee, kPayeeWidth, entry.line, "payee name cut to 19 characters",
                          "payee names cut to 19 characters", notices);

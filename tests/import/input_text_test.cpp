@@ -50,7 +50,7 @@ TEST(ReadCents, TheFormsBanksAndLedgersWrite) {
 }
 
 TEST(ReadDate, FormatsWithOneOrTwoDigitFieldsAndRealDaysOnly) {
-  using exporting::CalendarDate;
+  using tool::CalendarDate;
   EXPECT_EQ(readDate("1/5/2026", "%m/%d/%Y", 1980), (CalendarDate{2026, 1, 5}));
   EXPECT_EQ(readDate("05.01.2026", "%d.%m.%Y", 1980), (CalendarDate{2026, 1, 5}));
   EXPECT_EQ(readDate("2026-01-05", "%Y-%m-%d", 1980), (CalendarDate{2026, 1, 5}));
@@ -66,7 +66,7 @@ TEST(ReadDate, FormatsWithOneOrTwoDigitFieldsAndRealDaysOnly) {
 }
 
 TEST(ReadInterchangeDate, MonthFirstWithTheApostropheOfTheTwoThousands) {
-  using exporting::CalendarDate;
+  using tool::CalendarDate;
   EXPECT_EQ(readInterchangeDate("1/5'02", 1980), (CalendarDate{2002, 1, 5}));
   EXPECT_EQ(readInterchangeDate("1/ 5/98", 1980), (CalendarDate{1998, 1, 5}));
   EXPECT_EQ(readInterchangeDate("01/05/2026", 1980), (CalendarDate{2026, 1, 5}));

@@ -16,7 +16,7 @@ namespace {
 ImportEntry entry(int line, std::int64_t cents, std::string category = "Food", std::string check = "") {
   ImportEntry e;
   e.line = line;
-  e.date = exporting::CalendarDate{2026, 1, line};
+  e.date = tool::CalendarDate{2026, 1, line};
   e.payee = "PAYEE " + std::to_string(line);
   e.cents = cents;
   e.category = std::move(category);
