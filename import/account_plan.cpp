@@ -3,9 +3,9 @@
 
 #include <set>
 
-#include "import/import_failure.h"
 #include "shared/data/support_files.h"
 #include "shared/tool/cp437_text.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -88,7 +88,7 @@ void AccountPlan::plan(const std::vector<ImportEntry>& entries, const std::strin
       digit = next;
     }
     if (digit > kMostAccounts) {
-      throw lineFailure(
+      throw tool::lineFailure(
           inputName, entry.line,
           "a tenth account \"" + (entry.accountName.empty() ? key : entry.accountName) +
               "\": a register's accounts are 1 to 9 (ACCTLST records in use: " + std::to_string(oldRecords) + ")");

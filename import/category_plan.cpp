@@ -1,8 +1,8 @@
 // Categories met in the input given codes and written as a category file.
 #include "import/category_plan.h"
 
-#include "import/import_failure.h"
 #include "shared/tool/cp437_text.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -29,7 +29,7 @@ void CategoryPlan::plan(const std::vector<ImportEntry>& entries, const std::stri
     if (byName_.contains(key)) continue;
     while (next <= 71 && used_[static_cast<std::size_t>(next)]) ++next;
     if (next > 71) {
-      throw lineFailure(inputName, entry.line, "a 72nd category \"" + key + "\": a category file holds 71");
+      throw tool::lineFailure(inputName, entry.line, "a 72nd category \"" + key + "\": a category file holds 71");
     }
     used_[static_cast<std::size_t>(next)] = true;
     const tool::Cp437Text name = tool::toCp437(key);

@@ -7,8 +7,8 @@
 #include "import/amount_text.h"
 #include "import/date_text.h"
 #include "import/field_text.h"
-#include "import/import_failure.h"
 #include "import/input_lines.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -74,8 +74,8 @@ class QifReader {
     }
     switch (section_) {
       case Section::None:
-        throw lineFailure(problems_.inputName(), number,
-                          "a transaction before any !Type line (is this an interchange file?)");
+        throw tool::lineFailure(problems_.inputName(), number,
+                                "a transaction before any !Type line (is this an interchange file?)");
       case Section::Skipped: return;
       case Section::Account: accountLine(line); return;
       case Section::Transactions: transactionLine(number, line); return;

@@ -7,12 +7,12 @@
 #include "import/account_plan.h"
 #include "import/category_plan.h"
 #include "import/date_text.h"
-#include "import/import_failure.h"
 #include "shared/data/check_record.h"
 #include "shared/data/support_files.h"
 #include "shared/picture/format_picture.h"
 #include "shared/tool/cents_text.h"
 #include "shared/tool/cp437_text.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -130,7 +130,7 @@ class Descriptions {
   std::int16_t numberOf(const std::string& text, int line, const std::string& inputName) {
     if (text.empty()) return 0;
     if (const auto found = numbers_.find(text); found != numbers_.end()) return found->second;
-    if (next_ > 32767) throw lineFailure(inputName, line, "SPCDESC is full (32,767 descriptions)");
+    if (next_ > 32767) throw tool::lineFailure(inputName, line, "SPCDESC is full (32,767 descriptions)");
     const auto number = static_cast<std::int16_t>(next_++);
     bytes_ += asText(SpecialDescriptionRecord{text}.encode());
     numbers_.emplace(text, number);
@@ -170,10 +170,10 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
     }
     kept.push_back(std::move(entry));
   }
-  if (kept.empty()) throw ImportFailure(name + ": no transactions to import");
+  if (kept.empty()) throw tool::ToolFailure(name + ": no transactions to import");
   if (kept.size() > static_cast<std::size_t>(kMostRecords)) {
-    throw lineFailure(name, kept[kMostRecords].line,
-                      "more than 32,766 transactions; a register holds 32,766 and its end marker");
+    throw tool::lineFailure(name, kept[kMostRecords].line,
+                            "more than 32,766 transactions; a register holds 32,766 and its end marker");
   }
 
   CategoryPlan categories;
@@ -231,9 +231,9 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
   }
   const std::int16_t firstCode = categories.codeOf(kept.front());
   if (firstCode < 1 || firstCode > 75) {
-    throw lineFailure(name, kept.front().line,
-                      "the first record's category code " + std::to_string(firstCode) +
-                          " is not 1 to 75, so the reports would not take the file for a register");
+    throw tool::lineFailure(name, kept.front().line,
+                            "the first record's category code " + std::to_string(firstCode) +
+                                " is not 1 to 75, so the reports would not take the file for a register");
   }
   const auto markerBytes = endMarkerRecord().encode();
   plan.registerBytes.append(markerBytes.begin(), markerBytes.end());

@@ -7,7 +7,7 @@
 #include "import/amount_text.h"
 #include "import/csv_rows.h"
 #include "import/date_text.h"
-#include "import/import_failure.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -110,11 +110,11 @@ TEST(ReadCsvRows, AFileCutShortInsideQuotesNamesTheRowsLine) {
   try {
     readCsvRows("a,b\n1,\"open\n", {}, "bank.csv");
     FAIL() << "no failure";
-  } catch (const ImportFailure& e) {
+  } catch (const tool::ToolFailure& e) {
     EXPECT_STREQ(e.what(), "bank.csv:2: the file ends inside a quoted field (is it cut short?)");
   }
-  EXPECT_THROW(readCsvRows(std::string(kLongestRow + 2, 'x'), {}, "in"), ImportFailure);
-  EXPECT_THROW(readCsvRows(std::string(kMostFieldsInRow + 1, ','), {}, "in"), ImportFailure);
+  EXPECT_THROW(readCsvRows(std::string(kLongestRow + 2, 'x'), {}, "in"), tool::ToolFailure);
+  EXPECT_THROW(readCsvRows(std::string(kMostFieldsInRow + 1, ','), {}, "in"), tool::ToolFailure);
 }
 
 TEST(ReadCsvRows, EveryCutOfAFileEitherReadsOrFailsAsAnImport) {
@@ -122,7 +122,7 @@ TEST(ReadCsvRows, EveryCutOfAFileEitherReadsOrFailsAsAnImport) {
   for (std::size_t n = 0; n <= text.size(); ++n) {
     try {
       readCsvRows(text.substr(0, n), {}, "in");
-    } catch (const ImportFailure&) {
+    } catch (const tool::ToolFailure&) {
     }
   }
 }

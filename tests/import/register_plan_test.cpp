@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "import/import_failure.h"
 #include "import/qif_input.h"
 #include "import/register_plan.h"
 #include "shared/data/check_record.h"
 #include "shared/data/support_files.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -84,12 +84,12 @@ TEST(PlanImport, ASeventySecondCategoryIsRefused) {
       {
         try {
           planOf(entries);
-        } catch (const ImportFailure& e) {
+        } catch (const tool::ToolFailure& e) {
           EXPECT_STREQ(e.what(), "in.csv:99: a 72nd category \"C72\": a category file holds 71");
           throw;
         }
       },
-      ImportFailure);
+      tool::ToolFailure);
 }
 
 TEST(PlanImport, AnAccountListedUnderItsCodeIsReusedAndANewOneFollowsTheOldRecords) {
