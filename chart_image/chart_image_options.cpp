@@ -2,7 +2,7 @@
 #include "chart_image/chart_image_options.h"
 
 #include "chart_image/markup_text.h"
-#include "shared/console/command_line.h"
+#include "shared/tool/command_line.h"
 
 namespace lb::chart_image {
 
@@ -51,8 +51,8 @@ ParsedChartOptions parseChartImageOptions(const std::vector<std::string>& args) 
   ParsedChartOptions parsed;
   ChartImageOptions& o = parsed.options;
   std::vector<std::string> operands;
-  ToolOptions tool;
-  const std::string error = walkCommandLine(args, tool, operands, [&o](CommandLine& line) -> std::string {
+  tool::ToolOptions common;
+  const std::string error = tool::walkCommandLine(args, common, operands, [&o](tool::CommandLine& line) -> std::string {
     const std::string& arg = line.option();
     std::string refused;
     if (arg == "--heading" || arg == "--creation-line" || arg == "--legend") {
@@ -72,23 +72,23 @@ ParsedChartOptions parseChartImageOptions(const std::vector<std::string>& args) 
       (arg == "--svg" ? o.svg : o.html) = v;
       return {};
     }
-    return "unknown option " + arg;
+    return tool::unknownOption(line);
   });
   if (!error.empty()) return {o, error};
-  o.help = tool.help;
-  o.version = tool.version;
-  o.driveDir = tool.driveDir;
-  o.source.supportDrive = tool.supportDrive;
+  o.help = common.help;
+  o.version = common.version;
+  o.driveDir = common.driveDir;
+  o.source.supportDrive = common.supportDrive;
   if (o.help || o.version) return parsed;
   if (operands.size() < 2) return {o, "name the category file and at least one totals file"};
-  const std::optional<FileOperand> category = parseFileOperand(operands[0], ".CDE", 7);
+  const std::optional<tool::FileOperand> category = tool::parseFileOperand(operands[0], ".CDE", 7);
   if (!category) {
     return {o, "\"" + operands[0] + "\" is not a category file name [D:]NAME (a drive A to L, 1 to 7 characters)"};
   }
   o.source.categoryDrive = category->drive;
   o.source.categoryName = category->name;
   for (std::size_t i = 1; i < operands.size(); ++i) {
-    const std::optional<FileOperand> totals = parseFileOperand(operands[i], ".CTD", 8);
+    const std::optional<tool::FileOperand> totals = tool::parseFileOperand(operands[i], ".CTD", 8);
     if (!totals) {
       return {o, "\"" + operands[i] + "\" is not a totals file name [D:]NAME (a drive A to L, 1 to 8 characters)"};
     }

@@ -5,7 +5,7 @@
 
 #include "chart_image/chart_svg.h"
 #include "chart_image/markup_text.h"
-#include "export/export_text.h"
+#include "shared/tool/cents_text.h"
 
 namespace lb::chart_image {
 namespace {
@@ -44,7 +44,7 @@ void fileTable(const ChartInputs& inputs, const TotalsFileEntries& file, std::st
         column == 0 ? std::string() : fileMarkupText(inputs.names[static_cast<std::size_t>(entry.categoryNumber) - 1]);
     out += std::string("<tr class=\"") + (entry.symbol == kDepositSymbol ? "deposit" : "check") +
            "\"><td class=\"number\">" + categoryText(entry.categoryNumber) + "</td><td>" + name +
-           "</td><td class=\"amount\">" + exporting::centsText(entry.amount) + "</td></tr>\n";
+           "</td><td class=\"amount\">" + tool::centsText(entry.amount) + "</td></tr>\n";
   }
   if (file.count == 0) out += "<tr><td colspan=\"3\">no categories</td></tr>\n";
   out += "</tbody>\n</table>\n";

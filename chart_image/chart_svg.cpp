@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "chart_image/markup_text.h"
-#include "export/export_text.h"
+#include "shared/tool/cents_text.h"
 #include "shared/chart/chart_scale.h"
 
 namespace lb::chart_image {
@@ -126,7 +126,7 @@ class SvgChart {
               "\" y=\"" + number(y) + "\" width=\"" + number(barWidth) + "\" height=\"" + number(plotBottom_ - y) +
               "\" fill=\"" + (deposit ? kDepositColour : kCheckColour) + "\"><title>" +
               fileMarkupText(inputs_.labels[static_cast<std::size_t>(category - 1)]) + ": " +
-              exporting::centsText(entry.amount) + " (" + markupText(inputs_.files[file].path.text()) +
+              tool::centsText(entry.amount) + " (" + markupText(inputs_.files[file].path.text()) +
               ")</title></rect>\n";
     }
     out_ += "</g>\n";

@@ -7,8 +7,8 @@
 #include "import/amount_text.h"
 #include "import/date_text.h"
 #include "import/field_text.h"
-#include "import/import_failure.h"
 #include "import/input_lines.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -74,8 +74,8 @@ class QifReader {
     }
     switch (section_) {
       case Section::None:
-        throw lineFailure(problems_.inputName(), number,
-                          "a transaction before any !Type line (is this an interchange file?)");
+        throw tool::lineFailure(problems_.inputName(), number,
+                                "a transaction before any !Type line (is this an interchange file?)");
       case Section::Skipped: return;
       case Section::Account: accountLine(line); return;
       case Section::Transactions: transactionLine(number, line); return;
@@ -158,9 +158,9 @@ class QifReader {
     pending_ = {};
     if (t.line == 0) return;
     if (!t.hasDate) return problems_.bad(t.line, "the transaction has no date (D line)");
-    const std::optional<exporting::CalendarDate> date = options_.dateFormat.empty()
-                                                            ? readInterchangeDate(t.date, kInputFirstYear)
-                                                            : readDate(t.date, options_.dateFormat, kInputFirstYear);
+    const std::optional<tool::CalendarDate> date = options_.dateFormat.empty()
+                                                       ? readInterchangeDate(t.date, kInputFirstYear)
+                                                       : readDate(t.date, options_.dateFormat, kInputFirstYear);
     if (!date) return problems_.bad(t.line, "date \"" + t.date + "\" is not a date");
     if (!t.hasAmount) return problems_.bad(t.line, "the transaction has no amount (T line)");
     const std::optional<Cents> cents = withdrawal(t.amount);

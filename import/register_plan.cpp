@@ -6,14 +6,15 @@
 
 #include "import/account_plan.h"
 #include "import/category_plan.h"
-#include "import/cp437_text.h"
 #include "import/date_text.h"
-#include "import/import_failure.h"
 #include "platform/memory_random_file.h"
 #include "shared/data/check_record.h"
 #include "shared/data/file_date.h"
 #include "shared/data/support_files.h"
 #include "shared/picture/format_picture.h"
+#include "shared/tool/cents_text.h"
+#include "shared/tool/cp437_text.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -54,7 +55,7 @@ std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 // A text field in code page 437 cut to `width`, said when it is cut or a character is lost.
 std::string fitted(const std::string& text, std::size_t width, int line, const char* one, const char* many,
                    Notices& notices) {
-  Cp437Text converted = toCp437(text);
+  tool::Cp437Text converted = tool::toCp437(text);
   if (converted.lossy) {
     notices.add("character without a code page 437 form shown as \"?\"",
                 "characters without a code page 437 form shown as \"?\"", line, inQuotes(text));
@@ -114,7 +115,7 @@ class Descriptions {
     if (text.empty()) return 0;
     if (const auto found = numbers_.find(text); found != numbers_.end()) return found->second;
     if (next_ > static_cast<std::size_t>(kLastSpecialDescription)) {
-      throw lineFailure(inputName, line, "SPCDESC is full (32,767 descriptions)");
+      throw tool::lineFailure(inputName, line, "SPCDESC is full (32,767 descriptions)");
     }
     const auto number = static_cast<std::int16_t>(next_++);
     bytes_ += asText(SpecialDescriptionRecord{text}.encode());
@@ -147,17 +148,17 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
                                    " is wider than the reports' amount field (at most 999,999.99)");
       continue;
     }
-    if (toCp437(entry.payee).bytes.starts_with(kEndMarkerText)) {
+    if (tool::toCp437(entry.payee).bytes.starts_with(kEndMarkerText)) {
       problems.bad(entry.line,
                    "payee " + inQuotes(entry.payee) + " begins with \"||||||||\", the register's end marker");
       continue;
     }
     kept.push_back(std::move(entry));
   }
-  if (kept.empty()) throw ImportFailure(name + ": no transactions to import");
+  if (kept.empty()) throw tool::ToolFailure(name + ": no transactions to import");
   if (kept.size() > static_cast<std::size_t>(kMostRecords)) {
-    throw lineFailure(name, kept[kMostRecords].line,
-                      "more than 32,766 transactions; a register holds 32,766 and its end marker");
+    throw tool::lineFailure(name, kept[kMostRecords].line,
+                            "more than 32,766 transactions; a register holds 32,766 and its end marker");
   }
 
   CategoryPlan categories;
@@ -169,7 +170,7 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
   ImportPlan plan;
   plan.registerBytes.reserve((kept.size() + 1) * kCheckRecordLength);
   std::map<int, long long> nextCheck;  // account to the next assigned check number
-  std::optional<exporting::CalendarDate> first, earliest, latest;
+  std::optional<tool::CalendarDate> first, earliest, latest;
   int firstLine = 0;
   for (const ImportEntry& entry : kept) {
     CheckRecord r;
@@ -199,7 +200,7 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
       if (!earliest || *entry.date < *earliest) earliest = entry.date;
       if (!latest || *entry.date > *latest) latest = entry.date;
     } else {
-      r.date = toCp437(entry.storedDate).bytes;
+      r.date = tool::toCp437(entry.storedDate).bytes;
     }
     r.payeeName = fitted(entry.payee, kPayeeWidth, entry.line, "payee name cut to 19 characters",
                          "payee names cut to 19 characters", notices);
@@ -215,9 +216,9 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
   }
   const std::int16_t firstCode = categories.codeOf(kept.front());
   if (firstCode < 1 || firstCode > 75) {
-    throw lineFailure(name, kept.front().line,
-                      "the first record's category code " + std::to_string(firstCode) +
-                          " is not 1 to 75, so the reports would not take the file for a register");
+    throw tool::lineFailure(name, kept.front().line,
+                            "the first record's category code " + std::to_string(firstCode) +
+                                " is not 1 to 75, so the reports would not take the file for a register");
   }
   const auto markerBytes = endMarkerRecord().encode();
   plan.registerBytes.append(markerBytes.begin(), markerBytes.end());

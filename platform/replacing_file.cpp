@@ -73,10 +73,11 @@ ReplacingFile::ReplacingFile(ReplacingFile&& other) noexcept
       fd_(std::move(other.fd_)),
       temporary_(std::exchange(other.temporary_, {})) {}
 
-int ReplacingFile::create() {
+int ReplacingFile::create(const std::function<void(const fs::path&)>& announce) {
   static unsigned serial = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path temporary = directory_ / temporaryName(name_, ++serial);
+    if (announce) announce(temporary);
     // O_EXCL with O_NOFOLLOW: a fresh file, never one reached through a link.
     const int fd = calls_->open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {

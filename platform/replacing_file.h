@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,8 +39,10 @@ class ReplacingFile {
   ~ReplacingFile() { abandon(); }
 
   // Creates the temporary file (mode 0666 less the umask); a temporary name that is
-  // taken is passed over for the next one. 0 or an errno value.
-  int create();
+  // taken is passed over for the next one. 0 or an errno value. `announce`, when
+  // given, is told each temporary name before a file of that name is made, so that
+  // whoever removes it on a signal knows it before it exists.
+  int create(const std::function<void(const std::filesystem::path&)>& announce = nullptr);
   // All the bytes, retried when interrupted or partly taken. 0 or an errno value.
   int write(const void* data, std::size_t size);
   // Syncs and closes the temporary file. 0 or an errno value.

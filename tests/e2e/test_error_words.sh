@@ -113,6 +113,22 @@ expect_eq "the lines" "$(cat "$WORK/stderr")" \
 LBSERIAL: error 62 at step 310: a file ends before everything in it was read: B:SHORT.CDE in $DRIVES/B"
 case_end
 
+case_begin "the same error from a report program and from each tool: the same words, the tools without a step"
+printf 'Date,Description,Amount\n01/05/2026,GROCER,-12.50\n' > "$WORK/bank.csv"
+missing_d="drive D is not ready: its directory $DRIVES/D is missing"
+while IFS='|' read -r program keys arguments line; do
+  # shellcheck disable=SC2086 # the arguments are split on purpose
+  lb_run "$keys" "$BIN/$program" $arguments
+  [ "$program" = LBSERIAL ] || expect_status 1
+  expect_eq "$program" "$(head -n 1 "$WORK/stderr")" "$line"
+done <<EOF2
+LBSERIAL|\rHOUSE\rD||LBSERIAL: error 71 at step 200: $missing_d (for D:HOUSE.LBD)
+lbexport||D:HOUSE|lbexport: error 71: $missing_d (for D:HOUSE.LBD)
+lbimport||--format csv D:NEW $WORK/bank.csv|lbimport: error 71: $missing_d (for D:NEW.LBD)
+lbchart||D:HOUSE B:HOUSE|lbchart: error 71: $missing_d (for D:HOUSE.CDE)
+EOF2
+case_end
+
 # ---- in a terminal: the lines once the terminal is given back --------------------------------
 
 if command -v tmux > /dev/null; then

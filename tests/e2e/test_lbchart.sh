@@ -45,7 +45,7 @@ while IFS='|' read -r args message; do
 done <<'EOF_CASES'
 |name the category file and at least one totals file
 HOUSE|name the category file and at least one totals file
---frame HOUSE B:HOUSE|unknown option --frame
+--frame HOUSE B:HOUSE|unknown option '--frame'
 HOUSE8CH B:HOUSE|"HOUSE8CH" is not a category file name [D:]NAME (a drive A to L, 1 to 7 characters)
 HOUSE M:HOUSE|"M:HOUSE" is not a totals file name [D:]NAME (a drive A to L, 1 to 8 characters)
 HOUSE B:HO.USE|"B:HO.USE" is not a totals file name [D:]NAME (a drive A to L, 1 to 8 characters)

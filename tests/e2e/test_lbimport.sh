@@ -41,7 +41,7 @@ expect_status 0
 grep -q '^lbimport (checkbook reports) ' "$WORK/stdout" || case_err "--version: [$(cat "$WORK/stdout")]"
 import_run --frobnicate B:X
 expect_status 1
-expect_eq "first line" "$(cat "$WORK/stderr")" "lbimport: unknown option --frobnicate (try lbimport --help)"
+expect_eq "first line" "$(cat "$WORK/stderr")" "lbimport: unknown option '--frobnicate' (try lbimport --help)"
 for name in B:TOOLONGNAME B:HOUSE.X B:../HOUSE 'B:A/B' M:HOUSE; do
   import_run "$name" "$SAMPLE"
   expect_status 1
@@ -318,8 +318,8 @@ while IFS='~' read -r what record1 message; do
   before=$(tree_digest "$DRIVES")
   case_end
 done <<'EOF_FILEDATE'
-that counts 32767 records~ 32767~overflow (error 6): FILEDATE is full: record 1 counts 32767 records, the last a record can be
-whose record 1 holds no count~~bad record number (error 63): FILEDATE record 1 holds no count of the records in use, so a new entry would be written over record 3; FILEDATE is left as it is
+that counts 32767 records~ 32767~error 6: FILEDATE is full: record 1 counts 32767 records, the last a record can be
+whose record 1 holds no count~~error 63: FILEDATE record 1 holds no count of the records in use, so a new entry would be written over record 3; FILEDATE is left as it is
 EOF_FILEDATE
 
 # Each bad line: the file, the line and the field, status 1, nothing written. The options
@@ -517,7 +517,7 @@ if lb_can_write_protect; then
   case_begin "a write-protected data drive: nothing written"
   lb_run_write_protected "$DRIVES/B" '' "$BIN/lbimport" --format csv B:NEW "$WORK/in.csv"
   expect_status 1
-  grep -q "^lbimport: cannot write $DRIVES/B/[A-Z.]*: .*\(Read-only\|Permission\)" "$WORK/stderr" ||
+  grep -q "^lbimport: error 70: cannot write $DRIVES/B/[A-Z.]*: .*\(Read-only\|Permission\)" "$WORK/stderr" ||
     case_err "stderr: $(cat "$WORK/stderr")"
   expect_eq "the tree" "$(tree_digest "$DRIVES")" "$before"
   case_end
@@ -530,7 +530,7 @@ if lb_can_write_protect; then
       sh "$DRIVES/B" "$WORK/B.copy" "$DRIVES" "$BIN/lbimport" "$WORK/in.csv" "$WORK/left" 2> "$WORK/stderr"
     RUN_STATUS=$?
     expect_status 1
-    grep -q "^lbimport: cannot write $DRIVES/B/NEW.LBD: .*No space left on device" "$WORK/stderr" ||
+    grep -q "^lbimport: error 61: cannot write $DRIVES/B/NEW.LBD: .*No space left on device" "$WORK/stderr" ||
       case_err "stderr: $(cat "$WORK/stderr")"
     expect_eq "files on the full drive" "$(cat "$WORK/left" | tr '\n' ' ')" "ACCTLST HOUSE.LBD "
     case_end

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "import/import_failure.h"
 #include "import/qif_input.h"
 #include "import/register_plan.h"
 #include "platform/error.h"
 #include "shared/data/check_record.h"
 #include "shared/data/support_files.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 ImportEntry entry(int line, std::int64_t cents, std::string category = "Food", std::string check = "") {
   ImportEntry e;
   e.line = line;
-  e.date = exporting::CalendarDate{2026, 1, line};
+  e.date = tool::CalendarDate{2026, 1, line};
   e.payee = "PAYEE " + std::to_string(line);
   e.cents = Cents{cents};
   e.category = std::move(category);
@@ -85,12 +85,12 @@ TEST(PlanImport, ASeventySecondCategoryIsRefused) {
       {
         try {
           planOf(entries);
-        } catch (const ImportFailure& e) {
+        } catch (const tool::ToolFailure& e) {
           EXPECT_STREQ(e.what(), "in.csv:99: a 72nd category \"C72\": a category file holds 71");
           throw;
         }
       },
-      ImportFailure);
+      tool::ToolFailure);
 }
 
 TEST(PlanImport, AnAccountListedUnderItsCodeIsReusedAndANewOneFollowsTheOldRecords) {

@@ -1,7 +1,7 @@
 // Stored register dates read as calendar dates, and the forms the exported files write.
-#include "export/calendar_date.h"
+#include "shared/tool/calendar_date.h"
 
-namespace lb::exporting {
+namespace lb::tool {
 namespace {
 
 bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -73,4 +73,4 @@ std::string slashDate(const CalendarDate& d) { return joined(d.year, 4, d.month,
 std::string isoDate(const CalendarDate& d) { return joined(d.year, 4, d.month, 2, d.day, 2, '-'); }
 std::string monthFirstDate(const CalendarDate& d) { return joined(d.month, 2, d.day, 2, d.year, 4, '/'); }
 
-}  // namespace lb::exporting
+}  // namespace lb::tool

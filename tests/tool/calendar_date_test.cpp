@@ -1,9 +1,9 @@
 // Stored register dates read in the two-digit year window, and the dates that are none.
-#include "export/calendar_date.h"
+#include "shared/tool/calendar_date.h"
 
 #include <gtest/gtest.h>
 
-namespace lb::exporting {
+namespace lb::tool {
 namespace {
 
 TEST(ReadStoredDate, ReadsTheYearInItsWindow) {
@@ -45,4 +45,4 @@ TEST(CalendarDateForms, PadWithZeros) {
 }
 
 }  // namespace
-}  // namespace lb::exporting
+}  // namespace lb::tool

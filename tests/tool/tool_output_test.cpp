@@ -1,5 +1,5 @@
-// An export file appears whole on commit, or not at all, and a link at its name is replaced.
-#include "export/export_output.h"
+// A tool's output file appears whole on commit, or not at all, and a link at its name is replaced.
+#include "shared/tool/tool_output.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "export/export_failure.h"
+#include "shared/tool/tool_failure.h"
 #include "support/failing_file_calls.h"
 #include "support/temp_drives.h"
 
 namespace fs = std::filesystem;
 
-namespace lb::exporting {
+namespace lb::tool {
 namespace {
 
 std::string contents(const fs::path& file) {
@@ -27,7 +27,7 @@ std::string contents(const fs::path& file) {
 
 void put(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
-class ExportOutputFile : public ::testing::Test {
+class ToolOutputFile : public ::testing::Test {
  protected:
   fs::path dir() const { return temp.dir('B'); }
   std::size_t filesInDir() const {
@@ -36,10 +36,10 @@ class ExportOutputFile : public ::testing::Test {
   TempDrives temp;
 };
 
-TEST_F(ExportOutputFile, CommitReplacesTheFileWhole) {
+TEST_F(ToolOutputFile, CommitReplacesTheFileWhole) {
   put(dir() / "out.journal", "old");
   {
-    ExportOutput output = ExportOutput::toFile(dir() / "out.journal");
+    ToolOutput output = ToolOutput::toFile(dir() / "out.journal");
     output.write("new ");
     EXPECT_EQ(contents(dir() / "out.journal"), "old");  // nothing shows before the commit
     output.write("text");
@@ -49,20 +49,20 @@ TEST_F(ExportOutputFile, CommitReplacesTheFileWhole) {
   EXPECT_EQ(filesInDir(), 1u);
 }
 
-TEST_F(ExportOutputFile, AnOutputDroppedUnfinishedLeavesTheOldFile) {
+TEST_F(ToolOutputFile, AnOutputDroppedUnfinishedLeavesTheOldFile) {
   put(dir() / "out.journal", "old");
   {
-    ExportOutput output = ExportOutput::toFile(dir() / "out.journal");
+    ToolOutput output = ToolOutput::toFile(dir() / "out.journal");
     output.write("half of it");
   }
   EXPECT_EQ(contents(dir() / "out.journal"), "old");
   EXPECT_EQ(filesInDir(), 1u);
 }
 
-TEST_F(ExportOutputFile, ALinkIsReplacedNotFollowed) {
+TEST_F(ToolOutputFile, ALinkIsReplacedNotFollowed) {
   put(dir() / "target", "someone else's file");
   fs::create_symlink(dir() / "target", dir() / "out.qif");
-  ExportOutput output = ExportOutput::toFile(dir() / "out.qif");
+  ToolOutput output = ToolOutput::toFile(dir() / "out.qif");
   output.write("export");
   output.commit();
   EXPECT_FALSE(fs::is_symlink(dir() / "out.qif"));
@@ -70,9 +70,9 @@ TEST_F(ExportOutputFile, ALinkIsReplacedNotFollowed) {
   EXPECT_EQ(contents(dir() / "target"), "someone else's file");
 }
 
-TEST_F(ExportOutputFile, ADirectoryOrAMissingOneIsRefused) {
-  EXPECT_THROW(ExportOutput::toFile(dir()), ExportFailure);
-  EXPECT_THROW(ExportOutput::toFile(dir() / "no" / "out.csv"), ExportFailure);
+TEST_F(ToolOutputFile, ADirectoryOrAMissingOneIsRefused) {
+  EXPECT_THROW(ToolOutput::toFile(dir()), ToolFailure);
+  EXPECT_THROW(ToolOutput::toFile(dir() / "no" / "out.csv"), ToolFailure);
   EXPECT_EQ(filesInDir(), 0u);
 }
 
@@ -80,7 +80,7 @@ TEST_F(ExportOutputFile, ADirectoryOrAMissingOneIsRefused) {
 // directory, failing with the errors a disk gives: the export fails, and the old file
 // stands whole with no temporary file beside it, but after a failed directory sync,
 // which comes once the new file is in place.
-TEST_F(ExportOutputFile, EveryFailingFileCallFailsTheExportAndKeepsTheOldFile) {
+TEST_F(ToolOutputFile, EveryFailingFileCallFailsTheExportAndKeepsTheOldFile) {
   for (const ReplacingFault& c : kReplacingFaults) {
     SCOPED_TRACE(c.what);
     put(dir() / "out.journal", "old");
@@ -88,24 +88,24 @@ TEST_F(ExportOutputFile, EveryFailingFileCallFailsTheExportAndKeepsTheOldFile) {
     calls.failAt(c.call, 1, c.error);
     EXPECT_THROW(
         {
-          ExportOutput output = ExportOutput::toFile(dir() / "out.journal", calls);
+          ToolOutput output = ToolOutput::toFile(dir() / "out.journal", calls);
           output.write("new");
           output.commit();
         },
-        ExportFailure);
+        ToolFailure);
     EXPECT_EQ(contents(dir() / "out.journal"), c.newInPlace ? "new" : "old");
     EXPECT_EQ(filesInDir(), 1u);
   }
 }
 
 // A FIFO at the name is written to as a stream and stays a FIFO.
-TEST_F(ExportOutputFile, AFifoIsWrittenAsAStreamAndNeverReplaced) {
+TEST_F(ToolOutputFile, AFifoIsWrittenAsAStreamAndNeverReplaced) {
   const fs::path fifo = dir() / "out.fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   {
-    ExportOutput output = ExportOutput::toFile(fifo);
+    ToolOutput output = ToolOutput::toFile(fifo);
     output.write("through the pipe");
     output.commit();
   }
@@ -118,4 +118,4 @@ TEST_F(ExportOutputFile, AFifoIsWrittenAsAStreamAndNeverReplaced) {
 }
 
 }  // namespace
-}  // namespace lb::exporting
+}  // namespace lb::tool

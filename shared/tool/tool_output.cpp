@@ -1,31 +1,22 @@
 // Standard output, a stream opened by name, or a temporary file renamed over the target when complete.
-#include "export/export_output.h"
+#include "shared/tool/tool_output.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
-#include "export/export_failure.h"
 #include "platform/fd_io.h"
+#include "shared/tool/tool_failure.h"
 
 namespace fs = std::filesystem;
 
-namespace lb::exporting {
+namespace lb::tool {
 namespace {
 
-// The temporary file's path for a signal handler, which may use no allocation.
-char gTemporary[4096];
-
-[[noreturn]] void fail(const std::string& what, int err) { throw ExportFailure(what + ": " + std::strerror(err)); }
-
-void rememberTemporary(const fs::path& path) {
-  const std::string text = path.string();
-  if (text.size() < sizeof gTemporary) std::memcpy(gTemporary, text.c_str(), text.size() + 1);
-}
+[[noreturn]] void fail(const std::string& what, int err) { throw hostFileFailure(err, what); }
 
 // A name that leads to something other than a regular file is a stream: a FIFO, a
 // device, or a link into /proc (such as /dev/stdout), which stands for a descriptor of
@@ -41,58 +32,46 @@ bool isStream(const fs::path& file) {
 
 }  // namespace
 
-void removeTemporaryOnSignal() {
-  if (gTemporary[0] != '\0') ::unlink(gTemporary);
-}
-
-ExportOutput::ExportOutput(ReplacingFile file, std::string shown, FileCalls& calls)
-    : fd_(file.fd()), shown_(std::move(shown)), calls_(&calls), file_(std::move(file)) {
-  rememberTemporary(file_->temporaryPath());
-}
-
-ExportOutput::ExportOutput(ExportOutput&& other) noexcept
+ToolOutput::ToolOutput(ToolOutput&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       shown_(std::move(other.shown_)),
       calls_(other.calls_),
       file_(std::move(other.file_)),
-      ownsFd_(std::exchange(other.ownsFd_, false)) {
-  other.file_.reset();
-}
+      ownsFd_(std::exchange(other.ownsFd_, false)) {}
 
-ExportOutput::~ExportOutput() {
+ToolOutput::~ToolOutput() {
   if (ownsFd_) (void)calls_->close(fd_);
-  if (file_) {
-    file_->abandon();
-    gTemporary[0] = '\0';
-  }
 }
 
-ExportOutput ExportOutput::toStandardOutput() {
-  return ExportOutput(STDOUT_FILENO, "cannot write to standard output", systemFileCalls());
+ToolOutput ToolOutput::toStandardOutput() {
+  return ToolOutput(STDOUT_FILENO, "cannot write to standard output", systemFileCalls());
 }
 
-ExportOutput ExportOutput::toFile(const fs::path& file, FileCalls& calls) {
+ToolOutput ToolOutput::toFile(const fs::path& file, FileCalls& calls) {
   const std::string shown = "cannot write " + file.string();
   struct stat st {};
-  if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw ExportFailure(shown + ": it is a directory");
+  if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw ToolFailure(shown + ": it is a directory");
   if (isStream(file)) {
     const int fd = calls.open(file.c_str(), O_WRONLY | O_CLOEXEC, 0);
     if (fd < 0) fail(shown, errno);
-    ExportOutput output(fd, shown, calls);
+    ToolOutput output(fd, shown, calls);
     output.ownsFd_ = true;
     return output;
   }
   const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  ReplacingFile replacing(dir, file.filename().string(), calls);
-  if (int err = replacing.create()) fail(shown, err);
-  return ExportOutput(std::move(replacing), shown, calls);
+  removeLeftoverTemporaries(dir, calls);
+  auto kept = std::make_unique<KeptFile>(dir, file.filename().string(), calls);
+  if (int err = kept->create()) fail(shown, err);
+  ToolOutput output(kept->fd(), shown, calls);
+  output.file_ = std::move(kept);
+  return output;
 }
 
-void ExportOutput::write(std::string_view bytes) {
+void ToolOutput::write(std::string_view bytes) {
   if (int err = fdio::writeAll(fd_, bytes.data(), bytes.size(), *calls_)) fail(shown_, err);
 }
 
-void ExportOutput::commit() {
+void ToolOutput::commit() {
   if (ownsFd_) {
     ownsFd_ = false;
     if (calls_->close(std::exchange(fd_, -1)) != 0) fail(shown_, errno);
@@ -101,7 +80,6 @@ void ExportOutput::commit() {
   if (!file_) return;
   const int err = file_->commit();
   file_.reset();
-  gTemporary[0] = '\0';
   if (err != 0) fail(shown_, err);
 }
 
@@ -110,10 +88,10 @@ void refuseInputAsOutput(HostDrives& drives, const std::vector<DosPath>& filesRe
   for (const DosPath& input : filesRead) {
     std::error_code ec;
     if (std::filesystem::equivalent(drives.hostPath(input), output, ec)) {
-      throw ExportFailure("cannot write " + output + ": it is " + input.text() + ", which " + std::string(tool) +
-                          " only reads");
+      throw ToolFailure("cannot write " + output + ": it is " + input.text() + ", which " + std::string(tool) +
+                        " only reads");
     }
   }
 }
 
-}  // namespace lb::exporting
+}  // namespace lb::tool

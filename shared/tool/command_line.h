@@ -2,13 +2,14 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace lb {
+namespace lb::tool {
 
 // Each argument in turn, as the tools read them: "-" and any argument not starting with
 // "-" is an operand, and so is everything after "--"; "--name=value" is the option
@@ -44,6 +45,9 @@ class CommandLine {
   std::optional<std::string> inlineValue_;
 };
 
+// The refusal of an option that nobody takes, in the words of every program and tool.
+std::string unknownOption(const CommandLine& line);
+
 // A file named on a tool's command line as the suite names files: "[D:]NAME[.EXT]".
 struct FileOperand {
   std::optional<char> drive;  // none when the name has no drive part
@@ -65,11 +69,15 @@ struct ToolOptions {
   std::optional<char> supportDrive;     // --support-drive X: a drive A to L ("x" and "X:" too)
 };
 
+// The drive tree a tool works on: --drive-dir's directory (made absolute), else
+// LBDRIVES, else the current directory.
+std::filesystem::path toolTreeRoot(const std::optional<std::string>& driveDir);
+
 // Walks the whole command line: ToolOptions' options go to `tool`, operands to
 // `operands`, and every other option to `option`, which takes its value from the line
-// and returns why it refuses it ("unknown option --x", say) or nothing. Returns the
-// first refusal, or nothing when the line is good.
+// and returns why it refuses it (unknownOption for one it does not know) or nothing.
+// Returns the first refusal, or nothing when the line is good.
 std::string walkCommandLine(const std::vector<std::string>& args, ToolOptions& tool, std::vector<std::string>& operands,
                             const std::function<std::string(CommandLine& line)>& option);
 
-}  // namespace lb
+}  // namespace lb::tool

@@ -1,11 +1,12 @@
 // The command-line walk shared by the tools.
-#include "shared/console/command_line.h"
+#include "shared/tool/command_line.h"
 
 #include "platform/drives.h"
 #include "platform/error.h"
 #include "shared/console/console.h"
+#include "shared/console/program_info.h"
 
-namespace lb {
+namespace lb::tool {
 
 bool CommandLine::next() {
   for (;;) {
@@ -66,6 +67,10 @@ bool takeToolOption(CommandLine& line, ToolOptions& options, std::string& error)
 
 }  // namespace
 
+std::filesystem::path toolTreeRoot(const std::optional<std::string>& driveDir) {
+  return driveDir ? std::filesystem::absolute(*driveDir) : HostDrives::rootFromEnvironment();
+}
+
 std::string walkCommandLine(const std::vector<std::string>& args, ToolOptions& tool, std::vector<std::string>& operands,
                             const std::function<std::string(CommandLine& line)>& option) {
   CommandLine line(args);
@@ -80,6 +85,8 @@ std::string walkCommandLine(const std::vector<std::string>& args, ToolOptions& t
   }
   return {};
 }
+
+std::string unknownOption(const CommandLine& line) { return unknownOptionWords(line.option()); }
 
 std::optional<FileOperand> parseFileOperand(std::string_view text, std::string_view extension, std::size_t longest) {
   FileOperand operand;
@@ -106,4 +113,4 @@ std::optional<FileOperand> parseFileOperand(std::string_view text, std::string_v
   return operand;
 }
 
-}  // namespace lb
+}  // namespace lb::tool

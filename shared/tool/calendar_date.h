@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace lb::exporting {
+namespace lb::tool {
 
 // The first year of the window that two-digit years are read in: 80 to 99 are
 // 1980 to 1999 and 00 to 79 are 2000 to 2079.
@@ -37,4 +37,4 @@ std::string slashDate(const CalendarDate& date);
 std::string isoDate(const CalendarDate& date);
 std::string monthFirstDate(const CalendarDate& date);
 
-}  // namespace lb::exporting
+}  // namespace lb::tool
