@@ -34,15 +34,32 @@ void readTotals(Drives& drives, const TotalsName& totals, ChartInputs& inputs) {
   CategoryTotalsReader reader(drives, totals.drive, totals.name);
   ++run.filesRead;
   std::size_t firstEntry = 0;
-  if (collectTotals(
-          run, [&] { return reader.nextItem(); }, firstEntry) == TotalsRead::TooManyEntries) {
+  // The lines read, so that the file's own dates are known whatever the files before it.
+  std::vector<std::string> lines;
+  const auto next = [&]() -> std::optional<std::string> {
+    std::optional<std::string> item = reader.nextItem();
+    if (item) lines.push_back(*item);
+    return item;
+  };
+  if (collectTotals(run, next, firstEntry) == TotalsRead::TooManyEntries) {
     throw exporting::ExportFailure("the totals files hold more entries than the 144 a chart holds (" + path.text() +
                                    " is the one that passes them)");
   }
   reader.close();
   assignSymbols(run, firstEntry, kCheckSymbol, kDepositSymbol);
-  inputs.files.push_back(
-      TotalsFileEntries{.path = path, .firstEntry = firstEntry, .count = run.entries.size() - firstEntry});
+  TotalsFileEntries file{.path = path,
+                         .firstEntry = firstEntry,
+                         .count = run.entries.size() - firstEntry,
+                         .periodStart = {},
+                         .periodEnd = {},
+                         .dated = false};
+  // Pairs for the entries and the end marker, then the two dates.
+  if (lines.size() == 2 * file.count + 4) {
+    file.periodStart = lines[lines.size() - 2];
+    file.periodEnd = lines.back();
+    file.dated = true;
+  }
+  inputs.files.push_back(std::move(file));
 }
 
 }  // namespace
