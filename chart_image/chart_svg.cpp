@@ -9,7 +9,6 @@
 #include "chart_image/money_text.h"
 #include "chart_image/period_dates.h"
 #include "chart_image/value_axis.h"
-#include "platform/terminal/screen.h"
 #include "shared/chart/chart_scale.h"
 
 namespace lb::chart_image {
@@ -65,21 +64,11 @@ std::string trimmedEnd(std::string text) {
   return text;
 }
 
-// The text of a file's field in UTF-8 (not markup), control bytes as blanks.
-std::string fileText(const std::string& cp437) {
-  std::string out;
-  for (const char c : cp437) {
-    const auto glyph = static_cast<unsigned char>(c);
-    out += glyph < 0x20 ? std::string_view(" ") : cp437ToUtf8(glyph);
-  }
-  return out;
-}
-
 // The category's whole name in UTF-8, or its label when the name is blank.
 std::string categoryName(const ChartInputs& inputs, int category) {
   const auto k = static_cast<std::size_t>(category - 1);
-  std::string text = trimmedEnd(fileText(inputs.names[k]));
-  return text.find_first_not_of(' ') == std::string::npos ? trimmedEnd(fileText(inputs.labels[k])) : text;
+  std::string text = trimmedEnd(fileUtf8Text(inputs.names[k]));
+  return text.find_first_not_of(' ') == std::string::npos ? trimmedEnd(fileUtf8Text(inputs.labels[k])) : text;
 }
 
 // A bar: the entry it draws, where it stands and its amount's text.

@@ -71,15 +71,17 @@ std::string markupText(std::string_view utf8) {
   return out;
 }
 
-std::string fileMarkupText(std::string_view cp437) {
+std::string fileUtf8Text(std::string_view cp437) {
   std::string utf8;
   utf8.reserve(cp437.size());
   for (const char c : cp437) {
     const auto glyph = static_cast<std::uint8_t>(c);
     utf8 += glyph < 0x20 ? std::string_view(" ") : cp437ToUtf8(glyph);
   }
-  return markupText(utf8);
+  return utf8;
 }
+
+std::string fileMarkupText(std::string_view cp437) { return markupText(fileUtf8Text(cp437)); }
 
 std::size_t characterCount(std::string_view utf8) {
   std::size_t count = 0;

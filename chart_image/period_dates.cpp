@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/terminal/screen.h"
+#include "chart_image/markup_text.h"
 
 namespace lb::chart_image {
 namespace {
@@ -14,16 +14,6 @@ bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 40
 int daysInMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return month == 2 && leapYear(year) ? 29 : kDays[month - 1];
-}
-
-// The stored bytes (code page 437) as UTF-8, control bytes as blanks.
-std::string storedText(const std::string& stored) {
-  std::string out;
-  for (const char c : stored) {
-    const auto glyph = static_cast<unsigned char>(c);
-    out += glyph < 0x20 ? std::string_view(" ") : cp437ToUtf8(glyph);
-  }
-  return out;
 }
 
 }  // namespace
@@ -61,7 +51,7 @@ std::optional<std::string> isoPeriodDate(std::string_view stored) {
 }
 
 std::string periodText(const std::string& start, const std::string& end) {
-  std::string text = "FOR " + storedText(start) + " TO " + storedText(end);
+  std::string text = "FOR " + fileUtf8Text(start) + " TO " + fileUtf8Text(end);
   const std::optional<std::string> isoStart = isoPeriodDate(start);
   const std::optional<std::string> isoEnd = isoPeriodDate(end);
   if (isoStart && isoEnd) text += " (" + *isoStart + " to " + *isoEnd + ")";
