@@ -124,27 +124,12 @@ class FilePrinter : public TextOutput {
   bool closed_ = false;
 };
 
-// True when a directory of PATH holds an executable `program`.
-bool onPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  const std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
-  std::size_t from = 0;
-  while (from <= dirs.size()) {
-    std::size_t to = dirs.find(':', from);
-    if (to == std::string::npos) to = dirs.size();
-    const std::string dir = to == from ? "." : dirs.substr(from, to - from);
-    if (::access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-    from = to + 1;
-  }
-  return false;
-}
-
 // `defaultCommand`: the command is "lp" because LBPRINTER is unset. Without an lp on
 // PATH the shell exits as it would (127) but says nothing itself: the error report
 // says in plain words that lp was not found.
 std::unique_ptr<TextOutput> openCommand(const std::string& command, bool defaultCommand) {
   ignoreBrokenPipes();
-  const std::string script = defaultCommand && !onPath(command) ? "exit 127" : command;
+  const std::string script = defaultCommand && !child::onPath(command) ? "exit 127" : command;
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) {
     fail(ErrorNumber::DeviceUnavailable, ErrorSubject::printerCommand(command), "pipe for \"" + command + "\"", errno);

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/child_process.h"
 #include "report_view/report_failure.h"
 #include "report_view/report_pages.h"
 
@@ -22,21 +23,6 @@ namespace {
 constexpr double kPageWidth = 612;  // letter, in points
 constexpr double kMargin = 36;
 constexpr double kCourierAdvance = 0.6;  // a Courier character's width in ems
-
-// True when `program` is an executable file in a directory of PATH.
-bool installed(const char* program) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  std::size_t from = 0;
-  while (from <= dirs.size()) {
-    std::size_t to = dirs.find(':', from);
-    if (to == std::string::npos) to = dirs.size();
-    const std::string dir = to == from ? "." : dirs.substr(from, to - from);
-    if (::access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-    from = to + 1;
-  }
-  return false;
-}
 
 // Courier has no box or block characters (code page 437's 0xB0 to 0xDF): they are
 // typeset as the ASCII a line printer's plain set draws them with.
@@ -83,7 +69,7 @@ double pdfFontSize(std::string_view cp437) {
 
 void writeReportPdf(std::string_view cp437, int fd) {
   for (const char* program : {"enscript", "ps2pdf"}) {
-    if (!installed(program)) {
+    if (!child::onPath(program)) {
       throw ReportViewFailure(std::string("a PDF is typeset by enscript and ps2pdf, and ") + program +
                               " is not installed (Debian: apt-get install enscript ghostscript)");
     }
