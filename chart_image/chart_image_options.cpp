@@ -8,14 +8,17 @@ namespace lb::chart_image {
 
 const char* const kChartImageUsage =
     "usage: lbchart [--drive-dir DIR] [--support-drive X] [--heading TEXT]\n"
-    "               [--creation-line TEXT] [--legend TEXT] [--svg FILE] [--html FILE]\n"
+    "               [--creation-line TEXT] [--legend TEXT] [--scale linear|steps]\n"
+    "               [--svg FILE] [--html FILE]\n"
     "               CATEGORY TOTALS...\n"
     "\n"
     "Draws the expense chart of LBGRAPH from the category file CATEGORY.CDE and one or more\n"
-    "category totals files TOTALS.CTD (as LBKINDS writes them), with the same scale and\n"
-    "rows, as an SVG picture and as an HTML page that holds the picture and a table of\n"
-    "each totals file (category, name, amount). Check totals are drawn in red, deposit\n"
-    "totals in blue; the categories' labels stand under their bars. The files are only read.\n"
+    "category totals files TOTALS.CTD (as LBKINDS writes them), with the same\n"
+    "categories, as an SVG picture and as an HTML page that holds the picture and a table of\n"
+    "each totals file (category, name, checks, deposits, a total row). Bars stand on a\n"
+    "linear scale from 0 with each bar's amount at its top; check totals are drawn in red,\n"
+    "deposit totals in blue, one shade for each totals file; the categories' names stand\n"
+    "under their bars. The files are only read.\n"
     "\n"
     "  CATEGORY             the category file [D:]NAME (default drive: the support drive)\n"
     "  TOTALS               a totals file [D:]NAME (default drive: A); several are drawn\n"
@@ -27,6 +30,8 @@ const char* const kChartImageUsage =
     "  --heading TEXT       the chart's heading, up to 40 characters\n"
     "  --creation-line TEXT the line under the chart, up to 40 characters\n"
     "  --legend TEXT        the legend under the chart, up to 75 characters\n"
+    "  --scale linear|steps the bars' scale: linear from 0 (the default), or the steps of\n"
+    "                       LBGRAPH's screen chart (by 10 to 100, by 50 to 1,000, ...)\n"
     "  --svg FILE           write the SVG picture to FILE\n"
     "  --html FILE          write the HTML page to FILE\n"
     "                       (neither: the SVG on standard output; FILE \"-\": standard output)\n"
@@ -65,6 +70,17 @@ ParsedChartOptions parseChartImageOptions(const std::vector<std::string>& args) 
         (arg == "--heading" ? o.heading : o.creationLine) = v->empty() ? " " : checkedText(arg, *v, 40, refused);
       }
       return refused;
+    }
+    if (arg == "--scale") {
+      const auto v = line.value();
+      if (v && *v == "linear") {
+        o.scale = BarScale::Linear;
+      } else if (v && *v == "steps") {
+        o.scale = BarScale::Steps;
+      } else {
+        return "--scale takes linear or steps";
+      }
+      return {};
     }
     if (arg == "--svg" || arg == "--html") {
       const auto v = line.value();

@@ -7,6 +7,10 @@
 #include "shared/data/support_files.h"
 #include "shared/tool/tool_failure.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace lb::chart_image {
 namespace {
 
@@ -34,11 +38,17 @@ void readTotals(Drives& drives, const TotalsName& totals, ChartInputs& inputs) {
   const DosPath path = categoryTotalsPath(totals.drive, totals.name);
   inputs.filesRead.push_back(path);
   std::size_t firstEntry = 0;
+  // The lines read, so that the file's own dates are known whatever the files before it.
+  std::vector<std::string> lines;
   const TotalsRead read = tool::onFile(path, [&] {
     CategoryTotalsReader reader(drives, totals.drive, totals.name);
     ++run.filesRead;
-    const TotalsRead got = collectTotals(
-        run, [&] { return reader.nextItem(); }, firstEntry);
+    const auto next = [&]() -> std::optional<std::string> {
+      std::optional<std::string> item = reader.nextItem();
+      if (item) lines.push_back(*item);
+      return item;
+    };
+    const TotalsRead got = collectTotals(run, next, firstEntry);
     if (got != TotalsRead::TooManyEntries) reader.close();
     return got;
   });
@@ -47,8 +57,19 @@ void readTotals(Drives& drives, const TotalsName& totals, ChartInputs& inputs) {
                             " is the one that passes them)");
   }
   assignSymbols(run, firstEntry, kCheckSymbol, kDepositSymbol);
-  inputs.files.push_back(
-      TotalsFileEntries{.path = path, .firstEntry = firstEntry, .count = run.entries.size() - firstEntry});
+  TotalsFileEntries file{.path = path,
+                         .firstEntry = firstEntry,
+                         .count = run.entries.size() - firstEntry,
+                         .periodStart = {},
+                         .periodEnd = {},
+                         .dated = false};
+  // Pairs for the entries and the end marker, then the two dates.
+  if (lines.size() == 2 * file.count + 4) {
+    file.periodStart = lines[lines.size() - 2];
+    file.periodEnd = lines.back();
+    file.dated = true;
+  }
+  inputs.files.push_back(std::move(file));
 }
 
 }  // namespace

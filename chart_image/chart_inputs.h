@@ -30,6 +30,10 @@ struct TotalsFileEntries {
   DosPath path;
   std::size_t firstEntry = 0;
   std::size_t count = 0;
+  // The file's own period as stored after its end marker; empty when it has none.
+  std::string periodStart;
+  std::string periodEnd;
+  bool dated = false;
 };
 
 struct ChartInputs {

@@ -35,11 +35,11 @@ int drawCharts(const ChartImageOptions& options, HostDrives& drives) {
   std::vector<ToolOutput> outputs;
   if (options.svg) {
     outputs.push_back(openOutput(drives, inputs, *options.svg));
-    outputs.back().write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + chartSvg(inputs));
+    outputs.back().write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + chartSvg(inputs, options.scale));
   }
   if (options.html) {
     outputs.push_back(openOutput(drives, inputs, *options.html));
-    outputs.back().write(chartPage(inputs));
+    outputs.back().write(chartPage(inputs, options.scale));
   }
   for (ToolOutput& output : outputs) output.commit();
   return 0;

@@ -49,7 +49,9 @@ std::string markupText(std::string_view utf8) {
   return out;
 }
 
-std::string fileMarkupText(std::string_view cp437) { return markupText(tool::utf8FromCp437(cp437)); }
+std::string fileUtf8Text(std::string_view cp437) { return tool::utf8FromCp437(cp437); }
+
+std::string fileMarkupText(std::string_view cp437) { return markupText(fileUtf8Text(cp437)); }
 
 std::size_t characterCount(std::string_view utf8) {
   std::size_t count = 0;

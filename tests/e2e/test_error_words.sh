@@ -97,6 +97,15 @@ error_case "$BIN/LBPAYEE" "$to_printer" 68 550 \
 expect_absent "no printer file made" "$WORK/no"
 case_end
 
+case_begin "LBPRINTER unset and no lp: the plain words alone on standard error"
+mkdir -p "$WORK/nolp"
+printf '%b' "$to_printer" | env -u LBPRINTER PATH="$WORK/nolp" LBDRIVES="$DRIVES" "$BIN/LBPAYEE" > /dev/null \
+  2> "$WORK/stderr"
+grep -Eqx "LBPAYEE: error 68 at step (70[01]|710): the printer command \`lp\` was not found$set_printer" \
+  "$WORK/stderr" && [ "$(wc -l < "$WORK/stderr")" -eq 1 ] ||
+  case_err "standard error is not the one plain line: $(cat "$WORK/stderr")"
+case_end
+
 case_begin "a program that is not there: 53 names it and the directory it was looked for in"
 bin=$(lb_bin_with LBSERIAL LBMENU SORT.EXE)
 error_case "$bin/LBSERIAL" 'MX' 53 120 "the program LB was not found in $bin, or cannot be run"
