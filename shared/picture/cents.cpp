@@ -23,11 +23,4 @@ std::optional<Cents> centsShown(long double amount) {
   return Cents{rounded.negative ? -count : count};
 }
 
-std::optional<Cents> addCents(Cents a, Cents b) {
-  // Both below the limit in magnitude, so the sum cannot leave the 64 bits.
-  const std::int64_t sum = a.count + b.count;
-  if (sum >= kCentsLimit || sum <= -kCentsLimit) return std::nullopt;
-  return Cents{sum};
-}
-
 }  // namespace lb
