@@ -233,12 +233,24 @@ TEST(ScaledWhole, TakesAmountsAndCheckNumbersAndLeavesTiesAndNonFiniteValues) {
   }
 }
 
-TEST(PictureFastPath, EveryPictureAgreesWithTheRuleOverEdgesAndAStream) {
+// The edges and `count` values of the stream from `seed`.
+std::vector<long double> edgesAndStream(std::uint64_t seed, int count) {
   std::vector<long double> values = edgeValues();
-  const std::vector<long double> stream = streamValues(4126, 8000);
+  const std::vector<long double> stream = streamValues(seed, count);
   values.insert(values.end(), stream.begin(), stream.end());
+  return values;
+}
+
+// The reports' numeric pictures and the others.
+std::vector<std::string> numberPictures() {
   std::vector<std::string> pictures(std::begin(kReportNumberPictures), std::end(kReportNumberPictures));
   pictures.insert(pictures.end(), std::begin(kOtherNumberPictures), std::end(kOtherNumberPictures));
+  return pictures;
+}
+
+TEST(PictureFastPath, EveryPictureAgreesWithTheRuleOverEdgesAndAStream) {
+  const std::vector<long double> values = edgesAndStream(4126, 8000);
+  std::vector<std::string> pictures = numberPictures();
   pictures.push_back(std::string(70, '-') + "$$#,.##" + std::string(70, '='));
   for (const std::string& text : pictures) {
     const Picture picture(text);
@@ -252,11 +264,8 @@ TEST(PictureFastPath, EveryPictureAgreesWithTheRuleOverEdgesAndAStream) {
 // A number whose rounding is worked out before the picture (an amount at two places, a
 // whole check number, a total in cents) fills every picture as its value does.
 TEST(PictureFastPath, NumbersRoundedBeforehandAgreeWithTheRule) {
-  std::vector<long double> values = edgeValues();
-  const std::vector<long double> stream = streamValues(5301, 4000);
-  values.insert(values.end(), stream.begin(), stream.end());
-  std::vector<std::string> pictures(std::begin(kReportNumberPictures), std::end(kReportNumberPictures));
-  pictures.insert(pictures.end(), std::begin(kOtherNumberPictures), std::end(kOtherNumberPictures));
+  const std::vector<long double> values = edgesAndStream(5301, 4000);
+  const std::vector<std::string> pictures = numberPictures();
   std::mt19937_64 random(53);
   std::vector<PictureNumber> numbers;
   for (const long double value : values) {
