@@ -22,6 +22,7 @@ build:
 # Only the programs and the demo tool: no GoogleTest needed.
 programs:
 	@sh scripts/prerequisites.sh build
+	@echo "building the programs in $(BUILD) (about a minute the first time)"
 	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(QUIET)
 	@cmake --build $(BUILD) --target programs -j $(JOBS) $(QUIET)
 
@@ -39,7 +40,7 @@ test-sanitize:
 
 # The demo drive tree is made once; delete the folder to start afresh.
 demo: programs
-	@if [ ! -d $(DEMO)/A ]; then $(BUILD)/bin/lbdemo disks $(DEMO); fi
+	@if [ ! -d $(DEMO)/A ]; then echo "making the demo disks in $(DEMO)"; $(BUILD)/bin/lbdemo disks $(DEMO); fi
 
 run: demo
 	@LBDRIVES=$(CURDIR)/$(DEMO) $(BUILD)/bin/LBMENU

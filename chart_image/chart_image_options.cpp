@@ -2,20 +2,23 @@
 #include "chart_image/chart_image_options.h"
 
 #include "chart_image/markup_text.h"
-#include "shared/console/command_line.h"
+#include "shared/tool/command_line.h"
 
 namespace lb::chart_image {
 
 const char* const kChartImageUsage =
     "usage: lbchart [--drive-dir DIR] [--support-drive X] [--heading TEXT]\n"
-    "               [--creation-line TEXT] [--legend TEXT] [--svg FILE] [--html FILE]\n"
+    "               [--creation-line TEXT] [--legend TEXT] [--scale linear|steps]\n"
+    "               [--svg FILE] [--html FILE]\n"
     "               CATEGORY TOTALS...\n"
     "\n"
     "Draws the expense chart of LBGRAPH from the category file CATEGORY.CDE and one or more\n"
-    "category totals files TOTALS.CTD (as LBKINDS writes them), with the same scale and\n"
-    "rows, as an SVG picture and as an HTML page that holds the picture and a table of\n"
-    "each totals file (category, name, amount). Check totals are drawn in red, deposit\n"
-    "totals in blue; the categories' labels stand under their bars. The files are only read.\n"
+    "category totals files TOTALS.CTD (as LBKINDS writes them), with the same\n"
+    "categories, as an SVG picture and as an HTML page that holds the picture and a table of\n"
+    "each totals file (category, name, checks, deposits, a total row). Bars stand on a\n"
+    "linear scale from 0 with each bar's amount at its top; check totals are drawn in red,\n"
+    "deposit totals in blue, one shade for each totals file; the categories' names stand\n"
+    "under their bars. The files are only read.\n"
     "\n"
     "  CATEGORY             the category file [D:]NAME (default drive: the support drive)\n"
     "  TOTALS               a totals file [D:]NAME (default drive: A); several are drawn\n"
@@ -27,6 +30,8 @@ const char* const kChartImageUsage =
     "  --heading TEXT       the chart's heading, up to 40 characters\n"
     "  --creation-line TEXT the line under the chart, up to 40 characters\n"
     "  --legend TEXT        the legend under the chart, up to 75 characters\n"
+    "  --scale linear|steps the bars' scale: linear from 0 (the default), or the steps of\n"
+    "                       LBGRAPH's screen chart (by 10 to 100, by 50 to 1,000, ...)\n"
     "  --svg FILE           write the SVG picture to FILE\n"
     "  --html FILE          write the HTML page to FILE\n"
     "                       (neither: the SVG on standard output; FILE \"-\": standard output)\n"
@@ -51,8 +56,8 @@ ParsedChartOptions parseChartImageOptions(const std::vector<std::string>& args) 
   ParsedChartOptions parsed;
   ChartImageOptions& o = parsed.options;
   std::vector<std::string> operands;
-  ToolOptions tool;
-  const std::string error = walkCommandLine(args, tool, operands, [&o](CommandLine& line) -> std::string {
+  tool::ToolOptions common;
+  const std::string error = tool::walkCommandLine(args, common, operands, [&o](tool::CommandLine& line) -> std::string {
     const std::string& arg = line.option();
     std::string refused;
     if (arg == "--heading" || arg == "--creation-line" || arg == "--legend") {
@@ -66,29 +71,40 @@ ParsedChartOptions parseChartImageOptions(const std::vector<std::string>& args) 
       }
       return refused;
     }
+    if (arg == "--scale") {
+      const auto v = line.value();
+      if (v && *v == "linear") {
+        o.scale = BarScale::Linear;
+      } else if (v && *v == "steps") {
+        o.scale = BarScale::Steps;
+      } else {
+        return "--scale takes linear or steps";
+      }
+      return {};
+    }
     if (arg == "--svg" || arg == "--html") {
       const auto v = line.value();
       if (!v || v->empty()) return arg + " takes a file name";
       (arg == "--svg" ? o.svg : o.html) = v;
       return {};
     }
-    return "unknown option " + arg;
+    return tool::unknownOption(line);
   });
   if (!error.empty()) return {o, error};
-  o.help = tool.help;
-  o.version = tool.version;
-  o.driveDir = tool.driveDir;
-  o.source.supportDrive = tool.supportDrive;
+  o.help = common.help;
+  o.version = common.version;
+  o.driveDir = common.driveDir;
+  o.source.supportDrive = common.supportDrive;
   if (o.help || o.version) return parsed;
   if (operands.size() < 2) return {o, "name the category file and at least one totals file"};
-  const std::optional<FileOperand> category = parseFileOperand(operands[0], ".CDE", 7);
+  const std::optional<tool::FileOperand> category = tool::parseFileOperand(operands[0], ".CDE", 7);
   if (!category) {
     return {o, "\"" + operands[0] + "\" is not a category file name [D:]NAME (a drive A to L, 1 to 7 characters)"};
   }
   o.source.categoryDrive = category->drive;
   o.source.categoryName = category->name;
   for (std::size_t i = 1; i < operands.size(); ++i) {
-    const std::optional<FileOperand> totals = parseFileOperand(operands[i], ".CTD", 8);
+    const std::optional<tool::FileOperand> totals = tool::parseFileOperand(operands[i], ".CTD", 8);
     if (!totals) {
       return {o, "\"" + operands[i] + "\" is not a totals file name [D:]NAME (a drive A to L, 1 to 8 characters)"};
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart_image/chart_inputs.h"
+#include "chart_image/chart_svg.h"
 
 namespace lb::chart_image {
 
@@ -15,8 +16,9 @@ struct ChartImageOptions {
   std::string heading = " ";            // as LBGRAPH keeps an empty heading
   std::string creationLine = " ";
   std::string legend;
-  std::optional<std::string> svg;   // "-": standard output
-  std::optional<std::string> html;  // "-": standard output
+  std::optional<std::string> svg;     // "-": standard output
+  std::optional<std::string> html;    // "-": standard output
+  BarScale scale = BarScale::Linear;  // --scale linear|steps
   bool help = false;
   bool version = false;
 };

@@ -30,6 +30,10 @@ struct TotalsFileEntries {
   DosPath path;
   std::size_t firstEntry = 0;
   std::size_t count = 0;
+  // The file's own period as stored after its end marker; empty when it has none.
+  std::string periodStart;
+  std::string periodEnd;
+  bool dated = false;
 };
 
 struct ChartInputs {
@@ -50,7 +54,7 @@ struct ChartInputs {
 // gets the symbol 'C' (a check total, amount above 0) or 'D' (a deposit total or 0).
 // Errors of the drives are LbErrors (a missing file: 53, a short category file: 62, a
 // category file without categories: 5); more entries than a chart holds (144) is an
-// exporting::ExportFailure.
+// ToolFailure.
 ChartInputs readChartInputs(Drives& drives, const ChartSource& source);
 
 inline constexpr char kCheckSymbol = 'C';

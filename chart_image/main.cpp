@@ -1,7 +1,4 @@
 // lbchart: LBGRAPH's expense chart as an SVG picture and an HTML page.
-#include <unistd.h>
-
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,41 +8,40 @@
 #include "chart_image/chart_inputs.h"
 #include "chart_image/chart_page.h"
 #include "chart_image/chart_svg.h"
-#include "export/export_output.h"
-#include "export/failure_text.h"
-#include "platform/error.h"
+#include "platform/drives.h"
 #include "shared/console/program_info.h"
+#include "shared/tool/command_line.h"
+#include "shared/tool/tool_main.h"
+#include "shared/tool/tool_output.h"
 
 using namespace lb;
 using namespace lb::chart_image;
-using lb::exporting::ExportOutput;
+using lb::tool::ToolOutput;
 
 namespace {
 
-ExportOutput openOutput(HostDrives& drives, const ChartInputs& inputs, const std::string& path) {
-  if (path == "-") return ExportOutput::toStandardOutput();
-  exporting::refuseInputAsOutput(drives, inputs.filesRead, path, "lbchart");
-  return ExportOutput::toFile(path);
+ToolOutput openOutput(HostDrives& drives, const ChartInputs& inputs, const std::string& path) {
+  if (path == "-") return ToolOutput::toStandardOutput();
+  tool::refuseInputAsOutput(drives, inputs.filesRead, path, "lbchart");
+  return ToolOutput::toFile(path);
 }
 
-int drawCharts(const ChartImageOptions& options) {
-  namespace fs = std::filesystem;
-  HostDrives drives(options.driveDir ? fs::absolute(*options.driveDir) : HostDrives::rootFromEnvironment());
+int drawCharts(const ChartImageOptions& options, HostDrives& drives) {
   ChartInputs inputs = readChartInputs(drives, options.source);
   inputs.run.heading = options.heading;
   inputs.run.creationLine = options.creationLine;
   inputs.run.legend = options.legend;
   // Both outputs are made before either is renamed into place.
-  std::vector<ExportOutput> outputs;
+  std::vector<ToolOutput> outputs;
   if (options.svg) {
     outputs.push_back(openOutput(drives, inputs, *options.svg));
-    outputs.back().write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + chartSvg(inputs));
+    outputs.back().write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + chartSvg(inputs, options.scale));
   }
   if (options.html) {
     outputs.push_back(openOutput(drives, inputs, *options.html));
-    outputs.back().write(chartPage(inputs));
+    outputs.back().write(chartPage(inputs, options.scale));
   }
-  for (ExportOutput& output : outputs) output.commit();
+  for (ToolOutput& output : outputs) output.commit();
   return 0;
 }
 
@@ -58,5 +54,6 @@ int main(int argc, char** argv) {
                                 std::cout, std::cerr)) {
     return *answered;
   }
-  return exporting::runToolWork("lbchart", [&] { return drawCharts(parsed.options); });
+  HostDrives drives(tool::toolTreeRoot(parsed.options.driveDir));
+  return tool::runToolWork("lbchart", drives, [&] { return drawCharts(parsed.options, drives); });
 }

@@ -3,39 +3,17 @@
 
 #include <cstdint>
 
-#include "platform/terminal/screen.h"
+#include "shared/tool/cp437_text.h"
+#include "shared/tool/utf8_decoder.h"
 
 namespace lb::chart_image {
 namespace {
 
-// The length of the valid UTF-8 character at the start of `text`, or 0 when it is not one.
+// The length of the character at the start of `text` as a document may hold it, or 0:
+// not UTF-8, or U+FFFE and U+FFFF, which are no characters of a document.
 std::size_t utf8Length(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-  const std::uint8_t lead = byte(0);
-  std::size_t length = 0;
-  std::uint32_t code = 0;
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1Fu;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0Fu;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07u;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0u) != 0x80u) return 0;
-    code = (code << 6) | (byte(i) & 0x3Fu);
-  }
-  const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  if (code == 0xFFFE || code == 0xFFFF) return 0;  // not characters of a document
-  return length;
+  const tool::Utf8Character c = tool::decodeUtf8(text);
+  return c.code == 0xFFFE || c.code == 0xFFFF ? 0 : c.length;
 }
 
 }  // namespace
@@ -71,15 +49,9 @@ std::string markupText(std::string_view utf8) {
   return out;
 }
 
-std::string fileMarkupText(std::string_view cp437) {
-  std::string utf8;
-  utf8.reserve(cp437.size());
-  for (const char c : cp437) {
-    const auto glyph = static_cast<std::uint8_t>(c);
-    utf8 += glyph < 0x20 ? std::string_view(" ") : cp437ToUtf8(glyph);
-  }
-  return markupText(utf8);
-}
+std::string fileUtf8Text(std::string_view cp437) { return tool::utf8FromCp437(cp437); }
+
+std::string fileMarkupText(std::string_view cp437) { return markupText(fileUtf8Text(cp437)); }
 
 std::size_t characterCount(std::string_view utf8) {
   std::size_t count = 0;

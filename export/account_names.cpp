@@ -1,7 +1,7 @@
 // Category and bank account names, and the bank's side of an amount.
 #include "export/account_names.h"
 
-#include "export/export_text.h"
+#include "export/single_line.h"
 
 namespace lb::exporting {
 

@@ -1,8 +1,9 @@
 // Comma-separated values: one row per record, every field, rejected records marked.
 #include "export/csv_field.h"
 #include "export/export_format.h"
-#include "export/export_text.h"
 #include "shared/number/number_text.h"
+#include "shared/tool/cents_text.h"
+#include "shared/tool/cp437_text.h"
 
 namespace lb::exporting {
 namespace {
@@ -43,11 +44,11 @@ void CsvWriter::writeEntry(const ExportEntry& entry, const ExportEntry*, std::st
   text(entry.accountCode());
   text(entry.accountName());
   text(check ? plainNumberText(entry.check->number) : "");
-  text(fieldText(r.date));
-  text(entry.date ? isoDate(*entry.date) : "");
-  text(fieldText(r.payeeName));
-  text(fieldText(r.groupCode));
-  appendCents(out, r.amount);
+  text(tool::fieldText(r.date));
+  text(entry.date ? tool::isoDate(*entry.date) : "");
+  text(tool::fieldText(r.payeeName));
+  text(tool::fieldText(r.groupCode));
+  tool::appendCents(out, r.amount);
   out += ',';
   text(std::to_string(r.categoryCode));
   text(entry.categoryName());

@@ -1,23 +1,23 @@
 // A register record with its account, category name, special description and date.
 #include "export/export_entry.h"
 
-#include "export/export_text.h"
+#include "shared/tool/cp437_text.h"
 
 namespace lb::exporting {
 
 void SupportTexts::setCategories(const CategoryTable& table) {
   for (int code = 1; code < static_cast<int>(categoryNames.size()); ++code) {
-    categoryNames[static_cast<std::size_t>(code)] = fieldText(table.text(code));
+    categoryNames[static_cast<std::size_t>(code)] = tool::fieldText(table.text(code));
   }
 }
 
 void SupportTexts::setAccount(int account, const AccountRecord& record) {
-  accountCodes[static_cast<std::size_t>(account)] = fieldText(record.accountCode);
-  accountNames[static_cast<std::size_t>(account)] = fieldText(record.accountName);
+  accountCodes[static_cast<std::size_t>(account)] = tool::fieldText(record.accountCode);
+  accountNames[static_cast<std::size_t>(account)] = tool::fieldText(record.accountName);
 }
 
 void SupportTexts::addDescription(const SpecialDescriptionRecord& record) {
-  descriptions.push_back(fieldText(record.text));
+  descriptions.push_back(tool::fieldText(record.text));
 }
 
 const std::string& SupportTexts::categoryName(int code) const {
@@ -35,7 +35,7 @@ void describeEntry(std::int32_t recordNumber, const SupportTexts& texts, int fir
   const CheckRecord& record = entry.record;
   entry.recordNumber = recordNumber;
   entry.check = decodeCheckNumber(record);
-  entry.date = readStoredDate(record.date, firstYear);
+  entry.date = tool::readStoredDate(record.date, firstYear);
   entry.texts = &texts;
   entry.kind = !entry.check ? EntryKind::Rejected : record.amount < 0 ? EntryKind::Deposit : EntryKind::Check;
 }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "export/calendar_date.h"
 #include "shared/data/category_table.h"
 #include "shared/data/check_record.h"
 #include "shared/data/support_files.h"
+#include "shared/tool/calendar_date.h"
 
 namespace lb::exporting {
 
@@ -39,9 +39,9 @@ struct ExportEntry {
   std::int32_t recordNumber = 0;  // in the register, from 1
   CheckRecord record;
   EntryKind kind = EntryKind::Rejected;
-  std::optional<CheckNumber> check;     // set for checks and deposits
-  std::optional<CalendarDate> date;     // none when the stored date is not a date
-  const SupportTexts* texts = nullptr;  // outlives the entry
+  std::optional<CheckNumber> check;        // set for checks and deposits
+  std::optional<tool::CalendarDate> date;  // none when the stored date is not a date
+  const SupportTexts* texts = nullptr;     // outlives the entry
 
   const std::string& categoryName() const { return texts->categoryName(record.categoryCode); }
   const std::string& description() const { return texts->description(record.specialDescriptionNumber); }

@@ -12,7 +12,7 @@ Journal journalOf(const std::vector<CheckRecord>& records, const CategoryTable* 
   std::vector<ExportEntry> entries;
   entries.reserve(records.size());
   for (std::size_t i = 0; i < records.size(); ++i) {
-    entries.push_back(describeEntry(static_cast<std::int32_t>(i + 1), records[i], texts, kDefaultFirstYear));
+    entries.push_back(describeEntry(static_cast<std::int32_t>(i + 1), records[i], texts, tool::kDefaultFirstYear));
   }
   LeftOut leftOut;
   Journal journal;

@@ -1,7 +1,7 @@
 // Parsing lbexport's options and its register and category file names.
 #include "export/export_options.h"
 
-#include "shared/console/command_line.h"
+#include "shared/tool/command_line.h"
 
 namespace lb::exporting {
 
@@ -46,8 +46,8 @@ ParsedOptions parseExportOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   ExportOptions& o = parsed.options;
   std::vector<std::string> operands;
-  ToolOptions tool;
-  const std::string error = walkCommandLine(args, tool, operands, [&o](CommandLine& line) -> std::string {
+  tool::ToolOptions common;
+  const std::string error = tool::walkCommandLine(args, common, operands, [&o](tool::CommandLine& line) -> std::string {
     const std::string& arg = line.option();
     if (arg == "--format" || arg == "-f") {
       const auto v = line.value();
@@ -60,25 +60,25 @@ ParsedOptions parseExportOptions(const std::vector<std::string>& args) {
       o.output = line.value();
       if (!o.output || o.output->empty()) return "-o takes a file name";
     } else {
-      return "unknown option " + arg;
+      return tool::unknownOption(line);
     }
     return {};
   });
   if (!error.empty()) return {o, error};
-  o.help = tool.help;
-  o.version = tool.version;
-  o.driveDir = tool.driveDir;
-  o.source.supportDrive = tool.supportDrive;
+  o.help = common.help;
+  o.version = common.version;
+  o.driveDir = common.driveDir;
+  o.source.supportDrive = common.supportDrive;
   if (o.help || o.version) return parsed;
   if (operands.empty() || operands.size() > 2) return {o, "name one register and at most one category file"};
-  const std::optional<FileOperand> registerFile = parseFileOperand(operands[0], ".LBD", 8);
+  const std::optional<tool::FileOperand> registerFile = tool::parseFileOperand(operands[0], ".LBD", 8);
   if (!registerFile) {
     return {o, "\"" + operands[0] + "\" is not a register name B:NAME (a drive A to L, 1 to 8 characters)"};
   }
   o.source.registerDrive = registerFile->drive.value_or('A');
   o.source.registerName = registerFile->name;
   if (operands.size() == 2) {
-    const std::optional<FileOperand> category = parseFileOperand(operands[1], ".CDE", 8);
+    const std::optional<tool::FileOperand> category = tool::parseFileOperand(operands[1], ".CDE", 8);
     if (!category) {
       return {o, "\"" + operands[1] + "\" is not a category file name [D:]NAME (1 to 8 characters)"};
     }

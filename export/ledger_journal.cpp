@@ -5,8 +5,10 @@
 
 #include "export/account_names.h"
 #include "export/export_format.h"
-#include "export/export_text.h"
+#include "export/single_line.h"
 #include "shared/number/number_text.h"
+#include "shared/tool/cents_text.h"
+#include "shared/tool/cp437_text.h"
 
 namespace lb::exporting {
 namespace {
@@ -28,7 +30,7 @@ std::string journalText(std::string_view text) {
 // "$12.50", "$-12.50": the sign after the dollar sign, as both journal readers take it.
 void appendDollars(std::string& out, long double amount) {
   out += '$';
-  appendCents(out, amount);
+  tool::appendCents(out, amount);
 }
 
 class LedgerWriter : public EntryWriter {
@@ -55,16 +57,16 @@ class LedgerWriter : public EntryWriter {
   }
 
   void writeEntry(const ExportEntry& entry, const ExportEntry*, std::string& out) override {
-    out += slashDate(*entry.date);
+    out += tool::slashDate(*entry.date);
     out += " (";
     out += plainNumberText(entry.check->number);
     out += ')';
-    if (const std::string payee = journalText(fieldText(entry.record.payeeName)); !payee.empty()) {
+    if (const std::string payee = journalText(tool::fieldText(entry.record.payeeName)); !payee.empty()) {
       out += ' ';
       out += payee;
     }
     out += '\n';
-    if (const std::string group = journalText(fieldText(entry.record.groupCode)); !group.empty()) {
+    if (const std::string group = journalText(tool::fieldText(entry.record.groupCode)); !group.empty()) {
       out += "    ; group: ";
       out += group;
       out += '\n';

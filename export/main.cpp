@@ -1,9 +1,7 @@
 // lbexport: a register's checks and deposits as a ledger journal, an interchange file or CSV.
-#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,56 +9,30 @@
 
 #include "export/export_format.h"
 #include "export/export_options.h"
-#include "export/export_output.h"
-#include "export/failure_text.h"
 #include "export/progress_line.h"
 #include "export/register_source.h"
-#include "platform/error.h"
+#include "platform/drives.h"
 #include "shared/console/program_info.h"
+#include "shared/tool/command_line.h"
+#include "shared/tool/tool_main.h"
+#include "shared/tool/tool_output.h"
 
 using namespace lb;
 using namespace lb::exporting;
+using lb::tool::ToolOutput;
 
 namespace {
 
 constexpr std::size_t kNumbersShown = 10;
 
-// Every signal that ends the program while the file is written takes its temporary
-// file along; the signal then ends the program as it would have.
-extern "C" void onSignal(int signal) {
-  removeTemporaryOnSignal();
-  ::raise(signal);  // the action is the default again (SA_RESETHAND), delivered on return
-}
-
-// A signal that was ignored when the program started (a shell's trap '' XFSZ, say)
-// stays ignored: it ends nothing.
-void removeTemporaryOn(int signal) {
-  struct sigaction current {};
-  if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
-  struct sigaction action {};
-  action.sa_handler = onSignal;
-  action.sa_flags = SA_RESETHAND;
-  sigemptyset(&action.sa_mask);
-  ::sigaction(signal, &action, nullptr);
-}
-
-void handleSignals() {
-  for (int signal :
-       {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,
-        SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSYS}) {
-    removeTemporaryOn(signal);
-  }
-  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) removeTemporaryOn(signal);
-}
-
 class OutputSink : public ExportSink {
  public:
-  OutputSink(ExportOutput& output, ProgressLine& progress) : output_(output), progress_(progress) {}
+  OutputSink(ToolOutput& output, ProgressLine& progress) : output_(output), progress_(progress) {}
   void write(std::string_view bytes) override { output_.write(bytes); }
   void progress(std::size_t done, std::size_t) override { progress_.advance(done); }
 
  private:
-  ExportOutput& output_;
+  ToolOutput& output_;
   ProgressLine& progress_;
 };
 
@@ -89,15 +61,13 @@ void tellLeftOut(const LeftOut& leftOut) {
   }
 }
 
-int runExport(const ExportOptions& options) {
-  namespace fs = std::filesystem;
-  HostDrives drives(options.driveDir ? fs::absolute(*options.driveDir) : HostDrives::rootFromEnvironment());
+int runExport(const ExportOptions& options, HostDrives& drives) {
   const RegisterContents contents = readRegisterForExport(drives, options.source);
   for (const std::string& note : contents.notes) std::cerr << "lbexport: " << note << "\n";
 
   const bool toFile = options.output && *options.output != "-";
-  if (toFile) refuseInputAsOutput(drives, contents.filesRead, *options.output, "lbexport");
-  ExportOutput output = toFile ? ExportOutput::toFile(*options.output) : ExportOutput::toStandardOutput();
+  if (toFile) tool::refuseInputAsOutput(drives, contents.filesRead, *options.output, "lbexport");
+  ToolOutput output = toFile ? ToolOutput::toFile(*options.output) : ToolOutput::toStandardOutput();
   ProgressLine progress(STDERR_FILENO, contents.entries.size(), !toFile && ::isatty(STDOUT_FILENO) == 1);
   OutputSink sink(output, progress);
   LeftOut leftOut;
@@ -116,6 +86,6 @@ int main(int argc, char** argv) {
           "lbexport", parsed.error, parsed.options.help, parsed.options.version, kExportUsage, std::cout, std::cerr)) {
     return *answered;
   }
-  handleSignals();
-  return runToolWork("lbexport", [&] { return runExport(parsed.options); });
+  HostDrives drives(tool::toolTreeRoot(parsed.options.driveDir));
+  return tool::runToolWork("lbexport", drives, [&] { return runExport(parsed.options, drives); });
 }

@@ -1,8 +1,10 @@
 // The interchange file of personal-finance programs: a bank section per account.
 #include "export/account_names.h"
 #include "export/export_format.h"
-#include "export/export_text.h"
+#include "export/single_line.h"
 #include "shared/number/number_text.h"
+#include "shared/tool/cents_text.h"
+#include "shared/tool/cp437_text.h"
 
 namespace lb::exporting {
 namespace {
@@ -36,12 +38,12 @@ class QifWriter : public EntryWriter {
     if (previous == nullptr || previous->check->account != entry.check->account) {
       writeAccountHeader(entry, out);
     }
-    field(out, 'D', monthFirstDate(*entry.date));
+    field(out, 'D', tool::monthFirstDate(*entry.date));
     out += 'T';
-    appendCents(out, bankAmount(entry));
+    tool::appendCents(out, bankAmount(entry));
     out += "\r\n";
     field(out, 'N', plainNumberText(entry.check->number));
-    field(out, 'P', singleLine(fieldText(entry.record.payeeName)));
+    field(out, 'P', singleLine(tool::fieldText(entry.record.payeeName)));
     field(out, 'L',
           categories_.get(entry.record.categoryCode, [&] { return categoryField(categoryAccountName(entry)); }));
     if (const std::string memo = singleLine(entry.description()); !memo.empty()) field(out, 'M', memo);

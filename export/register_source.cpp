@@ -3,9 +3,9 @@
 
 #include <cctype>
 
-#include "export/export_failure.h"
 #include "platform/error.h"
 #include "shared/data/check_register_file.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::exporting {
 namespace {
@@ -18,30 +18,32 @@ constexpr int kLastAccount = 9;
 char supportDriveFromDiskFile(Drives& drives) {
   std::string line;
   try {
-    line = readSupportDrive(drives);
+    line = tool::onFile(DosPath{'A', "DISKDRVE"}, [&] { return readSupportDrive(drives); });
   } catch (const LbError& e) {
     if (e.errorNumber() != ErrorNumber::FileNotFound && e.errorNumber() != ErrorNumber::InputPastEnd) throw;
-    throw ExportFailure("A:DISKDRVE is missing or empty: name the support drive with --support-drive");
+    throw tool::ToolFailure("A:DISKDRVE is missing or empty: name the support drive with --support-drive");
   }
   const std::size_t end = line.find_last_not_of(' ');
   const char letter = line.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
   if (end != 0 || letter < 'A' || letter > 'L') {
-    throw ExportFailure("A:DISKDRVE does not name a drive A to L in its first line");
+    throw tool::ToolFailure("A:DISKDRVE does not name a drive A to L in its first line");
   }
   return letter;
 }
 
 void loadCategories(Drives& drives, const DosPath& path, SupportTexts& texts, std::vector<std::string>& notes) {
   const std::string name = path.text();
-  if (!drives.exists(path)) {
+  if (!tool::onFile(path, [&] { return drives.exists(path); })) {
     notes.push_back("category file " + name + " not found: categories are exported by number");
     return;
   }
   CategoryTable table;
   try {
-    const auto input = drives.openLineInput(path);
-    table.load(*input, CategoryTable::Field::Name);
-    input->close();
+    tool::onFile(path, [&] {
+      const auto input = drives.openLineInput(path);
+      table.load(*input, CategoryTable::Field::Name);
+      input->close();
+    });
   } catch (const LbError& e) {
     if (e.errorNumber() != ErrorNumber::InputPastEnd) throw;
     notes.push_back("category file " + name + " holds fewer than 71 categories: categories are exported by number");
@@ -51,20 +53,21 @@ void loadCategories(Drives& drives, const DosPath& path, SupportTexts& texts, st
 }
 
 void loadAccounts(Drives& drives, char drive, SupportTexts& texts) {
-  const auto file = drives.openRandom(DosPath{drive, "ACCTLST"}, kAccountRecordLength, RandomAccess::ReadOnly);
-  for (int n = 1; n <= kLastAccount; ++n) {
-    texts.setAccount(n, AccountRecord::decode(file->read(n)));
-  }
-  file->close();
+  const DosPath path{drive, "ACCTLST"};
+  tool::onFile(path, [&] {
+    const auto file = drives.openRandom(path, kAccountRecordLength, RandomAccess::ReadOnly);
+    for (int n = 1; n <= kLastAccount; ++n) {
+      texts.setAccount(n, AccountRecord::decode(file->read(n)));
+    }
+    file->close();
+  });
 }
 
 void loadDescriptions(Drives& drives, char drive, SupportTexts& texts) {
   const auto file =
       drives.openRandom(DosPath{drive, "SPCDESC"}, kSpecialDescriptionRecordLength, RandomAccess::ReadOnly);
   // A last partial record counts, read as padded with zero bytes.
-  const std::uint64_t size = file->size();
-  const auto count = static_cast<std::int32_t>(std::min<std::uint64_t>(
-      kMostRecords, (size + kSpecialDescriptionRecordLength - 1) / kSpecialDescriptionRecordLength));
+  const std::int32_t count = specialDescriptionsHeld(file->size());
   texts.descriptions.reserve(static_cast<std::size_t>(count));
   for (std::int32_t n = 1; n <= count; ++n) {
     texts.addDescription(SpecialDescriptionRecord::decode(file->read(n)));
@@ -86,18 +89,16 @@ std::string registerNotFound(Drives& drives, const DosPath& path) {
 
 std::string recordsText(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " record" : " records"); }
 
-}  // namespace
-
-RegisterContents readRegisterForExport(Drives& drives, const ExportSource& source) {
+// The contents, an error of the drives that names no other file naming the register.
+RegisterContents readRegister(Drives& drives, const ExportSource& source, const DosPath& registerPath) {
   RegisterContents contents;
-  const DosPath registerPath{source.registerDrive, source.registerName + ".LBD"};
   const std::string registerText = registerPath.text();
   checkFileName(registerPath.name);
-  if (!drives.exists(registerPath)) throw ExportFailure(registerNotFound(drives, registerPath));
+  if (!drives.exists(registerPath)) throw tool::ToolFailure(registerNotFound(drives, registerPath));
   CheckRegisterFile file = CheckRegisterFile::open(drives, source.registerDrive, source.registerName);
   if (!file.isRegister()) {
-    throw ExportFailure(registerText +
-                        " is not a check register (its first record is missing or has no category 1 to 75)");
+    throw tool::ToolFailure(registerText +
+                            " is not a check register (its first record is missing or has no category 1 to 75)");
   }
 
   const char supportDrive = source.supportDrive ? *source.supportDrive : supportDriveFromDiskFile(drives);
@@ -109,7 +110,7 @@ RegisterContents readRegisterForExport(Drives& drives, const ExportSource& sourc
   SupportTexts& texts = *contents.texts;
   loadCategories(drives, categoryPath, texts, contents.notes);
   loadAccounts(drives, supportDrive, texts);
-  loadDescriptions(drives, supportDrive, texts);
+  tool::onFile(DosPath{supportDrive, "SPCDESC"}, [&] { loadDescriptions(drives, supportDrive, texts); });
 
   // Whole records only: a register cut short ends in a partial record, and one that
   // lost its end marker would be taken for shorter than it is.
@@ -136,7 +137,14 @@ RegisterContents readRegisterForExport(Drives& drives, const ExportSource& sourc
   if (size % kCheckRecordLength != 0 && whole < kMostRecords) {
     detail += ", then " + std::to_string(size % kCheckRecordLength) + " bytes of a cut record";
   }
-  throw ExportFailure(detail);
+  throw tool::ToolFailure(detail);
+}
+
+}  // namespace
+
+RegisterContents readRegisterForExport(Drives& drives, const ExportSource& source) {
+  const DosPath registerPath{source.registerDrive, source.registerName + ".LBD"};
+  return tool::onFile(registerPath, [&] { return readRegister(drives, source, registerPath); });
 }
 
 }  // namespace lb::exporting

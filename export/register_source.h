@@ -18,7 +18,7 @@ struct ExportSource {
   std::optional<char> supportDrive;         // none: the first line of A:DISKDRVE
   std::optional<std::string> categoryName;  // without ".CDE"; none: the register's name
   std::optional<char> categoryDrive;        // none: the support drive
-  int firstYear = kDefaultFirstYear;
+  int firstYear = tool::kDefaultFirstYear;
 };
 
 struct RegisterContents {
@@ -30,7 +30,7 @@ struct RegisterContents {
 
 // Opens every file for reading only and writes none. A register that is missing, is
 // not a register (no record 1 with a category code 1 to 75) or ends without its end
-// marker is an ExportFailure, and so is a DISKDRVE that names no drive; a category
+// marker is a ToolFailure, and so is a DISKDRVE that names no drive; a category
 // file that is missing or short is a note, and categories then go by number alone.
 // Errors of the drives (not ready, bad name) propagate as LbError.
 RegisterContents readRegisterForExport(Drives& drives, const ExportSource& source);

@@ -1,6 +1,7 @@
 // Fuzz target: lbimport's inputs (lbexport's CSV, a bank's CSV, QIF, hledger's and ledger's
-// CSV) read and planned: a failure is an ImportFailure, and a plan is a whole register of
-// records without an end marker among them, then the marker, and a 213-line category file.
+// CSV) read and planned: a failure is a ToolFailure (or FILEDATE's refusal of an entry,
+// an overflow or a bad record number), and a plan is a whole register of records without an
+// end marker among them, then the marker, and a 213-line category file.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -10,11 +11,12 @@
 #include "fuzz/fuzz_check.h"
 #include "import/csv_input.h"
 #include "import/csv_rows.h"
-#include "import/import_failure.h"
 #include "import/ledger_input.h"
 #include "import/qif_input.h"
 #include "import/register_plan.h"
+#include "platform/error.h"
 #include "shared/data/check_record.h"
+#include "shared/tool/tool_failure.h"
 
 using namespace lb;
 using namespace lb::importing;
@@ -58,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(std::count(plan.categoryText.begin(), plan.categoryText.end(), '\n') == 213);
     if (plan.accountList) FUZZ_CHECK(plan.accountList->starts_with(support.accountList));
-  } catch (const ImportFailure&) {
+  } catch (const tool::ToolFailure&) {
+  } catch (const LbError& e) {
+    FUZZ_CHECK(e.errorNumber() == ErrorNumber::Overflow || e.errorNumber() == ErrorNumber::BadRecordNumber);
   }
   return 0;
 }

@@ -3,9 +3,9 @@
 
 #include <set>
 
-#include "import/cp437_text.h"
-#include "import/import_failure.h"
 #include "shared/data/support_files.h"
+#include "shared/tool/cp437_text.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -38,7 +38,7 @@ std::string codeFromName(const std::string& name) {
 }  // namespace
 
 std::string AccountPlan::keyOf(const ImportEntry& entry) const {
-  if (!entry.accountCode.empty()) return toCp437(entry.accountCode).bytes.substr(0, 2);
+  if (!entry.accountCode.empty()) return tool::toCp437(entry.accountCode).bytes.substr(0, 2);
   return codeByName_.at(entry.accountName);
 }
 
@@ -57,7 +57,7 @@ void AccountPlan::plan(const std::vector<ImportEntry>& entries, const std::strin
   // Codes for the accounts named without one, unique among the input's accounts.
   std::set<std::string> codesGiven;
   for (const ImportEntry& entry : entries) {
-    if (!entry.accountCode.empty()) codesGiven.insert(toCp437(entry.accountCode).bytes.substr(0, 2));
+    if (!entry.accountCode.empty()) codesGiven.insert(tool::toCp437(entry.accountCode).bytes.substr(0, 2));
   }
   std::set<std::string> codesTaken = codesGiven;
   for (const ImportEntry& entry : entries) {
@@ -88,14 +88,14 @@ void AccountPlan::plan(const std::vector<ImportEntry>& entries, const std::strin
       digit = next;
     }
     if (digit > kMostAccounts) {
-      throw lineFailure(
+      throw tool::lineFailure(
           inputName, entry.line,
           "a tenth account \"" + (entry.accountName.empty() ? key : entry.accountName) +
               "\": a register's accounts are 1 to 9 (ACCTLST records in use: " + std::to_string(oldRecords) + ")");
     }
     assigned.insert(digit);
     digitByKey_.emplace(key, digit);
-    const Cp437Text name = toCp437(entry.accountName);
+    const tool::Cp437Text name = tool::toCp437(entry.accountName);
     if (name.bytes.size() > 20) {
       notices.add("account name cut to 20 characters", "account names cut to 20 characters", entry.line,
                   "\"" + entry.accountName + "\"");

@@ -17,7 +17,7 @@ class AccountPlan {
   // (made unique among the input's accounts by a digit in place of the second). An account
   // whose code ACCTLST lists in records 1 to 9 is that record's account; the others get
   // the records after the file's last, the number the input gives when that one is free.
-  // A tenth account is an ImportFailure.
+  // A tenth account is a ToolFailure.
   void plan(const std::vector<ImportEntry>& entries, const std::string& acctlst, const std::string& inputName,
             Notices& notices);
   int accountOf(const ImportEntry& entry) const;

@@ -31,7 +31,7 @@ std::optional<std::string> integerDigits(std::string_view text, char separator) 
 
 }  // namespace
 
-std::optional<std::int64_t> readCents(std::string_view text, bool decimalComma) {
+std::optional<Cents> readCents(std::string_view text, bool decimalComma) {
   text = trimmedView(text);
   bool negative = false;
   if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
@@ -67,7 +67,7 @@ std::optional<std::int64_t> readCents(std::string_view text, bool decimalComma) 
   std::int64_t cents = 0;
   for (char c : *digits) cents = cents * 10 + (c - '0');
   for (std::size_t i = 0; i < 2; ++i) cents = cents * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
-  return negative ? -cents : cents;
+  return Cents{negative ? -cents : cents};
 }
 
 }  // namespace lb::importing

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "shared/picture/cents.h"
+
 namespace lb::importing {
 
 // Blanks around it, a sign in front or behind ("-12.50", "12.50-", "+3"), or
@@ -12,6 +14,6 @@ namespace lb::importing {
 // between groups of three digits ("," or, with a decimal comma, "." or a blank); at most
 // two decimals after the decimal point (or comma). None: anything else, an empty text,
 // more than two decimals, more than 13 digits before the point.
-std::optional<std::int64_t> readCents(std::string_view text, bool decimalComma);
+std::optional<Cents> readCents(std::string_view text, bool decimalComma);
 
 }  // namespace lb::importing

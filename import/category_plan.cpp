@@ -1,8 +1,8 @@
 // Categories met in the input given codes and written as a category file.
 #include "import/category_plan.h"
 
-#include "import/cp437_text.h"
-#include "import/import_failure.h"
+#include "shared/tool/cp437_text.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -18,7 +18,7 @@ void CategoryPlan::plan(const std::vector<ImportEntry>& entries, const std::stri
     if (code < 1 || code > 71) continue;
     if (!used_[static_cast<std::size_t>(code)]) {
       used_[static_cast<std::size_t>(code)] = true;
-      names_[static_cast<std::size_t>(code)] = toCp437(entry.category).bytes;
+      names_[static_cast<std::size_t>(code)] = tool::toCp437(entry.category).bytes;
     }
     if (!entry.category.empty()) byName_.emplace(entry.category, code);
   }
@@ -29,10 +29,10 @@ void CategoryPlan::plan(const std::vector<ImportEntry>& entries, const std::stri
     if (byName_.contains(key)) continue;
     while (next <= 71 && used_[static_cast<std::size_t>(next)]) ++next;
     if (next > 71) {
-      throw lineFailure(inputName, entry.line, "a 72nd category \"" + key + "\": a category file holds 71");
+      throw tool::lineFailure(inputName, entry.line, "a 72nd category \"" + key + "\": a category file holds 71");
     }
     used_[static_cast<std::size_t>(next)] = true;
-    const Cp437Text name = toCp437(key);
+    const tool::Cp437Text name = tool::toCp437(key);
     names_[static_cast<std::size_t>(next)] = name.bytes;
     if (name.bytes.size() > kNameWidth) {
       notices.add("category name cut to 40 characters", "category names cut to 40 characters", entry.line,

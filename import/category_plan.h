@@ -19,7 +19,7 @@ class CategoryPlan {
  public:
   // Codes the input gives (lbexport's CSV) stay as they are; every other category gets
   // the lowest free code from 1, in the order the categories first appear. A transaction
-  // without a category is in "Uncategorized". A 72nd category is an ImportFailure.
+  // without a category is in "Uncategorized". A 72nd category is a ToolFailure.
   void plan(const std::vector<ImportEntry>& entries, const std::string& inputName, Notices& notices);
   std::int16_t codeOf(const ImportEntry& entry) const;
   // 71 entries of three lines, CR LF: the label (the name's last ":" part cut to 7

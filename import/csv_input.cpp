@@ -7,7 +7,7 @@
 #include "import/amount_text.h"
 #include "import/date_text.h"
 #include "import/field_text.h"
-#include "import/import_failure.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -31,12 +31,12 @@ int resolve(const ColumnRef& ref, const std::vector<std::string>* header, const 
   if (isPosition(ref.spec)) {
     const int position = std::stoi(ref.spec);
     if (position < 1 || position > static_cast<int>(kMostFieldsInRow)) {
-      throw ImportFailure("column " + ref.spec + " is not a column position (1 to 256)");
+      throw tool::ToolFailure("column " + ref.spec + " is not a column position (1 to 256)");
     }
     return position - 1;
   }
   if (!header)
-    throw ImportFailure("column \"" + ref.spec + "\" is named, but the CSV has no header row (use positions)");
+    throw tool::ToolFailure("column \"" + ref.spec + "\" is named, but the CSV has no header row (use positions)");
   std::string_view alternatives = ref.spec;
   while (true) {
     const std::size_t bar = alternatives.find('|');
@@ -47,7 +47,7 @@ int resolve(const ColumnRef& ref, const std::vector<std::string>* header, const 
     if (bar == std::string_view::npos) break;
     alternatives.remove_prefix(bar + 1);
   }
-  if (ref.given) throw lineFailure(inputName, 1, "no column \"" + ref.spec + "\" in the header row");
+  if (ref.given) throw tool::lineFailure(inputName, 1, "no column \"" + ref.spec + "\" in the header row");
   return kNone;
 }
 
@@ -127,18 +127,19 @@ std::optional<std::string> readRow(const CsvRow& row, const Columns& c, const Cs
   entry.storedDate = stored;
   if (!entry.date && stored.empty()) return std::string("no date");
   if (fields.has(c.amount)) {
-    const std::optional<std::int64_t> cents = readCents(amount, layout.decimalComma);
+    const std::optional<Cents> cents = readCents(amount, layout.decimalComma);
     if (!cents) return "amount \"" + amount + "\" is not an amount to the cent";
-    entry.cents = layout.withdrawalNegative ? -*cents : *cents;
+    entry.cents = layout.withdrawalNegative ? Cents{-cents->count} : *cents;
   } else {
-    const std::optional<std::int64_t> out =
-        debit.empty() ? std::optional<std::int64_t>(0) : readCents(debit, layout.decimalComma);
-    const std::optional<std::int64_t> in =
-        credit.empty() ? std::optional<std::int64_t>(0) : readCents(credit, layout.decimalComma);
+    const std::optional<Cents> out =
+        debit.empty() ? std::optional<Cents>(Cents{}) : readCents(debit, layout.decimalComma);
+    const std::optional<Cents> in =
+        credit.empty() ? std::optional<Cents>(Cents{}) : readCents(credit, layout.decimalComma);
     if (!out) return "debit \"" + debit + "\" is not an amount to the cent";
     if (!in) return "credit \"" + credit + "\" is not an amount to the cent";
     if (debit.empty() && credit.empty()) return std::string("neither a debit nor a credit");
-    entry.cents = (*out < 0 ? -*out : *out) - (*in < 0 ? -*in : *in);
+    const auto magnitude = [](Cents c) { return c.count < 0 ? -c.count : c.count; };
+    entry.cents = Cents{magnitude(*out) - magnitude(*in)};
   }
   if (!code.empty()) {
     entry.categoryCode = smallNumber(code, 0, 32767);
@@ -195,16 +196,18 @@ CsvLayout bankCsvLayout() {
 ImportedInput readCsvInput(const std::vector<CsvRow>& rows, const CsvLayout& layout, const std::string& accountName,
                            LineProblems& problems) {
   const std::string& name = problems.inputName();
-  if (rows.empty() || (layout.header && rows.size() == 1)) throw ImportFailure(name + ": no transactions in the file");
+  if (rows.empty() || (layout.header && rows.size() == 1))
+    throw tool::ToolFailure(name + ": no transactions in the file");
   const std::vector<std::string>* header = layout.header ? &rows[0].fields : nullptr;
   const auto at = [&](const ColumnRef& ref) { return resolve(ref, header, name); };
   Columns c{at(layout.date),         at(layout.payee),       at(layout.amount),      at(layout.debit),
             at(layout.credit),       at(layout.checkNumber), at(layout.category),    at(layout.categoryCode),
             at(layout.group),        at(layout.memo),        at(layout.accountName), at(layout.accountCode),
             at(layout.accountDigit), at(layout.status),      at(layout.storedDate)};
-  if (c.date == kNone && c.storedDate == kNone) throw ImportFailure(name + ": no date column (name one with --date)");
+  if (c.date == kNone && c.storedDate == kNone)
+    throw tool::ToolFailure(name + ": no date column (name one with --date)");
   if (c.amount == kNone && c.debit == kNone && c.credit == kNone) {
-    throw ImportFailure(name + ": no amount column (name one with --amount, or --debit and --credit)");
+    throw tool::ToolFailure(name + ": no amount column (name one with --amount, or --debit and --credit)");
   }
   if (c.amount != kNone) c.debit = c.credit = kNone;
 

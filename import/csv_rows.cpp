@@ -1,7 +1,7 @@
 // Comma-separated rows read by the quoting rules of the two dialects.
 #include "import/csv_rows.h"
 
-#include "import/import_failure.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -23,7 +23,7 @@ class RowReader {
   }
 
  private:
-  [[noreturn]] void fail(int line, const std::string& what) const { throw lineFailure(inputName_, line, what); }
+  [[noreturn]] void fail(int line, const std::string& what) const { throw tool::lineFailure(inputName_, line, what); }
 
   CsvRow nextRow() {
     CsvRow row{.line = line_, .fields = {}};

@@ -25,7 +25,7 @@ inline constexpr std::size_t kLongestRow = 64 * 1024;
 // Every row of `bytes`: fields separated by the separator, a field in double quotes may
 // hold separators, quotes (doubled) and line breaks; rows end at LF or CR LF; empty lines
 // are skipped; a byte-order mark at the start is dropped. A row that is too long, has too
-// many fields or ends inside quotes (a file cut short) is an ImportFailure naming
+// many fields or ends inside quotes (a file cut short) is a ToolFailure naming
 // `inputName` and the line.
 std::vector<CsvRow> readCsvRows(std::string_view bytes, const CsvDialect& dialect, const std::string& inputName);
 

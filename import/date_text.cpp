@@ -7,9 +7,9 @@
 
 namespace lb::importing {
 
-using exporting::CalendarDate;
-using exporting::daysInMonth;
-using exporting::windowYear;
+using tool::CalendarDate;
+using tool::daysInMonth;
+using tool::windowYear;
 
 namespace {
 

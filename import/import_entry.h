@@ -6,18 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "export/calendar_date.h"
+#include "shared/picture/cents.h"
+#include "shared/tool/calendar_date.h"
 
 namespace lb::importing {
 
 struct ImportEntry {
-  int line = 0;                                 // where the transaction starts in the input, from 1
-  std::optional<exporting::CalendarDate> date;  // none only when storedDate is given
-  std::string storedDate;                       // the register's own YY-MM-DD text, kept as it is (lbexport's CSV)
-  std::string checkNumber;                      // digits, maybe a point and a fraction; empty: none
-  std::string payee;                            // UTF-8, as read
+  int line = 0;                            // where the transaction starts in the input, from 1
+  std::optional<tool::CalendarDate> date;  // none only when storedDate is given
+  std::string storedDate;                  // the register's own YY-MM-DD text, kept as it is (lbexport's CSV)
+  std::string checkNumber;                 // digits, maybe a point and a fraction; empty: none
+  std::string payee;                       // UTF-8, as read
   std::string group;
-  std::int64_t cents = 0;           // 0 or more: a check; below 0: a deposit
+  Cents cents;                      // 0 or more: a check; below 0: a deposit
   std::string category;             // the category's name; empty: none
   std::optional<int> categoryCode;  // a code the input gives (lbexport's own CSV)
   std::string memo;                 // the special description; empty: none

@@ -2,10 +2,9 @@
 #include "import/import_options.h"
 
 #include <map>
-#include <stdexcept>
 
 #include "import/date_text.h"
-#include "shared/console/command_line.h"
+#include "shared/tool/command_line.h"
 
 namespace lb::importing {
 
@@ -52,6 +51,21 @@ std::optional<InputFormat> formatNamed(const std::string& name) {
   return found->second;
 }
 
+// What an option that takes a value takes, as its refusal says when the value is missing;
+// null for an option without one (or one lbimport does not know).
+const char* valueTaken(const std::string& option, bool isColumn) {
+  static const std::map<std::string, const char*> kTaken = {{"--format", "lbexport, csv, qif, hledger or ledger"},
+                                                            {"-f", "lbexport, csv, qif, hledger or ledger"},
+                                                            {"--new-tree", "a directory"},
+                                                            {"--account", "an account name"},
+                                                            {"--date-format", "a format such as %m/%d/%Y"},
+                                                            {"--separator", "one character"},
+                                                            {"--withdrawal", "negative or positive"}};
+  if (isColumn) return "a column name or position";
+  const auto found = kTaken.find(option);
+  return found == kTaken.end() ? nullptr : found->second;
+}
+
 }  // namespace
 
 ParsedImportOptions parseImportOptions(const std::vector<std::string>& args) {
@@ -67,67 +81,63 @@ ParsedImportOptions parseImportOptions(const std::vector<std::string>& args) {
       {"--category", &bank.category}, {"--group", &bank.group},
       {"--memo", &bank.memo},         {"--account-column", &bank.accountName}};
   std::vector<std::string> operands;
-  ToolOptions tool;
-  const std::string refusal = walkCommandLine(args, tool, operands, [&](CommandLine& line) -> std::string {
-    const std::string& arg = line.option();
-    const auto needs = [&](const char* what) -> std::string {
-      const std::optional<std::string> v = line.value();
-      if (!v || v->empty()) throw std::invalid_argument(arg + " takes " + what);
-      return *v;
-    };
-    try {
-      if (arg == "--format" || arg == "-f") {
-        const std::optional<InputFormat> format = formatNamed(needs("lbexport, csv, qif, hledger or ledger"));
-        if (!format) return "--format takes lbexport, csv, qif, hledger or ledger";
-        o.format = *format;
-        formatGiven = true;
-      } else if (arg == "--new-tree") {
-        o.newTree = needs("a directory");
-      } else if (arg == "--account") {
-        o.account = needs("an account name");
-      } else if (arg == "--skip-bad") {
-        o.skipBad = true;
-      } else if (const auto column = columns.find(arg); column != columns.end()) {
-        *column->second = {.spec = needs("a column name or position"), .given = true};
-        columnsGiven = true;
-      } else if (arg == "--date-format") {
-        dateFormat = needs("a format such as %m/%d/%Y");
-        if (!isDateFormat(*dateFormat)) return "--date-format takes %m, %d and %Y or %y once each, such as %d.%m.%Y";
-        dateFormatGiven = true;
-      } else if (arg == "--decimal-comma") {
-        bank.decimalComma = true;
-        columnsGiven = true;
-      } else if (arg == "--separator") {
-        const std::string separator = needs("one character");
-        if (separator == "tab") {
-          bank.dialect.separator = '\t';
-        } else if (separator.size() == 1 && separator != "\"") {
-          bank.dialect.separator = separator[0];
-        } else {
-          return "--separator takes one character (not a quote) or \"tab\"";
+  tool::ToolOptions common;
+  const std::string refusal =
+      tool::walkCommandLine(args, common, operands, [&](tool::CommandLine& line) -> std::string {
+        const std::string& arg = line.option();
+        std::string value;
+        if (const char* what = valueTaken(arg, columns.contains(arg))) {
+          const std::optional<std::string> v = line.value();
+          if (!v || v->empty()) return arg + " takes " + what;
+          value = *v;
         }
-        columnsGiven = true;
-      } else if (arg == "--withdrawal") {
-        const std::string sign = needs("negative or positive");
-        if (sign != "negative" && sign != "positive") return "--withdrawal takes negative or positive";
-        bank.withdrawalNegative = sign == "negative";
-        columnsGiven = true;
-      } else if (arg == "--no-header") {
-        bank.header = false;
-        columnsGiven = true;
-      } else {
-        return "unknown option " + arg;
-      }
-    } catch (const std::invalid_argument& e) {
-      return e.what();
-    }
-    return {};
-  });
+        if (arg == "--format" || arg == "-f") {
+          const std::optional<InputFormat> format = formatNamed(value);
+          if (!format) return "--format takes lbexport, csv, qif, hledger or ledger";
+          o.format = *format;
+          formatGiven = true;
+        } else if (arg == "--new-tree") {
+          o.newTree = value;
+        } else if (arg == "--account") {
+          o.account = value;
+        } else if (arg == "--skip-bad") {
+          o.skipBad = true;
+        } else if (const auto column = columns.find(arg); column != columns.end()) {
+          *column->second = {.spec = value, .given = true};
+          columnsGiven = true;
+        } else if (arg == "--date-format") {
+          dateFormat = value;
+          if (!isDateFormat(*dateFormat)) return "--date-format takes %m, %d and %Y or %y once each, such as %d.%m.%Y";
+          dateFormatGiven = true;
+        } else if (arg == "--decimal-comma") {
+          bank.decimalComma = true;
+          columnsGiven = true;
+        } else if (arg == "--separator") {
+          if (value == "tab") {
+            bank.dialect.separator = '\t';
+          } else if (value.size() == 1 && value != "\"") {
+            bank.dialect.separator = value[0];
+          } else {
+            return "--separator takes one character (not a quote) or \"tab\"";
+          }
+          columnsGiven = true;
+        } else if (arg == "--withdrawal") {
+          if (value != "negative" && value != "positive") return "--withdrawal takes negative or positive";
+          bank.withdrawalNegative = value == "negative";
+          columnsGiven = true;
+        } else if (arg == "--no-header") {
+          bank.header = false;
+          columnsGiven = true;
+        } else {
+          return tool::unknownOption(line);
+        }
+        return {};
+      });
   if (!refusal.empty()) return {o, refusal};
-  o.help = tool.help;
-  o.version = tool.version;
-  o.driveDir = tool.driveDir;
-  o.supportDrive = tool.supportDrive;
+  o.help = common.help;
+  o.version = common.version;
+  o.driveDir = common.driveDir;
+  o.supportDrive = common.supportDrive;
   if (o.help || o.version) return parsed;
   if (!formatGiven && columnsGiven) o.format = InputFormat::BankCsv;
   if (columnsGiven && o.format != InputFormat::BankCsv) return {o, "the column options are for --format csv"};
@@ -155,7 +165,7 @@ ParsedImportOptions parseImportOptions(const std::vector<std::string>& args) {
   if (o.driveDir && o.newTree) return {o, "--drive-dir and --new-tree name the tree twice"};
   if (o.newTree && o.supportDrive && *o.supportDrive != 'B') return {o, "a new tree has its support files on drive B"};
   if (operands.empty() || operands.size() > 2) return {o, "name the register B:NAME and at most one input file"};
-  const std::optional<FileOperand> registerFile = parseFileOperand(operands[0], ".LBD", 8);
+  const std::optional<tool::FileOperand> registerFile = tool::parseFileOperand(operands[0], ".LBD", 8);
   if (!registerFile) {
     return {o, "\"" + operands[0] + "\" is not a register name B:NAME (a drive A to L, 1 to 8 characters, no period)"};
   }

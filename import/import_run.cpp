@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "import/csv_rows.h"
-#include "import/import_failure.h"
 #include "import/input_lines.h"
 #include "import/ledger_input.h"
 #include "import/new_tree.h"
@@ -17,6 +16,8 @@
 #include "import/staged_files.h"
 #include "platform/drives.h"
 #include "shared/data/support_files.h"
+#include "shared/tool/command_line.h"
+#include "shared/tool/tool_failure.h"
 
 namespace fs = std::filesystem;
 
@@ -49,20 +50,22 @@ ImportedInput readInputAs(const ImportOptions& o, const std::string& bytes, Line
 // through a hard link, is not rewritten: another file would change with it.
 std::string supportBytes(HostDrives& drives, char drive, const char* name) {
   const DosPath path{drive, name};
-  const fs::path host = drives.hostPath(path);
+  const fs::path host = tool::onFile(path, [&] { return drives.hostPath(path); });
   struct stat st {};
   if (::lstat(host.c_str(), &st) != 0) return {};
   if (S_ISLNK(st.st_mode) || !S_ISREG(st.st_mode) || st.st_nlink > 1) {
-    throw ImportFailure(path.text() + " is a link or has other names; lbimport does not rewrite it");
+    throw tool::ToolFailure(path.text() + " is a link or has other names; lbimport does not rewrite it");
   }
   std::ifstream in(host, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || !in.is_open()) throw ImportFailure("cannot read " + path.text());
+  if (in.bad() || !in.is_open()) throw tool::ToolFailure("cannot read " + path.text());
   return bytes;
 }
 
 void refuseExisting(HostDrives& drives, const DosPath& path, const char* what) {
-  if (drives.exists(path)) throw ImportFailure(path.text() + " exists; lbimport never replaces " + what);
+  if (tool::onFile(path, [&] { return drives.exists(path); })) {
+    throw tool::ToolFailure(path.text() + " exists; lbimport never replaces " + what);
+  }
 }
 
 void tellLeftOut(const LineProblems& problems, std::ostream& err) {
@@ -71,18 +74,25 @@ void tellLeftOut(const LineProblems& problems, std::ostream& err) {
   }
 }
 
+// Where a file of the drives is on the host, for staging it.
+fs::path hostPath(HostDrives& drives, const DosPath& path) {
+  return tool::onFile(path, [&] { return drives.hostPath(path); });
+}
+
 }  // namespace
+
+fs::path importTreeRoot(const ImportOptions& o) {
+  if (o.newTree) return fs::absolute(*o.newTree);
+  return tool::toolTreeRoot(o.driveDir);
+}
 
 void runImport(const ImportOptions& o, std::ostream& err) {
   std::unique_ptr<NewTree> tree;
-  fs::path root;
-  if (o.newTree) {
-    root = fs::absolute(*o.newTree);
-  } else {
-    root = o.driveDir ? fs::absolute(*o.driveDir) : HostDrives::rootFromEnvironment();
+  const fs::path root = importTreeRoot(o);
+  if (!o.newTree) {
     if (!fs::is_directory(root / "A")) {
-      throw ImportFailure("no program disk A in " + root.string() +
-                          " (name the tree with --drive-dir or LBDRIVES, or make one with --new-tree)");
+      throw tool::ToolFailure("no program disk A in " + root.string() +
+                              " (name the tree with --drive-dir or LBDRIVES, or make one with --new-tree)");
     }
   }
   HostDrives drives(root);
@@ -91,9 +101,9 @@ void runImport(const ImportOptions& o, std::ostream& err) {
     if (o.supportDrive) {
       support = *o.supportDrive;
     } else {
-      const std::string line = readSupportDrive(drives);
+      const std::string line = tool::onFile(DosPath{'A', "DISKDRVE"}, [&] { return readSupportDrive(drives); });
       if (line.size() != 1 || line[0] < 'A' || line[0] > 'L') {
-        throw ImportFailure("A:DISKDRVE names no drive A to L (\"" + line + "\")");
+        throw tool::ToolFailure("A:DISKDRVE names no drive A to L (\"" + line + "\")");
       }
       support = line[0];
     }
@@ -101,7 +111,7 @@ void runImport(const ImportOptions& o, std::ostream& err) {
   const char registerDrive = o.registerDrive != 0 ? o.registerDrive : support;
   const DosPath registerPath{registerDrive, o.registerName + ".LBD"};
   const DosPath categoryPath{support, o.registerName + ".CDE"};
-  if (o.newTree && registerDrive != 'B') throw ImportFailure("a new tree holds its registers on drive B");
+  if (o.newTree && registerDrive != 'B') throw tool::ToolFailure("a new tree holds its registers on drive B");
   if (!o.newTree) {
     refuseExisting(drives, registerPath, "a register");
     refuseExisting(drives, categoryPath, "a category file another register may use");
@@ -125,12 +135,12 @@ void runImport(const ImportOptions& o, std::ostream& err) {
   {
     StagedFiles files;
     if (tree) tree->stageProgramDisk(files);
-    if (plan.accountList) files.stage(drives.hostPath({support, "ACCTLST"}), *plan.accountList);
-    if (plan.specialDescriptions) files.stage(drives.hostPath({support, "SPCDESC"}), *plan.specialDescriptions);
-    if (plan.fileDate) files.stage(drives.hostPath({support, "FILEDATE"}), *plan.fileDate);
-    files.stage(drives.hostPath(categoryPath), plan.categoryText, true);
+    if (plan.accountList) files.stage(hostPath(drives, {support, "ACCTLST"}), *plan.accountList);
+    if (plan.specialDescriptions) files.stage(hostPath(drives, {support, "SPCDESC"}), *plan.specialDescriptions);
+    if (plan.fileDate) files.stage(hostPath(drives, {support, "FILEDATE"}), *plan.fileDate);
+    files.stage(hostPath(drives, categoryPath), plan.categoryText, true);
     refuseExisting(drives, registerPath, "a register");
-    files.stage(drives.hostPath(registerPath), plan.registerBytes, true);
+    files.stage(hostPath(drives, registerPath), plan.registerBytes, true);
     files.commitAll();
   }
   if (tree) tree->keep();

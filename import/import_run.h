@@ -1,6 +1,7 @@
 // One import from the options to the files in place, with what it says on standard error.
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 
 #include "import/import_options.h"
@@ -8,7 +9,11 @@
 namespace lb::importing {
 
 // Reads the input, plans every file, writes them all or none. Failures are
-// ImportFailure, exporting::ExportFailure or LbError; notices go to `err`.
+// ToolFailure or LbError; notices go to `err`.
 void runImport(const ImportOptions& options, std::ostream& err);
+
+// The drive tree the import works on: the new tree, or the one --drive-dir or LBDRIVES
+// names (else the current directory).
+std::filesystem::path importTreeRoot(const ImportOptions& options);
 
 }  // namespace lb::importing

@@ -4,9 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstring>
 
-#include "import/import_failure.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 
@@ -14,7 +13,7 @@ std::string readInput(const std::string& path) {
   const bool standardInput = path == "-";
   const std::string shown = standardInput ? "standard input" : path;
   const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw ImportFailure("cannot read " + shown + ": " + std::strerror(errno));
+  if (fd < 0) throw tool::hostFileFailure(errno, "cannot read " + shown);
   std::string bytes;
   char buffer[1 << 16];
   while (true) {
@@ -23,12 +22,12 @@ std::string readInput(const std::string& path) {
     if (n < 0) {
       const int err = errno;
       if (!standardInput) ::close(fd);
-      throw ImportFailure("cannot read " + shown + ": " + std::strerror(err));
+      throw tool::hostFileFailure(err, "cannot read " + shown);
     }
     if (n == 0) break;
     if (bytes.size() + static_cast<std::size_t>(n) > kLargestInput) {
       if (!standardInput) ::close(fd);
-      throw ImportFailure(shown + " is larger than " + std::to_string(kLargestInput >> 20) + " MiB");
+      throw tool::ToolFailure(shown + " is larger than " + std::to_string(kLargestInput >> 20) + " MiB");
     }
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
@@ -45,8 +44,8 @@ std::vector<std::string_view> splitInputLines(std::string_view bytes, const std:
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.size() > kLongestLine) {
-      throw lineFailure(inputName, static_cast<int>(lines.size() + 1),
-                        "a line longer than " + std::to_string(kLongestLine / 1024) + " KiB");
+      throw tool::lineFailure(inputName, static_cast<int>(lines.size() + 1),
+                              "a line longer than " + std::to_string(kLongestLine / 1024) + " KiB");
     }
     lines.push_back(line);
   }

@@ -6,7 +6,7 @@
 #include "import/amount_text.h"
 #include "import/date_text.h"
 #include "import/field_text.h"
-#include "import/import_failure.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -58,7 +58,7 @@ void readComment(const std::string& comment, ImportEntry& entry) {
   }
 }
 
-std::optional<exporting::CalendarDate> readLedgerDate(const std::string& text) {
+std::optional<tool::CalendarDate> readLedgerDate(const std::string& text) {
   if (auto date = readDate(text, "%Y-%m-%d", kInputFirstYear)) return date;
   return readDate(text, "%Y/%m/%d", kInputFirstYear);
 }
@@ -69,7 +69,7 @@ std::vector<Transaction> group(const std::vector<CsvRow>& rows, LedgerCsvKind ki
   std::size_t columns = 8;
   if (kind == LedgerCsvKind::Hledger) {
     if (rows.empty() || rows[0].fields.empty() || trimmed(rows[0].fields[0]) != "txnidx") {
-      throw lineFailure(problems.inputName(), 1, "not the CSV of hledger print -O csv (no txnidx header)");
+      throw tool::lineFailure(problems.inputName(), 1, "not the CSV of hledger print -O csv (no txnidx header)");
     }
     first = 1;
     columns = 10;
@@ -120,7 +120,7 @@ ImportedInput readLedgerCsvInput(const std::vector<CsvRow>& rows, LedgerCsvKind 
     for (const Posting& p : t.postings) touches = touches || isUnder(p.account, account);
     if (!touches) continue;
     seen = true;
-    const std::optional<exporting::CalendarDate> date = readLedgerDate(t.date);
+    const std::optional<tool::CalendarDate> date = readLedgerDate(t.date);
     if (!date) {
       problems.bad(t.line, "date \"" + t.date + "\" is not a date");
       continue;
@@ -142,7 +142,7 @@ ImportedInput readLedgerCsvInput(const std::vector<CsvRow>& rows, LedgerCsvKind 
         good = false;
         break;
       }
-      const std::optional<std::int64_t> cents = readCents(p.amount, false);
+      const std::optional<Cents> cents = readCents(p.amount, false);
       if (!cents) {
         problems.bad(p.line, "amount \"" + p.amount + "\" is not an amount to the cent");
         good = false;
@@ -158,7 +158,7 @@ ImportedInput readLedgerCsvInput(const std::vector<CsvRow>& rows, LedgerCsvKind 
     for (ImportEntry& entry : parts) input.entries.push_back(std::move(entry));
   }
   if (!seen)
-    throw ImportFailure(problems.inputName() + ": no transaction has a posting to the account \"" + account + "\"");
+    throw tool::ToolFailure(problems.inputName() + ": no transaction has a posting to the account \"" + account + "\"");
   return input;
 }
 

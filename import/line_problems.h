@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "import/import_failure.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 
@@ -17,9 +17,9 @@ class LineProblems {
  public:
   LineProblems(std::string inputName, bool skipBad) : inputName_(std::move(inputName)), skipBad_(skipBad) {}
 
-  // Without --skip-bad: an ImportFailure "NAME:LINE: WHAT". With it: kept for the list.
+  // Without --skip-bad: a ToolFailure "NAME:LINE: WHAT". With it: kept for the list.
   void bad(int line, const std::string& what) {
-    if (!skipBad_) throw lineFailure(inputName_, line, what);
+    if (!skipBad_) throw tool::lineFailure(inputName_, line, what);
     problems_.push_back({line, what});
   }
   const std::vector<LineProblem>& leftOut() const { return problems_; }

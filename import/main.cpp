@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "export/failure_text.h"
 #include "import/import_options.h"
 #include "import/import_run.h"
-#include "platform/error.h"
+#include "platform/drives.h"
 #include "shared/console/program_info.h"
+#include "shared/tool/tool_main.h"
 
 using namespace lb;
 using namespace lb::importing;
@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
           "lbimport", parsed.error, parsed.options.help, parsed.options.version, kImportUsage, std::cout, std::cerr)) {
     return *answered;
   }
-  return exporting::runToolWork("lbimport", [&] {
+  const HostDrives drives(importTreeRoot(parsed.options));
+  return tool::runToolWork("lbimport", drives, [&] {
     runImport(parsed.options, std::cerr);
     return 0;
   });

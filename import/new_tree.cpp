@@ -3,8 +3,8 @@
 
 #include <system_error>
 
-#include "import/import_failure.h"
 #include "shared/sort/jump_table.h"
+#include "shared/tool/tool_failure.h"
 
 namespace fs = std::filesystem;
 
@@ -14,15 +14,17 @@ NewTree::NewTree(const fs::path& dir) : dir_(dir) {
   std::error_code ec;
   const fs::file_status status = fs::symlink_status(dir, ec);
   if (fs::exists(status)) {
-    if (!fs::is_directory(status)) throw ImportFailure(dir.string() + " exists and is not a directory");
-    if (!fs::is_empty(dir, ec)) throw ImportFailure(dir.string() + " is not empty: --new-tree makes a tree of its own");
+    if (!fs::is_directory(status)) throw tool::ToolFailure(dir.string() + " exists and is not a directory");
+    if (!fs::is_empty(dir, ec))
+      throw tool::ToolFailure(dir.string() + " is not empty: --new-tree makes a tree of its own");
   } else {
-    if (!fs::create_directory(dir, ec)) throw ImportFailure("cannot make " + dir.string() + ": " + ec.message());
+    if (!fs::create_directory(dir, ec)) throw tool::hostFileFailure(ec.value(), "cannot make " + dir.string());
     made_.push_back(dir);
   }
   for (const char* drive : {"A", "B", "C"}) {
     if (!fs::create_directory(dir / drive, ec)) {
-      throw ImportFailure("cannot make " + (dir / drive).string() + ": " + (ec ? ec.message() : "it exists"));
+      const std::string what = "cannot make " + (dir / drive).string();
+      throw ec ? tool::hostFileFailure(ec.value(), what) : tool::ToolFailure(what + ": it exists");
     }
     made_.push_back(dir / drive);
   }

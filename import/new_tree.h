@@ -10,7 +10,7 @@ namespace lb::importing {
 
 class NewTree {
  public:
-  // DIR must be missing or an empty directory (an ImportFailure otherwise); makes DIR,
+  // DIR must be missing or an empty directory (a ToolFailure otherwise); makes DIR,
   // DIR/A, DIR/B and DIR/C.
   explicit NewTree(const std::filesystem::path& dir);
   // Stages A:DISKDRVE (naming drive B) and A:JMP. The files must be dropped before the

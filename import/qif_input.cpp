@@ -7,8 +7,8 @@
 #include "import/amount_text.h"
 #include "import/date_text.h"
 #include "import/field_text.h"
-#include "import/import_failure.h"
 #include "import/input_lines.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -74,8 +74,8 @@ class QifReader {
     }
     switch (section_) {
       case Section::None:
-        throw lineFailure(problems_.inputName(), number,
-                          "a transaction before any !Type line (is this an interchange file?)");
+        throw tool::lineFailure(problems_.inputName(), number,
+                                "a transaction before any !Type line (is this an interchange file?)");
       case Section::Skipped: return;
       case Section::Account: accountLine(line); return;
       case Section::Transactions: transactionLine(number, line); return;
@@ -147,10 +147,10 @@ class QifReader {
     }
   }
 
-  std::optional<std::int64_t> withdrawal(const std::string& amount) const {
-    const std::optional<std::int64_t> cents = readCents(amount, options_.decimalComma);
+  std::optional<Cents> withdrawal(const std::string& amount) const {
+    const std::optional<Cents> cents = readCents(amount, options_.decimalComma);
     if (!cents) return std::nullopt;
-    return -*cents;
+    return Cents{-cents->count};
   }
 
   void finish() {
@@ -158,12 +158,12 @@ class QifReader {
     pending_ = {};
     if (t.line == 0) return;
     if (!t.hasDate) return problems_.bad(t.line, "the transaction has no date (D line)");
-    const std::optional<exporting::CalendarDate> date = options_.dateFormat.empty()
-                                                            ? readInterchangeDate(t.date, kInputFirstYear)
-                                                            : readDate(t.date, options_.dateFormat, kInputFirstYear);
+    const std::optional<tool::CalendarDate> date = options_.dateFormat.empty()
+                                                       ? readInterchangeDate(t.date, kInputFirstYear)
+                                                       : readDate(t.date, options_.dateFormat, kInputFirstYear);
     if (!date) return problems_.bad(t.line, "date \"" + t.date + "\" is not a date");
     if (!t.hasAmount) return problems_.bad(t.line, "the transaction has no amount (T line)");
-    const std::optional<std::int64_t> cents = withdrawal(t.amount);
+    const std::optional<Cents> cents = withdrawal(t.amount);
     if (!cents) return problems_.bad(t.line, "amount \"" + t.amount + "\" is not an amount to the cent");
     ImportEntry entry;
     entry.line = t.line;
@@ -179,15 +179,15 @@ class QifReader {
       return;
     }
     std::vector<ImportEntry> parts;
-    std::int64_t sum = 0;
+    Cents sum;
     for (const Split& split : t.splits) {
-      const std::optional<std::int64_t> part = split.hasAmount ? withdrawal(split.amount) : std::nullopt;
+      const std::optional<Cents> part = split.hasAmount ? withdrawal(split.amount) : std::nullopt;
       if (!part) return problems_.bad(t.line, "split amount \"" + split.amount + "\" is not an amount to the cent");
       ImportEntry piece = entry;
       piece.cents = *part;
       piece.category = split.category;
       if (!split.memo.empty()) piece.memo = split.memo;
-      sum += *part;
+      sum.count += part->count;
       parts.push_back(std::move(piece));
     }
     if (sum != *cents) return problems_.bad(t.line, "the splits do not add up to the amount \"" + t.amount + "\"");

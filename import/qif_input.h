@@ -19,7 +19,7 @@ struct QifOptions {
 // (the amount as the bank sees it: a withdrawal negative), N (check number), P (payee),
 // L (category; "[Account]" is a transfer), M (memo), and split lines S, E and $, which
 // make one transaction for each split. Other sections (investments, lists) are skipped
-// and said in the notes. A transaction before any !Type line is an ImportFailure.
+// and said in the notes. A transaction before any !Type line is a ToolFailure.
 ImportedInput readQifInput(std::string_view bytes, const QifOptions& options, LineProblems& problems);
 
 }  // namespace lb::importing

@@ -4,15 +4,17 @@
 #include <map>
 #include <string_view>
 
-#include "export/export_text.h"
 #include "import/account_plan.h"
 #include "import/category_plan.h"
-#include "import/cp437_text.h"
 #include "import/date_text.h"
-#include "import/import_failure.h"
+#include "platform/memory_random_file.h"
 #include "shared/data/check_record.h"
+#include "shared/data/file_date.h"
 #include "shared/data/support_files.h"
 #include "shared/picture/format_picture.h"
+#include "shared/tool/cents_text.h"
+#include "shared/tool/cp437_text.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -41,10 +43,6 @@ bool isCheckNumber(const std::string& text) {
   return nonZero && digits <= kMostCheckDigits && text.back() != '.';
 }
 
-long double accountCheckNumber(int account, const std::string& check) {
-  return std::stold(std::to_string(account) + check);
-}
-
 // The reports print a deposit's magnitude through its own picture.
 bool amountFits(long double amount) {
   std::string shown;
@@ -57,7 +55,7 @@ std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
 // A text field in code page 437 cut to `width`, said when it is cut or a character is lost.
 std::string fitted(const std::string& text, std::size_t width, int line, const char* one, const char* many,
                    Notices& notices) {
-  Cp437Text converted = toCp437(text);
+  tool::Cp437Text converted = tool::toCp437(text);
   if (converted.lossy) {
     notices.add("character without a code page 437 form shown as \"?\"",
                 "characters without a code page 437 form shown as \"?\"", line, inQuotes(text));
@@ -78,39 +76,22 @@ std::string record(std::string_view bytes, std::size_t length, std::size_t n) {
 
 std::string asText(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-// The entry of `key` in FILEDATE, as the reports look for it: records 1 to n (n from
-// record 1, at least 2), the first whose key begins with the register key.
-std::optional<std::size_t> periodEntry(const std::string& fileDate, const std::string& key, std::size_t& last) {
-  const std::string first = record(fileDate, kFileDateRecordLength, 1);
-  const long double n = FileDateRecord::decode(std::vector<std::uint8_t>(first.begin(), first.end())).lastRecordInUse();
-  last = n < 2 ? 2 : n > 32767 ? 32767 : static_cast<std::size_t>(n);
-  for (std::size_t r = 1; r <= last; ++r) {
-    if (record(fileDate, kFileDateRecordLength, r).starts_with(key)) return r;
-  }
-  return std::nullopt;
-}
-
-// FILEDATE with the register's period: record 1 counts the new entry, which follows the
-// last record in use; the other records stay as they are. None when it has an entry already.
+// FILEDATE with the register's period, by the reports' own search and append; none when
+// the register has an entry already.
 std::optional<std::string> fileDateWithPeriod(const std::string& fileDate, const std::string& key,
                                               const std::string& start, const std::string& end, Notices& notices) {
-  if (fileDate.empty()) {
-    return asText(FileDateRecord{" 3", start, end}.encode()) + asText(FileDateRecord{"", "", ""}.encode()) +
-           asText(FileDateRecord{key, start, end}.encode());
-  }
-  std::size_t last = 0;
-  if (const std::optional<std::size_t> found = periodEntry(fileDate, key, last)) {
-    const std::string entry = record(fileDate, kFileDateRecordLength, *found);
-    notices.say("FILEDATE record " + std::to_string(*found) + " already gives " + key + " a period (" +
-                entry.substr(10, 8) + " to " + entry.substr(18, 8) +
+  const FileDateRecord entry{key, start, end};
+  if (fileDate.empty()) return asText(freshFileDate(entry));
+  std::string bytes = fileDate;
+  const std::unique_ptr<RandomFile> file = randomFileOverBytes(bytes, kFileDateRecordLength);
+  const FileDateSearch search = searchFileDate(*file, key);
+  if (search.entry) {
+    notices.say("FILEDATE record " + std::to_string(*search.entry) + " already gives " + key + " a period (" +
+                search.record.startDate + " to " + search.record.endDate +
                 "), which the reports will show; FILEDATE is left as it is");
     return std::nullopt;
   }
-  std::string bytes = fileDate;
-  const std::size_t entryAt = last * kFileDateRecordLength;
-  if (bytes.size() < entryAt + kFileDateRecordLength) bytes.resize(entryAt + kFileDateRecordLength, '\0');
-  bytes.replace(entryAt, kFileDateRecordLength, asText(FileDateRecord{key, start, end}.encode()));
-  bytes.replace(0, kFileDateRecordLength, asText(FileDateRecord{" " + std::to_string(last + 1), start, end}.encode()));
+  appendFileDateEntry(*file, entry, search.lastInUse);
   return bytes;
 }
 
@@ -119,10 +100,13 @@ std::optional<std::string> fileDateWithPeriod(const std::string& fileDate, const
 class Descriptions {
  public:
   explicit Descriptions(const std::string& old) : bytes_(old) {
-    next_ = (old.size() + kSpecialDescriptionRecordLength - 1) / kSpecialDescriptionRecordLength + 1;
-    bytes_.resize((next_ - 1) * kSpecialDescriptionRecordLength, ' ');
-    for (std::size_t n = next_ - 1; n >= 1 && n <= 32767; --n) {
-      std::string text = record(bytes_, kSpecialDescriptionRecordLength, n);
+    const std::int32_t held = specialDescriptionsHeld(old.size());
+    next_ = static_cast<std::size_t>(held) + 1;
+    // A partial last record is padded, so that the new ones follow it whole.
+    const std::size_t whole = static_cast<std::size_t>(held) * kSpecialDescriptionRecordLength;
+    if (bytes_.size() < whole) bytes_.resize(whole, ' ');
+    for (std::int32_t n = held; n >= 1; --n) {
+      std::string text = record(bytes_, kSpecialDescriptionRecordLength, static_cast<std::size_t>(n));
       while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
       if (!text.empty()) numbers_[text] = static_cast<std::int16_t>(n);
     }
@@ -130,7 +114,9 @@ class Descriptions {
   std::int16_t numberOf(const std::string& text, int line, const std::string& inputName) {
     if (text.empty()) return 0;
     if (const auto found = numbers_.find(text); found != numbers_.end()) return found->second;
-    if (next_ > 32767) throw lineFailure(inputName, line, "SPCDESC is full (32,767 descriptions)");
+    if (next_ > static_cast<std::size_t>(kLastSpecialDescription)) {
+      throw tool::lineFailure(inputName, line, "SPCDESC is full (32,767 descriptions)");
+    }
     const auto number = static_cast<std::int16_t>(next_++);
     bytes_ += asText(SpecialDescriptionRecord{text}.encode());
     numbers_.emplace(text, number);
@@ -157,23 +143,22 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
   // Lines the register cannot hold at all go first, so that nothing is planned for them.
   std::vector<ImportEntry> kept;
   for (ImportEntry& entry : entries) {
-    const long double amount = static_cast<long double>(entry.cents) / 100;
-    if (!amountFits(amount)) {
-      problems.bad(entry.line, "amount " + exporting::centsText(amount) +
+    if (!amountFits(entry.cents.dollars())) {
+      problems.bad(entry.line, "amount " + centsText(entry.cents) +
                                    " is wider than the reports' amount field (at most 999,999.99)");
       continue;
     }
-    if (toCp437(entry.payee).bytes.starts_with(kEndMarkerText)) {
+    if (tool::toCp437(entry.payee).bytes.starts_with(kEndMarkerText)) {
       problems.bad(entry.line,
                    "payee " + inQuotes(entry.payee) + " begins with \"||||||||\", the register's end marker");
       continue;
     }
     kept.push_back(std::move(entry));
   }
-  if (kept.empty()) throw ImportFailure(name + ": no transactions to import");
+  if (kept.empty()) throw tool::ToolFailure(name + ": no transactions to import");
   if (kept.size() > static_cast<std::size_t>(kMostRecords)) {
-    throw lineFailure(name, kept[kMostRecords].line,
-                      "more than 32,766 transactions; a register holds 32,766 and its end marker");
+    throw tool::lineFailure(name, kept[kMostRecords].line,
+                            "more than 32,766 transactions; a register holds 32,766 and its end marker");
   }
 
   CategoryPlan categories;
@@ -185,7 +170,7 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
   ImportPlan plan;
   plan.registerBytes.reserve((kept.size() + 1) * kCheckRecordLength);
   std::map<int, long long> nextCheck;  // account to the next assigned check number
-  std::optional<exporting::CalendarDate> first, earliest, latest;
+  std::optional<tool::CalendarDate> first, earliest, latest;
   int firstLine = 0;
   for (const ImportEntry& entry : kept) {
     CheckRecord r;
@@ -200,7 +185,7 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
       notices.add("transaction without a check number numbered from 900001",
                   "transactions without a check number numbered from 900001", entry.line, given);
     }
-    r.accountCheckNumber = accountCheckNumber(account, check);
+    r.accountCheckNumber = encodeCheckNumber(account, check);
     if (entry.date) {
       r.date = storedDate(*entry.date);
       if (!first) {
@@ -216,13 +201,13 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
       if (!earliest || *entry.date < *earliest) earliest = entry.date;
       if (!latest || *entry.date > *latest) latest = entry.date;
     } else {
-      r.date = toCp437(entry.storedDate).bytes;
+      r.date = tool::toCp437(entry.storedDate).bytes;
     }
     r.payeeName = fitted(entry.payee, kPayeeWidth, entry.line, "payee name cut to 19 characters",
                          "payee names cut to 19 characters", notices);
     r.groupCode = fitted(entry.group, kGroupWidth, entry.line, "group cut to 6 characters",
                          "groups cut to 6 characters", notices);
-    r.amount = static_cast<long double>(entry.cents) / 100;
+    r.amount = entry.cents.dollars();
     r.categoryCode = categories.codeOf(entry);
     const std::string memo = fitted(entry.memo, kSpecialDescriptionRecordLength, entry.line,
                                     "memo cut to 64 characters", "memos cut to 64 characters", notices);
@@ -232,9 +217,9 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
   }
   const std::int16_t firstCode = categories.codeOf(kept.front());
   if (firstCode < 1 || firstCode > 75) {
-    throw lineFailure(name, kept.front().line,
-                      "the first record's category code " + std::to_string(firstCode) +
-                          " is not 1 to 75, so the reports would not take the file for a register");
+    throw tool::lineFailure(name, kept.front().line,
+                            "the first record's category code " + std::to_string(firstCode) +
+                                " is not 1 to 75, so the reports would not take the file for a register");
   }
   const auto markerBytes = endMarkerRecord().encode();
   plan.registerBytes.append(markerBytes.begin(), markerBytes.end());

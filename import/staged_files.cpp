@@ -1,17 +1,16 @@
 // Staged files on the platform's replacing files: all written and synced, then all renamed.
 #include "import/staged_files.h"
 
-#include <cstring>
 #include <set>
 #include <string>
 
-#include "import/import_failure.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
 
 [[noreturn]] void fail(const std::filesystem::path& target, int err) {
-  throw ImportFailure("cannot write " + target.string() + ": " + std::strerror(err));
+  throw tool::hostFileFailure(err, "cannot write " + target.string());
 }
 
 }  // namespace
@@ -19,7 +18,7 @@ namespace {
 void StagedFiles::stage(const std::filesystem::path& target, std::string_view bytes, bool mustBeNew) {
   // Temporary files that a killed run left in the directory go first.
   if (cleaned_.insert(target.parent_path()).second) removeLeftoverTemporaries(target.parent_path(), *calls_);
-  ReplacingFile& file =
+  tool::KeptFile& file =
       mustBeNew ? files_.emplace_front(target, *calls_, true).file : files_.emplace_back(target, *calls_, false).file;
   if (int err = file.create()) fail(target, err);
   if (int err = file.write(bytes.data(), bytes.size())) fail(target, err);

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/file_calls.h"
-#include "platform/replacing_file.h"
+#include "shared/tool/kept_file.h"
 
 namespace lb::importing {
 
@@ -15,8 +15,9 @@ class StagedFiles {
  public:
   explicit StagedFiles(FileCalls& calls = systemFileCalls()) : calls_(&calls) {}
 
-  // Writes the bytes to a temporary file beside `target`. A failure (a full or
-  // read-only drive) is an ImportFailure naming the file; every file staged so far
+  // Writes the bytes to a temporary file beside `target`, removed when a signal ends
+  // the import (a KeptFile), the leftovers of ended runs in its directory first. A failure (a full or
+  // read-only drive) is a ToolFailure naming the file; every file staged so far
   // is then abandoned when the StagedFiles goes.
   // A file that must be new (`mustBeNew`: a register) is put in place only where its name
   // is still free when it is renamed, so one made meanwhile by another program stays.
@@ -32,12 +33,12 @@ class StagedFiles {
   struct Staged {
     Staged(const std::filesystem::path& target, FileCalls& calls, bool mustBeNew)
         : file(target.parent_path(), target.filename().string(), calls), mustBeNew(mustBeNew) {}
-    ReplacingFile file;
+    tool::KeptFile file;
     bool mustBeNew;
   };
 
   FileCalls* calls_;
-  std::list<Staged> files_;                  // a list: a ReplacingFile stays where it was made
+  std::list<Staged> files_;                  // a list: a KeptFile stays where it was made
   std::set<std::filesystem::path> cleaned_;  // directories rid of leftover temporary files
 };
 

@@ -75,4 +75,19 @@ int waitFor(pid_t pid) {
   return -1;
 }
 
+bool onPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  const std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+  std::size_t from = 0;
+  while (from <= dirs.size()) {
+    std::size_t to = dirs.find(':', from);
+    if (to == std::string::npos) to = dirs.size();
+    std::string file = to == from ? "." : dirs.substr(from, to - from);
+    file.append("/").append(program);
+    if (::access(file.c_str(), X_OK) == 0) return true;
+    from = to + 1;
+  }
+  return false;
+}
+
 }  // namespace lb::child

@@ -15,6 +15,9 @@ namespace lb::child {
 // Returns 0 and sets `pid`, or returns an errno value.
 int spawn(const std::string& path, const std::vector<std::string>& argv, int stdinFd, pid_t* pid);
 
+// True when a directory of PATH (unset: /usr/bin:/bin) holds an executable `program`.
+bool onPath(const std::string& program);
+
 // Waits for the child; its exit status, or -1 when a signal ended it.
 int waitFor(pid_t pid);
 

@@ -10,7 +10,7 @@ namespace lb {
 namespace {
 
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
-constexpr std::size_t kLargeBuffer = std::size_t{1} << 20;
+constexpr std::size_t kLargeBuffer = std::size_t{1} << 19;
 
 std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 

@@ -24,9 +24,13 @@ class FileCalls {
   virtual int truncate(int fd, off_t size) = 0;
   virtual int rename(const char* from, const char* to) = 0;
   // The same, but only where nothing stands at `to`: EEXIST otherwise, and `to` is left as
-  // it was (renameat2(2) with RENAME_NOREPLACE; a link and an unlink where the file system
-  // cannot do that).
-  virtual int renameNoReplace(const char* from, const char* to) = 0;
+  // it was. Made of the calls below: renameat2NoReplace(), or where the file system cannot
+  // do that, link() and an unlink() of `from` (a failed unlink takes the link back).
+  virtual int renameNoReplace(const char* from, const char* to);
+  // renameat2(2) with RENAME_NOREPLACE: EINVAL or ENOSYS where the file system cannot.
+  virtual int renameat2NoReplace(const char* from, const char* to);
+  // link(2): `to` a second name of the file at `from`, only where nothing stands at `to`.
+  virtual int link(const char* from, const char* to);
   virtual int unlink(const char* path) = 0;
   virtual int close(int fd) = 0;
   // fsync(2) of a directory opened by openDirectory(): its entries reach the disk.

@@ -124,8 +124,12 @@ class FilePrinter : public TextOutput {
   bool closed_ = false;
 };
 
-std::unique_ptr<TextOutput> openCommand(const std::string& command) {
+// `defaultCommand`: the command is "lp" because LBPRINTER is unset. Without an lp on
+// PATH the shell exits as it would (127) but says nothing itself: the error report
+// says in plain words that lp was not found.
+std::unique_ptr<TextOutput> openCommand(const std::string& command, bool defaultCommand) {
   ignoreBrokenPipes();
+  const std::string script = defaultCommand && !child::onPath(command) ? "exit 127" : command;
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) {
     fail(ErrorNumber::DeviceUnavailable, ErrorSubject::printerCommand(command), "pipe for \"" + command + "\"", errno);
@@ -133,7 +137,7 @@ std::unique_ptr<TextOutput> openCommand(const std::string& command) {
   fdio::UniqueFd readEnd(fds[0]);
   fdio::UniqueFd writeEnd(fds[1]);
   pid_t pid = 0;
-  if (int err = child::spawn("/bin/sh", {"sh", "-c", command}, readEnd.get(), &pid)) {
+  if (int err = child::spawn("/bin/sh", {"sh", "-c", script}, readEnd.get(), &pid)) {
     fail(ErrorNumber::DeviceUnavailable, ErrorSubject::printerCommand(command),
          "command \"" + command + "\" cannot be started", err);
   }
@@ -165,7 +169,8 @@ std::string HostPrinter::setting() const {
 
 std::unique_ptr<TextOutput> HostPrinter::open() {
   std::string s = setting();
-  if (!s.empty() && s[0] == '|') return openCommand(s.substr(1));
+  const bool unset = !setting_ && std::getenv("LBPRINTER") == nullptr;
+  if (!s.empty() && s[0] == '|') return openCommand(s.substr(1), unset);
   return openPath(s);
 }
 

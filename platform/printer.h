@@ -26,7 +26,9 @@ class Printer {
 // 126 or 127): device unavailable (68). A write it does not take, another non-zero
 // exit status or death by a signal: device fault (25), the latter two at close().
 // Its standard output goes to /dev/null (so "lp" cannot write over the screen), and
-// its standard error too when that is a terminal.
+// its standard error too when that is a terminal. With LBPRINTER unset and no lp on
+// PATH, the shell is not asked to look for it (it would say "lp: not found" on standard
+// error): the printer fails as a command that was not found, in the error report alone.
 // A path: cannot be opened (or a FIFO nobody reads): device unavailable (68); no
 // space: out of paper (27); any other failure: device fault (25).
 // Bytes pass unchanged and reach the command or file before write() returns.

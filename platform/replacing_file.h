@@ -4,8 +4,10 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/fd_io.h"
 #include "platform/file_calls.h"
@@ -38,8 +40,10 @@ class ReplacingFile {
   ~ReplacingFile() { abandon(); }
 
   // Creates the temporary file (mode 0666 less the umask); a temporary name that is
-  // taken is passed over for the next one. 0 or an errno value.
-  int create();
+  // taken is passed over for the next one. 0 or an errno value. `announce`, when
+  // given, is told each temporary name before a file of that name is made, so that
+  // whoever removes it on a signal knows it before it exists.
+  int create(const std::function<void(const std::filesystem::path&)>& announce = nullptr);
   // All the bytes, retried when interrupted or partly taken. 0 or an errno value.
   int write(const void* data, std::size_t size);
   // Syncs and closes the temporary file. 0 or an errno value.
@@ -80,5 +84,8 @@ bool isTemporaryName(std::string_view name);
 // holds (left before it started another program). Failures are passed over; a
 // temporary file that cannot be removed now is removed by a later run.
 void removeLeftoverTemporaries(const std::filesystem::path& directory, FileCalls& calls = systemFileCalls());
+// The same among `names`, the directory's entries as just listed.
+void removeLeftoverTemporaries(const std::filesystem::path& directory, const std::vector<std::string>& names,
+                               FileCalls& calls);
 
 }  // namespace lb

@@ -28,6 +28,10 @@ if [ "$what" = test ]; then
   # lbchart's page drawn by a real browser, and the PNG it makes read back (Debian's Python)
   have chromium || need="$need chromium"
   /usr/bin/python3 -c "import PIL" > /dev/null 2>&1 || need="$need python3-pil"
+  # lbreport's PDF is typeset by enscript and Ghostscript's ps2pdf; poppler reads it back
+  have enscript || need="$need enscript"
+  have ps2pdf || need="$need ghostscript"
+  have pdfinfo || need="$need poppler-utils"
 fi
 if [ "$what" = fuzz ]; then
   have clang++ || need="$need clang"

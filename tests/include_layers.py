@@ -35,24 +35,16 @@ LAYERS = [
     "lbtool",  # shared/tool/: the tools' floor
 ]
 
-# Known crossings between the tools, allowed until their pieces stand on the tools'
-# floor (shared/tool/); drop each entry once its include is gone. An entry that no
-# include uses any more fails the check, so that the list stays exact.
+# The crossings between the tools that are allowed: lbdemo writes its journal with
+# lbexport's journal writer, export/'s public face. Nothing else of one tool's folder is
+# another's to include. An entry that no include uses any more fails the check, so that
+# the list stays exact.
 KNOWN_CROSSINGS = {
     # (including folder, included header)
-    ("import", "export/calendar_date.h"),
-    ("import", "export/export_text.h"),
-    ("import", "export/failure_text.h"),
-    ("chart_image", "export/export_failure.h"),
-    ("chart_image", "export/export_output.h"),
-    ("chart_image", "export/export_text.h"),
-    ("chart_image", "export/failure_text.h"),
     ("tools", "export/export_journal.h"),
 }
 # The link lines that make those crossings: (target, library of another tool).
 KNOWN_CROSSING_LINKS = {
-    ("lbimport_formats", "lbexport_formats"),
-    ("lbchart_image", "lbexport_formats"),
     ("lbdemo", "lbexport_formats"),
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "shared/data/file_date.h"
 #include "shared/data/support_files.h"
 
 namespace lb::demo {
@@ -49,11 +50,7 @@ std::vector<std::uint8_t> specialDescriptionBytes() {
 }
 
 std::vector<std::uint8_t> fileDateBytes(std::string_view registerKey) {
-  std::vector<std::uint8_t> bytes;
-  append(bytes, FileDateRecord{" 3", kPeriodStart, kPeriodEnd}.encode());
-  append(bytes, FileDateRecord{"", "", ""}.encode());
-  append(bytes, FileDateRecord{std::string(registerKey), kPeriodStart, kPeriodEnd}.encode());
-  return bytes;
+  return freshFileDate(FileDateRecord{std::string(registerKey), kPeriodStart, kPeriodEnd});
 }
 
 }  // namespace lb::demo

@@ -18,8 +18,7 @@ std::string driveFileText();
 std::vector<std::uint8_t> accountListBytes();
 // The five descriptions the demo register's checks refer to.
 std::vector<std::uint8_t> specialDescriptionBytes();
-// Record 1 " 3", record 2 blank, record 3 the entry of `registerKey` (e.g. "B:HOUSE")
-// for the year 2026.
+// A fresh FILEDATE holding the entry of `registerKey` (e.g. "B:HOUSE") for the year 2026.
 std::vector<std::uint8_t> fileDateBytes(std::string_view registerKey);
 
 }  // namespace lb::demo

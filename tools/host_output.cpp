@@ -4,6 +4,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "shared/tool/tool_failure.h"
+#include "shared/tool/tool_output.h"
+
 namespace fs = std::filesystem;
 
 namespace lb::demo {
@@ -16,9 +19,9 @@ std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
 void prepareEmptyDirectory(const fs::path& dir, bool force) {
   if (fs::exists(dir)) {
-    if (!fs::is_directory(dir)) throw ToolError(quoted(dir) + " is not a directory");
+    if (!fs::is_directory(dir)) throw tool::ToolFailure(quoted(dir) + " is not a directory");
     if (!force && !fs::is_empty(dir)) {
-      throw ToolError(quoted(dir) + " is not empty (use --force to write into it)");
+      throw tool::ToolFailure(quoted(dir) + " is not empty (use --force to write into it)");
     }
     return;
   }
@@ -27,18 +30,17 @@ void prepareEmptyDirectory(const fs::path& dir, bool force) {
 
 void prepareNewFile(const fs::path& file, bool force) {
   if (fs::exists(file)) {
-    if (fs::is_directory(file)) throw ToolError(quoted(file) + " is a directory");
-    if (!force) throw ToolError(quoted(file) + " exists (use --force to replace it)");
+    if (fs::is_directory(file)) throw tool::ToolFailure(quoted(file) + " is a directory");
+    if (!force) throw tool::ToolFailure(quoted(file) + " exists (use --force to replace it)");
     return;
   }
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
 }
 
 void writeFile(const fs::path& file, std::string_view text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  if (!out) throw ToolError("cannot write " + quoted(file));
+  tool::ToolOutput output = tool::ToolOutput::toFile(file);
+  output.write(text);
+  output.commit();
 }
 
 void writeFile(const fs::path& file, std::span<const std::uint8_t> bytes) {
@@ -47,9 +49,9 @@ void writeFile(const fs::path& file, std::span<const std::uint8_t> bytes) {
 
 std::string readFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw ToolError("cannot read " + quoted(file));
+  if (!in) throw tool::ToolFailure("cannot read " + quoted(file));
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw ToolError("cannot read " + quoted(file));
+  if (in.bad()) throw tool::ToolFailure("cannot read " + quoted(file));
   return bytes;
 }
 

@@ -4,26 +4,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace lb::demo {
 
-// A failure of the tool that it reports in one line and ends on.
-class ToolError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// A directory to fill: made when missing; one that holds anything is refused
-// unless `force` is given.
+// A directory to fill: made when missing; one that holds anything is refused (a
+// ToolFailure, as every failure here) unless `force` is given.
 void prepareEmptyDirectory(const std::filesystem::path& dir, bool force);
 // A file to write: an existing one is refused unless `force` is given; missing
 // parent directories are made.
 void prepareNewFile(const std::filesystem::path& file, bool force);
 
-// Creates or replaces the file with exactly these bytes.
+// Creates or replaces the file with exactly these bytes, whole or not at all (a
+// ToolOutput: a temporary beside it, renamed over it).
 void writeFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 void writeFile(const std::filesystem::path& file, std::string_view text);
 // The whole file.

@@ -28,15 +28,10 @@ std::string storedDate(const YearEntry& entry) {
   return std::string(kYear) + "-" + twoDigits(entry.month) + "-" + twoDigits(entry.day);
 }
 
-// The account digit followed by the check number's digits: check 101 of account 1 is 1101.
-long double accountCheckNumber(int account, long checkNumber) {
-  return std::stold(std::to_string(account) + std::to_string(checkNumber));
-}
-
 CheckRecord recordOf(const YearEntry& entry, long checkNumber) {
   const PayeeRule& rule = *entry.rule;
   CheckRecord record;
-  record.accountCheckNumber = accountCheckNumber(rule.account, checkNumber);
+  record.accountCheckNumber = encodeCheckNumber(rule.account, std::to_string(checkNumber));
   record.date = storedDate(entry);
   record.payeeName = std::string(rule.payee);
   record.groupCode = std::string(rule.group);

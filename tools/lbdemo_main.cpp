@@ -11,6 +11,8 @@
 #include "platform/error.h"
 #include "shared/console/program_info.h"
 #include "shared/data/category_table.h"
+#include "shared/tool/tool_failure.h"
+#include "shared/tool/tool_main.h"
 #include "tools/demo_disks.h"
 #include "tools/host_output.h"
 #include "tools/household_register.h"
@@ -21,10 +23,6 @@ using namespace lb;
 using namespace lb::demo;
 
 namespace {
-
-// A usage error is a failure like any other: one line on standard error, status 1, as
-// in every program of the suite.
-constexpr int kFailed = 1;
 
 const char* const kHelp =
     "usage: lbdemo disks DIR [--force]\n"
@@ -62,7 +60,7 @@ Arguments parseArguments(int argc, char** argv) {
     if (arg == "--force") {
       args.force = true;
     } else if (arg.starts_with("-")) {
-      throw UsageError{"unknown option '" + arg + "'"};
+      throw UsageError{unknownOptionWords(arg)};
     } else {
       args.operands.push_back(arg);
     }
@@ -115,7 +113,7 @@ std::optional<CategoryTable> loadLabels(const Arguments& args) {
   try {
     table.load(*input, CategoryTable::Field::Name);
   } catch (const LbError&) {
-    throw ToolError("\"" + file.string() + "\" holds fewer than 71 category entries");
+    throw tool::ToolFailure("\"" + file.string() + "\" holds fewer than 71 category entries");
   }
   return table;
 }
@@ -153,12 +151,12 @@ int main(int argc, char** argv) {
           answerToolCommandLine("lbdemo", {}, alone == "--help", alone == "--version", kHelp, std::cout, std::cerr)) {
     return *answered;
   }
-  try {
-    return runCommand(parseArguments(argc, argv));
-  } catch (const UsageError& e) {
-    return *answerToolCommandLine("lbdemo", e.problem, false, false, kHelp, std::cout, std::cerr);
-  } catch (const std::exception& e) {
-    std::cerr << "lbdemo: " << e.what() << "\n";
-  }
-  return kFailed;
+  const HostDrives drives(HostDrives::rootFromEnvironment());  // the demo writes host paths, not drives
+  return tool::runToolWork("lbdemo", drives, [&] {
+    try {
+      return runCommand(parseArguments(argc, argv));
+    } catch (const UsageError& e) {
+      return *answerToolCommandLine("lbdemo", e.problem, false, false, kHelp, std::cout, std::cerr);
+    }
+  });
 }

@@ -70,7 +70,9 @@ std::string aboutProgram(const LbError& error, const ErrorSubject& program) {
   return meaning(error) + ": the program " + program.name + where;
 }
 
-std::string whatHappened(const LbError& error, const Drives& drives) {
+}  // namespace
+
+std::string plainErrorWords(const LbError& error, const Drives& drives) {
   const ErrorSubject& subject = error.subject();
   switch (subject.kind) {
     case ErrorSubject::Kind::File: return aboutFile(error, subject, drives);
@@ -83,11 +85,9 @@ std::string whatHappened(const LbError& error, const Drives& drives) {
   return meaning(error);
 }
 
-}  // namespace
-
 std::string plainErrorLine(const LbError& error, const Drives& drives) {
   return "error " + std::to_string(number(error.errorNumber())) + " at step " + std::to_string(error.step()) + ": " +
-         whatHappened(error, drives);
+         plainErrorWords(error, drives);
 }
 
 }  // namespace lb

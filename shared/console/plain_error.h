@@ -12,5 +12,8 @@ namespace lb {
 // missing": the error and step numbers, then the meaning of the number said about the
 // file, drive, printer or program the error names (its directory from `drives`).
 std::string plainErrorLine(const LbError& error, const Drives& drives);
+// The words alone, after the numbers: "drive C is not ready: its directory ... is missing".
+// The tools say their errors with them too.
+std::string plainErrorWords(const LbError& error, const Drives& drives);
 
 }  // namespace lb

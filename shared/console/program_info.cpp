@@ -150,6 +150,12 @@ int writeAnswer(std::string_view name, std::string_view answer, std::ostream& ou
   return 1;
 }
 
+// A usage error: one line on `err` that points to --help, status 1, in every program and tool.
+int refuseUsage(std::string_view name, std::string_view refusal, std::ostream& err) {
+  err << name << ": " << refusal << " (try " << name << " --help)\n";
+  return 1;
+}
+
 }  // namespace
 
 std::string_view suiteVersion() { return LB_VERSION; }
@@ -181,12 +187,11 @@ std::string helpText(const ProgramDescription& program) {
 
 std::string versionText(const ProgramDescription& program) { return versionLine(program.name); }
 
+std::string unknownOptionWords(std::string_view option) { return "unknown option '" + std::string(option) + "'"; }
+
 std::optional<int> answerToolCommandLine(std::string_view name, const std::string& refusal, bool help, bool version,
                                          std::string_view usage, std::ostream& out, std::ostream& err) {
-  if (!refusal.empty()) {
-    err << name << ": " << refusal << " (try " << name << " --help)\n";
-    return 1;
-  }
+  if (!refusal.empty()) return refuseUsage(name, refusal, err);
   if (!help && !version) return std::nullopt;
   return writeAnswer(name, help ? std::string(usage) : versionLine(name), out, err);
 }
@@ -201,12 +206,10 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, const Pr
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
     if (!option.empty() && option[0] == '-' && option != "--help" && option != "--version") {
-      err << program.name << ": unknown option '" << option << "' (try " << program.name << " --help)\n";
-      return 1;
+      return refuseUsage(program.name, unknownOptionWords(option), err);
     }
   }
-  err << program.name << ": takes no arguments but --help or --version (try " << program.name << " --help)\n";
-  return 1;
+  return refuseUsage(program.name, "takes no arguments but --help or --version", err);
 }
 
 }  // namespace lb

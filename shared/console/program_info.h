@@ -25,6 +25,10 @@ std::string versionText(const ProgramDescription& program);
 std::optional<int> answerCommandLine(int argc, const char* const* argv, const ProgramDescription& program,
                                      std::ostream& out, std::ostream& err);
 
+// The words of a usage error for an option nobody takes: "unknown option '--bogus'",
+// the same in every program and tool.
+std::string unknownOptionWords(std::string_view option);
+
 // The same for a tool beside the programs (lbexport, lbimport, lbchart), whose options
 // are parsed already: `refusal` (not empty) is a usage error, said in one line on `err`
 // that points to --help, status 1, as in every program; --help writes `usage` and

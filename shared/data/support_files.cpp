@@ -1,6 +1,8 @@
 // The records of FILEDATE, ACCTLST and SPCDESC, and the support drive from DISKDRVE.
 #include "shared/data/support_files.h"
 
+#include <algorithm>
+
 #include "shared/data/record_fields.h"
 #include "shared/number/number_scan.h"
 
@@ -64,6 +66,11 @@ std::vector<std::uint8_t> SpecialDescriptionRecord::encode() const {
   std::vector<std::uint8_t> record(kSpecialDescriptionRecordLength);
   putTextField(record.data(), 0, kSpecialDescriptionRecordLength, text);
   return record;
+}
+
+std::int32_t specialDescriptionsHeld(std::uint64_t size) {
+  const std::uint64_t begun = (size + kSpecialDescriptionRecordLength - 1) / kSpecialDescriptionRecordLength;
+  return static_cast<std::int32_t>(std::min<std::uint64_t>(begun, kLastSpecialDescription));
 }
 
 std::string readSupportDrive(Drives& drives) {

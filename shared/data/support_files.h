@@ -45,6 +45,13 @@ struct SpecialDescriptionRecord {
   std::vector<std::uint8_t> encode() const;
 };
 
+// SPCDESC's numbering: record n is description number n, 1 to 32767, and number 0 in a
+// check record stands for none. A file holds every record it has begun, so a partial
+// last record is a description too; the next description added is the one after them.
+inline constexpr std::int32_t kLastSpecialDescription = 32767;
+// The descriptions a SPCDESC of `size` bytes holds, at most kLastSpecialDescription.
+std::int32_t specialDescriptionsHeld(std::uint64_t size);
+
 // The first line of DISKDRVE on the default drive A, unchanged. Missing file or no
 // line: the LbError of the failing open (53) or read (input past end, 62).
 std::string readSupportDrive(Drives& drives);

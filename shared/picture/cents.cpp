@@ -23,11 +23,21 @@ std::optional<Cents> centsShown(long double amount) {
   return Cents{rounded.negative ? -count : count};
 }
 
-std::optional<Cents> addCents(Cents a, Cents b) {
-  // Both below the limit in magnitude, so the sum cannot leave the 64 bits.
-  const std::int64_t sum = a.count + b.count;
-  if (sum >= kCentsLimit || sum <= -kCentsLimit) return std::nullopt;
-  return Cents{sum};
+void appendCentsText(std::string& out, Cents cents) {
+  const std::uint64_t magnitude = cents.count < 0
+                                      ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(cents.count)
+                                      : static_cast<std::uint64_t>(cents.count);
+  if (cents.count < 0) out += '-';
+  out += std::to_string(magnitude / 100);
+  out += '.';
+  out += static_cast<char>('0' + magnitude % 100 / 10);
+  out += static_cast<char>('0' + magnitude % 10);
+}
+
+std::string centsText(Cents cents) {
+  std::string text;
+  appendCentsText(text, cents);
+  return text;
 }
 
 }  // namespace lb

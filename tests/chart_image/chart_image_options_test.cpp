@@ -36,6 +36,15 @@ TEST(ChartImageOptions, TextsAndOutputsAsGiven) {
   EXPECT_FALSE(p.options.svg);
   EXPECT_EQ(p.options.source.supportDrive, 'D');
   EXPECT_EQ(p.options.source.categoryDrive, 'D');
+  EXPECT_EQ(p.options.scale, BarScale::Linear);
+}
+
+TEST(ChartImageOptions, TheScaleAndACharacterBeyondTheBasicPlaneCountedAsOne) {
+  const ParsedChartOptions p =
+      parseChartImageOptions({"--scale", "steps", "--legend", std::string(74, 'L') + "\U0001F34E", "HOUSE", "B:HOUSE"});
+  ASSERT_EQ(p.error, "");
+  EXPECT_EQ(p.options.scale, BarScale::Steps);
+  EXPECT_EQ(p.options.legend, std::string(74, 'L') + "\U0001F34E");
 }
 
 TEST(ChartImageOptions, RefusedWithTheReason) {
@@ -56,6 +65,8 @@ TEST(ChartImageOptions, RefusedWithTheReason) {
       {{"--svg", "", "HOUSE", "B:HOUSE"}, "--svg takes a file name"},
       {{"--svg", "c.x", "--html=c.x", "HOUSE", "B:HOUSE"}, "--svg and --html name the same file"},
       {{"HOUSE", "B:HOUSE", "--heading"}, "--heading takes a text"},
+      {{"--scale", "log", "HOUSE", "B:HOUSE"}, "--scale takes linear or steps"},
+      {{"--legend", std::string(75, 'L') + "\U0001F34E", "HOUSE", "B:HOUSE"}, "--legend takes at most 75 characters"},
   };
   for (const Case& c : cases) EXPECT_EQ(parseChartImageOptions(c.args).error, c.error) << c.args.front();
 }

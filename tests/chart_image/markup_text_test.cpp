@@ -39,6 +39,9 @@ TEST(MarkupText, FileTextsAreCodePage437TakenWhole) {
   EXPECT_EQ(fileMarkupText("CAF\x82 & <CO>"), "CAF\xC3\xA9 &amp; &lt;CO&gt;");
   EXPECT_EQ(fileMarkupText(std::string("1-01-26 \0\r", 10)), "1-01-26   ");  // blanks and controls kept as blanks
   EXPECT_EQ(fileMarkupText("\xB0\xDB"), "\xE2\x96\x91\xE2\x96\x88");         // light shade, full block
+  EXPECT_EQ(fileMarkupText("A\x7F"
+                           "B"),
+            "A B");  // 127 is a control byte, as in every tool
 }
 
 TEST(MarkupText, CharactersAreCountedAsAUserCountsThem) {

@@ -99,6 +99,29 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckNumberCase{0, 0, 0}, CheckNumberCase{0.5, 0, 0}, CheckNumberCase{-0.5, 0, 0}),
     [](const auto& info) { return ::lb::test::caseName(info.index, ::lb::test::numberName(info.param.stored)); });
 
+// A check number written into a record, through the record's bytes, reads back as the
+// account and the number its digits make.
+TEST(EncodeCheckNumber, TheDecoderGivesBackTheAccountAndTheNumber) {
+  struct Case {
+    int account;
+    const char* digits;
+    long double number;
+  };
+  const Case cases[] = {{1, "101", 101},       {3, "12", 12},      {9, "999999", 999999},
+                        {2, "900001", 900001}, {3, "12.5", 12.5L}, {5, "0.005", 0.005L},
+                        {1, "007", 7},         {4, "1", 1},        {7, "123456789012345", 123456789012345.0L}};
+  for (const Case& c : cases) {
+    CheckRecord r;
+    r.accountCheckNumber = encodeCheckNumber(c.account, c.digits);
+    const auto bytes = r.encode();
+    const auto split = decodeCheckNumber(CheckRecord::decode(std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
+    ASSERT_TRUE(split.has_value()) << c.digits;
+    EXPECT_EQ(split->account, c.account) << c.digits;
+    EXPECT_EQ(split->number, c.number) << c.digits;
+  }
+  EXPECT_EQ(encodeCheckNumber(3, "12"), 312.0L);
+}
+
 TEST(DisplayDate, MovesTheYearFromTheFrontToTheBack) {
   struct Case {
     const char* stored;

@@ -86,5 +86,12 @@ TEST(SupportDrive, AMissingOrEmptyDiskdrveFails) {
   }
 }
 
+// Every record begun is a description, up to the last number a record can have.
+TEST(SpecialDescriptionsHeld, EveryRecordBegunUpToTheLastNumber) {
+  const std::pair<std::uint64_t, std::int32_t> cases[] = {
+      {0, 0}, {1, 1}, {64, 1}, {65, 2}, {32767u * 64, 32767}, {32767u * 64 + 1, 32767}, {40000u * 64, 32767}};
+  for (const auto& [size, held] : cases) EXPECT_EQ(specialDescriptionsHeld(size), held) << size;
+}
+
 }  // namespace
 }  // namespace lb

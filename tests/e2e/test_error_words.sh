@@ -97,6 +97,15 @@ error_case "$BIN/LBPAYEE" "$to_printer" 68 550 \
 expect_absent "no printer file made" "$WORK/no"
 case_end
 
+case_begin "LBPRINTER unset and no lp: the plain words alone on standard error"
+mkdir -p "$WORK/nolp"
+printf '%b' "$to_printer" | env -u LBPRINTER PATH="$WORK/nolp" LBDRIVES="$DRIVES" "$BIN/LBPAYEE" > /dev/null \
+  2> "$WORK/stderr"
+grep -Eqx "LBPAYEE: error 68 at step (70[01]|710): the printer command \`lp\` was not found$set_printer" \
+  "$WORK/stderr" && [ "$(wc -l < "$WORK/stderr")" -eq 1 ] ||
+  case_err "standard error is not the one plain line: $(cat "$WORK/stderr")"
+case_end
+
 case_begin "a program that is not there: 53 names it and the directory it was looked for in"
 bin=$(lb_bin_with LBSERIAL LBMENU SORT.EXE)
 error_case "$bin/LBSERIAL" 'MX' 53 120 "the program LB was not found in $bin, or cannot be run"
@@ -111,6 +120,22 @@ expect_status 0
 expect_eq "the lines" "$(cat "$WORK/stderr")" \
   "LBSERIAL: error 71 at step 200: drive D is not ready: its directory $DRIVES/D is missing (for D:HOUSE.LBD)
 LBSERIAL: error 62 at step 310: a file ends before everything in it was read: B:SHORT.CDE in $DRIVES/B"
+case_end
+
+case_begin "the same error from a report program and from each tool: the same words, the tools without a step"
+printf 'Date,Description,Amount\n01/05/2026,GROCER,-12.50\n' > "$WORK/bank.csv"
+missing_d="drive D is not ready: its directory $DRIVES/D is missing"
+while IFS='|' read -r program keys arguments line; do
+  # shellcheck disable=SC2086 # the arguments are split on purpose
+  lb_run "$keys" "$BIN/$program" $arguments
+  [ "$program" = LBSERIAL ] || expect_status 1
+  expect_eq "$program" "$(head -n 1 "$WORK/stderr")" "$line"
+done <<EOF2
+LBSERIAL|\rHOUSE\rD||LBSERIAL: error 71 at step 200: $missing_d (for D:HOUSE.LBD)
+lbexport||D:HOUSE|lbexport: error 71: $missing_d (for D:HOUSE.LBD)
+lbimport||--format csv D:NEW $WORK/bank.csv|lbimport: error 71: $missing_d (for D:NEW.LBD)
+lbchart||D:HOUSE B:HOUSE|lbchart: error 71: $missing_d (for D:HOUSE.CDE)
+EOF2
 case_end
 
 # ---- in a terminal: the lines once the terminal is given back --------------------------------

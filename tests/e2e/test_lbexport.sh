@@ -294,7 +294,7 @@ expect_absent "no file" "$WORK/no/such/dir/out.journal"
 (cd "$WORK" && trap '' XFSZ && ulimit -f 1 && exec env LBDRIVES="$demo" "$BIN/lbexport" B:HOUSE \
   -o keep.journal > "$WORK/stdout" 2> "$WORK/stderr")
 RUN_STATUS=$?
-expect_refused "lbexport: cannot write keep.journal: File too large"
+expect_refused "lbexport: error 61: cannot write keep.journal: File too large"
 lb_run '' "$BIN/lbexport" B:HOUSE -o "$DRIVES/B/HOUSE.LBD"
 expect_status 1
 expect_eq "the register itself" "$(cat "$WORK/stderr")" \
@@ -311,7 +311,7 @@ printf '%s' "" | timeout 20 env LBDRIVES="$DRIVES" "$BIN/lbexport" B:HOUSE > /de
 RUN_STATUS=$?
 expect_status 1
 expect_eq "a full standard output" "$(cat "$WORK/stderr")" \
-  "lbexport: cannot write to standard output: No space left on device"
+  "lbexport: error 61: cannot write to standard output: No space left on device"
 case_end
 
 case_begin "the support drive: A:DISKDRVE, or --support-drive without it"
@@ -326,7 +326,8 @@ lb_run '' "$BIN/lbexport" M:HOUSE
 expect_status 1
 lb_run '' "$BIN/lbexport" --drive-dir "$WORK/nowhere" B:HOUSE
 expect_status 1
-expect_eq "a drive tree that is not there" "$(cut -d: -f1-2 "$WORK/stderr")" "lbexport: disk not ready (error 71)"
+expect_eq "a drive tree that is not there" "$(cat "$WORK/stderr")" \
+  "lbexport: error 71: drive B is not ready: its directory $WORK/nowhere/B is missing (for B:HOUSE.LBD)"
 case_end
 
 case_begin "usage: --help, --version, bad options"
@@ -350,7 +351,7 @@ B:HOUSE HOUSE EXTRA|name one register and at most one category file
 B:TOOLONGNAME|"B:TOOLONGNAME" is not a register name B:NAME (a drive A to L, 1 to 8 characters)
 B:../X|"B:../X" is not a register name B:NAME (a drive A to L, 1 to 8 characters)
 --first-year 82 B:HOUSE|--first-year takes a year from 1000 to 9900
---verbose B:HOUSE|unknown option --verbose
+--verbose B:HOUSE|unknown option '--verbose'
 EOF2
 case_end
 

@@ -41,7 +41,7 @@ expect_status 0
 grep -q '^lbimport (checkbook reports) ' "$WORK/stdout" || case_err "--version: [$(cat "$WORK/stdout")]"
 import_run --frobnicate B:X
 expect_status 1
-expect_eq "first line" "$(cat "$WORK/stderr")" "lbimport: unknown option --frobnicate (try lbimport --help)"
+expect_eq "first line" "$(cat "$WORK/stderr")" "lbimport: unknown option '--frobnicate' (try lbimport --help)"
 for name in B:TOOLONGNAME B:HOUSE.X B:../HOUSE 'B:A/B' M:HOUSE; do
   import_run "$name" "$SAMPLE"
   expect_status 1
@@ -189,6 +189,24 @@ serial_report QIF
 expect_bytes "C:QIF.NBR" "$DRIVES/C/QIF.NBR" "$WORK/expected"
 case_end
 
+case_begin "B:HOUSE after B:HOUSES: its own FILEDATE entry, and the report asks for no period"
+rm -f "$DRIVES/B/FILEDATE"
+lf 'Date,Description,Amount' '03/01/2026,A,-1.00' '03/31/2026,B,-2.00' > "$WORK/houses.csv"
+lf 'Date,Description,Amount' '04/01/2026,C,-3.00' '04/30/2026,D,-4.00' > "$WORK/house.csv"
+import_run --format csv B:HOUSES "$WORK/houses.csv"
+expect_status 0
+import_run --format csv B:HOUSE "$WORK/house.csv"
+expect_status 0
+grep -q 'already gives' "$WORK/stderr" && case_err "B:HOUSES's entry taken for B:HOUSE's: $(cat "$WORK/stderr")"
+# Record 1 counts 4 records: the entry of B:HOUSES is record 3, B:HOUSE's record 4.
+printf '%-10s%-8s%-8s' ' 4' 4-01-26 4-30-26 '' '' '' B:HOUSES 3-01-26 3-31-26 B:HOUSE 4-01-26 4-30-26 \
+  > "$WORK/expected"
+expect_bytes "B:FILEDATE" "$DRIVES/B/FILEDATE" "$WORK/expected"
+serial_report HOUSE
+grep -q 'DATES NOT FOUND' "$SCREEN" && case_err "LBSERIAL asked for B:HOUSE's period"
+grep -q 'FOR THE PERIOD OF 4-01-26  TO 4-30-26 ' "$DRIVES/C/HOUSE.NBR" || case_err "C:HOUSE.NBR: not B:HOUSE's period"
+case_end
+
 # ---- another ledger -------------------------------------------------------------------------
 
 # Written by hand: a tag, a note, a split, an accented payee, and a transaction of another
@@ -287,11 +305,29 @@ rm "$DRIVES/B/ACCTLST"
 mv "$WORK/ACCTLST.real" "$DRIVES/B/ACCTLST"
 case_end
 
-# Each bad line: the file, the line and the field, status 1, nothing written.
-while IFS='~' read -r what line message; do
+# A FILEDATE that can take no entry without harm: refused, nothing written (never record
+# 32768, never another register's entry written over).
+while IFS='~' read -r what record1 message; do
+  case_begin "a FILEDATE $what: refused"
+  { printf '%-26s' "$record1"; printf '%-10s%-8s%-8s' '' '' '' B:HOUSE 2-15-82 12-31-82; } > "$DRIVES/B/FILEDATE"
+  before=$(tree_digest "$DRIVES")
+  bank '01/02/2026,A,-1.00'
+  import_run --format csv B:NEW "$WORK/in.csv"
+  expect_refused "lbimport: $message"
+  rm "$DRIVES/B/FILEDATE"
+  before=$(tree_digest "$DRIVES")
+  case_end
+done <<'EOF_FILEDATE'
+that counts 32767 records~ 32767~error 6: FILEDATE is full: record 1 counts 32767 records, the last a record can be
+whose record 1 holds no count~~error 63: FILEDATE record 1 holds no count of the records in use, so a new entry would be written over record 3; FILEDATE is left as it is
+EOF_FILEDATE
+
+# Each bad line: the file, the line and the field, status 1, nothing written. The options
+# are --format csv unless the case gives its own.
+while IFS='~' read -r what line message options; do
   case_begin "a bad line: $what"
   printf '%b' "$line" > "$WORK/in.csv"
-  import_run --format csv B:NEW "$WORK/in.csv"
+  import_run ${options:---format csv} B:NEW "$WORK/in.csv"
   expect_refused "lbimport: $WORK/in.csv:$message"
   case_end
 done <<'EOF_BAD'
@@ -303,6 +339,9 @@ a CSV cut inside a quoted field~Date,Description,Amount\n01/02/2026,A,-1.00\n01/
 a row cut short~Date,Description,Amount\n01/02/2026,A,-1.00\n01/03/2026,B\n~3: the row ends before its amount column (is the file cut short?)
 an amount wider than the reports' field~Date,Description,Amount\n01/02/2026,A,-1000000.00\n~2: amount 1000000.00 is wider than the reports' amount field (at most 999,999.99)
 a payee that reads as the end marker~Date,Description,Amount\n01/02/2026,||||||||X,-1.00\n~2: payee "||||||||X" begins with "||||||||", the register's end marker
+a bad first line without a header~2026-01-02,A,-1.00\n~1: date "2026-01-02" is not a date of the form %m/%d/%Y~--no-header --date 1 --payee 2 --amount 3
+a date format with %% told as given~Date,Description,Amount\n01/02/2026,A,-1.00\n~2: date "01/02/2026" is not a date of the form %m/%d/%Y%%~--format csv --date-format %m/%d/%Y%%
+a hledger row of 9 fields~txnidx,date,date2,status,code,description,comment,account,amount,commodity\n1,2026-01-02,,,,A,,assets:checking,-1.00\n~2: a row of 9 fields, not 10 (is the file cut short?)~--format hledger --account assets:checking
 EOF_BAD
 
 case_begin "--skip-bad: the other lines imported, every line left out listed"
@@ -329,17 +368,20 @@ import_run --format qif B:NEW "$WORK/in.qif"
 expect_refused "lbimport: $WORK/in.qif:2: the file ends inside a transaction without its \"^\" (is it cut short?)"
 case_end
 
+# A made input in.csv refused: imported as FORMAT, the file's line and what is wrong there.
+expect_input_refused() {  # FORMAT LINE: WHAT
+  import_run --format "$1" B:NEW "$WORK/in.csv"
+  expect_refused "lbimport: $WORK/in.csv:$2"
+}
+
 case_begin "72 categories, 10 accounts, 32,767 transactions: refused"
 { lf 'Date,Description,Amount,Category'; for ((k = 1; k <= 72; k++)); do lf "01/02/2026,A,-1.00,C$k"; done; } > "$WORK/in.csv"
-import_run --format csv B:NEW "$WORK/in.csv"
-expect_refused "lbimport: $WORK/in.csv:73: a 72nd category \"C72\": a category file holds 71"
+expect_input_refused csv "73: a 72nd category \"C72\": a category file holds 71"
 # ACCTLST lists CK in record 1: eight more accounts fit, the ninth new one does not.
 { lf 'Date,Description,Amount,Account'; for ((k = 1; k <= 10; k++)); do lf "01/02/2026,A,-1.00,Acct$k"; done; } > "$WORK/in.csv"
-import_run --format csv B:NEW "$WORK/in.csv"
-expect_refused "lbimport: $WORK/in.csv:10: a tenth account \"Acct9\": a register's accounts are 1 to 9 (ACCTLST records in use: 1)"
+expect_input_refused csv "10: a tenth account \"Acct9\": a register's accounts are 1 to 9 (ACCTLST records in use: 1)"
 python3 -c 'print("Date,Description,Amount"); [print("01/02/2026,A,-1.00") for _ in range(32767)]' > "$WORK/in.csv"
-import_run --format csv B:NEW "$WORK/in.csv"
-expect_refused "lbimport: $WORK/in.csv:32768: more than 32,766 transactions; a register holds 32,766 and its end marker"
+expect_input_refused csv "32768: more than 32,766 transactions; a register holds 32,766 and its end marker"
 case_end
 
 case_begin "warnings: a group and a memo cut, dates across a century, a character the code page has not"
@@ -356,6 +398,118 @@ expect_eq "standard error" "$(grep -v 'without a check number' "$WORK/stderr")" 
 rm -f "$DRIVES/B/WARN."* "$DRIVES/B/FILEDATE" "$DRIVES/B/SPCDESC"
 case_end
 
+# ---- rare paths ----------------------------------------------------------------------------
+
+# The named columns (cut -f) of lbexport's CSV of B:NAME, without the line ends.
+exported() {  # NAME FIELDS
+  "$BIN/lbexport" --format csv --drive-dir "$DRIVES" "B:$1" 2> /dev/null | cut -d, -f"$2" | tr -d '\r'
+}
+# The register and its category file gone, the support files as the refusals found them.
+forget() {  # NAME
+  rm -f "$DRIVES/B/$1."* "$DRIVES/B/FILEDATE" "$DRIVES/B/SPCDESC"
+  printf 'CK\tCHECKING\n' | lb_make acctlst "$DRIVES/B/ACCTLST"
+}
+
+case_begin "columns by position without a header"
+lf '01/02/2026,GROCER,-12.50' '01/03/2026,PAYCHECK,100.00' > "$WORK/in.csv"
+import_run --no-header --date 1 --payee 2 --amount 3 B:POS "$WORK/in.csv"
+expect_status 0
+expect_eq "standard error" "$(cat "$WORK/stderr")" "$(lf \
+  "lbimport: $WORK/in.csv: 2 transactions without a check number numbered from 900001: line 1 as 900001, line 2 as 900002" \
+  "lbimport: B:POS.LBD: 2 records written, categories in B:POS.CDE")"
+expect_eq "the records" "$(exported POS 7,9,10,12)" "$(lf 'check_number,iso_date,payee,amount' \
+  '900001,2026-01-02,GROCER,12.50' '900002,2026-01-03,PAYCHECK,-100.00')"
+forget POS
+case_end
+
+case_begin "--separator: two characters refused, a semicolon used; a check number with a 9 kept"
+import_run --separator ';;' B:SEP "$WORK/in.csv"
+expect_status 1
+expect_stderr "lbimport: --separator takes one character (not a quote) or \"tab\" (try lbimport --help)"
+lf 'Date;Description;Amount;Check' '01/02/2026;GROCER;-12.50;1909' > "$WORK/in.csv"
+import_run --separator ';' B:SEP "$WORK/in.csv"
+expect_status 0
+expect_stderr "lbimport: B:SEP.LBD: 1 record written, categories in B:SEP.CDE"
+expect_eq "the record" "$(exported SEP 7,9,10,12)" "$(lf 'check_number,iso_date,payee,amount' '1909,2026-01-02,GROCER,12.50')"
+forget SEP
+case_end
+
+case_begin "lbexport's CSV with a category code of five digits"
+lf 'record,status,number,account,account_code,account_name,check_number,date,iso_date,payee,group,amount,category,category_name,description_number,description' \
+  '1,check,1101,1,CK,CHECKING,101,82-02-15,1982-02-15,GROCER,,12.50,1,FOOD,0,' \
+  '2,check,1102,1,CK,CHECKING,102,82-02-16,1982-02-16,GROCER,,1.00,12345,,0,' > "$WORK/in.csv"
+import_run B:CODES "$WORK/in.csv"
+expect_status 0
+expect_stderr "lbimport: B:CODES.LBD: 2 records written, categories in B:CODES.CDE"
+expect_eq "the category codes" "$(exported CODES 7,13)" "$(lf 'check_number,category' '101,1' '102,12345')"
+forget CODES
+case_end
+
+case_begin "a Latin-1 byte is a character without a code page 437 form"
+lf 'Date,Description,Amount,Check' "01/02/2026,CAF$(printf '\xe9'),-1.00,101" > "$WORK/in.csv"
+import_run --format csv B:LATIN "$WORK/in.csv"
+expect_status 0
+grep -qF "lbimport: $WORK/in.csv: 1 character without a code page 437 form shown as \"?\": line 2 \"CAF" "$WORK/stderr" ||
+  case_err "no notice: $(cat "$WORK/stderr")"
+expect_eq "the payee" "$(exported LATIN 10)" "$(lf payee 'CAF?')"
+forget LATIN
+case_end
+
+case_begin "a date format with %% reads a percent sign"
+lf 'Date,Description,Amount,Check' '01/02/2026%,GROCER,-1.00,101' > "$WORK/in.csv"
+import_run --format csv --date-format '%m/%d/%Y%%' B:PERCENT "$WORK/in.csv"
+expect_status 0
+expect_stderr "lbimport: B:PERCENT.LBD: 1 record written, categories in B:PERCENT.CDE"
+expect_eq "the date" "$(exported PERCENT 9)" "$(lf iso_date 2026-01-02)"
+forget PERCENT
+case_end
+
+case_begin "--skip-bad: a QIF transaction without a D line left out"
+crlf '!Type:Bank' 'T-1.00' 'PNO DATE' '^' 'D1/5/26' 'T-2.00' 'N101' 'PDATED' '^' > "$WORK/in.qif"
+import_run --format qif --skip-bad B:NODATE "$WORK/in.qif"
+expect_status 0
+expect_eq "standard error" "$(cat "$WORK/stderr")" "$(lf \
+  "lbimport: $WORK/in.qif:2: left out: the transaction has no date (D line)" \
+  "lbimport: B:NODATE.LBD: 1 record written, categories in B:NODATE.CDE")"
+expect_eq "the record" "$(exported NODATE 7,9,10,12)" "$(lf 'check_number,iso_date,payee,amount' '101,2026-01-05,DATED,2.00')"
+forget NODATE
+case_end
+
+case_begin "hledger's CSV of 10 columns; a row cut short left out"
+lf 'txnidx,date,date2,status,code,description,comment,account,amount,commodity' \
+  '1,2026-01-02,,,101,GROCER,,expenses:food,12.50,$' '1,2026-01-02,,,101,GROCER,,assets:checking,-12.50,$' \
+  '2,2026-01-03,,,,PAYCHECK,,income:salary,-100.00,$' '2,2026-01-03,,,,PAYCHECK,,assets:checking,100.00,$' \
+  '3,2026-01-04,,,,CUT,,assets:checking,-1.00' > "$WORK/in.csv"
+import_run --format hledger --account assets:checking --skip-bad B:TEN "$WORK/in.csv"
+expect_status 0
+expect_eq "standard error" "$(cat "$WORK/stderr")" "$(lf \
+  "lbimport: $WORK/in.csv:6: left out: a row of 9 fields, not 10 (is the file cut short?)" \
+  "lbimport: $WORK/in.csv: 1 transaction without a check number numbered from 900001: line 4 as 900001" \
+  "lbimport: B:TEN.LBD: 2 records written, categories in B:TEN.CDE")"
+expect_eq "the records" "$(exported TEN 7,9,10,12,14)" "$(lf 'check_number,iso_date,payee,amount,category_name' \
+  '101,2026-01-02,GROCER,12.50,food' '900001,2026-01-03,PAYCHECK,-100.00,salary')"
+forget TEN
+case_end
+
+before=$(tree_digest "$DRIVES")
+case_begin "lines beyond 64 KiB, the first line of a file among them"
+python3 -c 'print("Date,Description,Amount"); print("01/02/2026," + "X" * 65536 + ",-1.00")' > "$WORK/in.csv"
+expect_input_refused csv "2: a row longer than 64 KiB"
+python3 -c 'print("!Type:Bank" + " " * 65536); print("D1/5/26"); print("T-1.00"); print("^")' > "$WORK/in.csv"
+expect_input_refused qif "1: a line longer than 64 KiB"
+case_end
+
+case_begin "a DISKDRVE that names no drive A to L"
+for line in M '' BC; do
+  printf '%s\r\n' "$line" > "$DRIVES/A/DISKDRVE"
+  before=$(tree_digest "$DRIVES")
+  bank '01/02/2026,A,-1.00'
+  import_run --format csv B:NEW "$WORK/in.csv"
+  expect_refused "lbimport: A:DISKDRVE names no drive A to L (\"$line\")"
+done
+printf 'B\r\n' > "$DRIVES/A/DISKDRVE"
+case_end
+
 # A write-protected or full drive: as root through a mount namespace of the run's own.
 if lb_can_write_protect; then
   bank '01/02/2026,A,-1.00' '01/03/2026,B,-2.00'
@@ -363,7 +517,7 @@ if lb_can_write_protect; then
   case_begin "a write-protected data drive: nothing written"
   lb_run_write_protected "$DRIVES/B" '' "$BIN/lbimport" --format csv B:NEW "$WORK/in.csv"
   expect_status 1
-  grep -q "^lbimport: cannot write $DRIVES/B/[A-Z.]*: .*\(Read-only\|Permission\)" "$WORK/stderr" ||
+  grep -q "^lbimport: error 70: cannot write $DRIVES/B/[A-Z.]*: .*\(Read-only\|Permission\)" "$WORK/stderr" ||
     case_err "stderr: $(cat "$WORK/stderr")"
   expect_eq "the tree" "$(tree_digest "$DRIVES")" "$before"
   case_end
@@ -376,7 +530,7 @@ if lb_can_write_protect; then
       sh "$DRIVES/B" "$WORK/B.copy" "$DRIVES" "$BIN/lbimport" "$WORK/in.csv" "$WORK/left" 2> "$WORK/stderr"
     RUN_STATUS=$?
     expect_status 1
-    grep -q "^lbimport: cannot write $DRIVES/B/NEW.LBD: .*No space left on device" "$WORK/stderr" ||
+    grep -q "^lbimport: error 61: cannot write $DRIVES/B/NEW.LBD: .*No space left on device" "$WORK/stderr" ||
       case_err "stderr: $(cat "$WORK/stderr")"
     expect_eq "files on the full drive" "$(cat "$WORK/left" | tr '\n' ' ')" "ACCTLST HOUSE.LBD "
     case_end

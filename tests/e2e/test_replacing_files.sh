@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Files replaced as names: hard links at the category report's, totals and chart names,
-# LBKINDS rewriting a totals file while LBGRAPH charts it, and lbexport's -o onto a FIFO
-# and under the signals that end it.
+# LBKINDS rewriting a totals file while LBGRAPH charts it, lbexport's -o onto a FIFO and
+# under the signals that end it, and a SIGTERM while each tool writes its files.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/chart_lib.sh"
 lb_init replacing_files "${1:-}"
@@ -85,6 +85,42 @@ if lb_can_trace; then
     ! compgen -G "$WORK/.~lb-*-quit.journal" > /dev/null || case_err "$signal: the temporary file was left"
     [ "$(cat "$WORK/quit.journal")" = "old journal" ] || case_err "$signal: the old file was not kept"
   done
+else
+  echo "    (strace cannot trace here: signal case not run)"
+fi
+case_end
+
+case_begin "SIGTERM while lbexport, lbchart and lbimport write: no temporary file anywhere, the old files kept"
+if lb_can_trace; then
+  printf ' 1 \r\n 12.5 \r\n 2 \r\n-500 \r\n72\r\n73\r\n2-15-82 \r\n12-31-82\r\nX\r\n' > "$DRIVES/B/SIGNAL.CTD"
+  printf 'Date,Description,Amount\n01/05/2026,GROCER,-12.50\n' > "$WORK/bank.csv"
+  cp "$DRIVES/B/ACCTLST" "$WORK/ACCTLST.before"
+  cp "$DRIVES/B/FILEDATE" "$WORK/FILEDATE.before"
+  # Each tool, the temporary that shows it is writing (lbchart its second output, lbimport
+  # the register it stages after the support files), and its command.
+  while IFS='|' read -r tool caught command; do
+    printf 'old\n' > "$WORK/signal.svg"
+    printf 'old\n' > "$WORK/signal.html"
+    # shellcheck disable=SC2086 # the command is split on purpose
+    lb_start_catching "$caught" env --default-signal LBDRIVES="$DRIVES" "$BIN/$tool" $command
+    [ -n "$CAUGHT" ] && kill -TERM "$CAUGHT" || case_err "$tool: the temporary file never appeared"
+    wait "$TRACER" 2> /dev/null
+    status=$?
+    expect_eq "$tool: ended by the signal" "$status" 143
+    for dir in "$WORK" "$DRIVES/B"; do
+      ! compgen -G "$dir/.~lb-*" > /dev/null || case_err "$tool: temporary files left: $(ls -A "$dir" | grep '^\.~lb-')"
+    done
+    expect_eq "$tool: the old SVG kept" "$(cat "$WORK/signal.svg")" old
+    expect_eq "$tool: the old page kept" "$(cat "$WORK/signal.html")" old
+  done <<EOF2
+lbexport|$WORK/.~lb-*-signal.svg|-o $WORK/signal.svg B:HOUSE
+lbchart|$WORK/.~lb-*-signal.html|--svg $WORK/signal.svg --html $WORK/signal.html HOUSE B:SIGNAL
+lbimport|$DRIVES/B/.~lb-*-NEW.LBD|--format csv B:NEW $WORK/bank.csv
+EOF2
+  expect_absent "lbimport: no register" "$DRIVES/B/NEW.LBD"
+  expect_absent "lbimport: no category file" "$DRIVES/B/NEW.CDE"
+  expect_bytes "lbimport: ACCTLST as it was" "$DRIVES/B/ACCTLST" "$WORK/ACCTLST.before"
+  expect_bytes "lbimport: FILEDATE as it was" "$DRIVES/B/FILEDATE" "$WORK/FILEDATE.before"
 else
   echo "    (strace cannot trace here: signal case not run)"
 fi

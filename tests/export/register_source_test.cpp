@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "export/account_names.h"
-#include "export/export_failure.h"
+#include "shared/tool/tool_failure.h"
 #include "support/temp_drives.h"
 
 namespace lb::exporting {
@@ -87,7 +87,7 @@ TEST_F(RegisterSource, MakesNoFileAndChangesNone) {
 }
 
 TEST_F(RegisterSource, RefusesWhatIsNoRegisterOrNoDriveFile) {
-  const auto refused = [&](const char* why) { EXPECT_THROW(read(), ExportFailure) << why; };
+  const auto refused = [&](const char* why) { EXPECT_THROW(read(), tool::ToolFailure) << why; };
   temp.writeFile('A', "DISKDRVE", "BC\r\n");
   refused("a drive file naming two letters");
   temp.writeFile('A', "DISKDRVE", "B\r\n");

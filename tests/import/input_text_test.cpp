@@ -7,7 +7,7 @@
 #include "import/amount_text.h"
 #include "import/csv_rows.h"
 #include "import/date_text.h"
-#include "import/import_failure.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -45,12 +45,13 @@ TEST(ReadCents, TheFormsBanksAndLedgersWrite) {
       {"1,234.56", true, std::nullopt},
   };
   for (const CentsCase& c : cases) {
-    EXPECT_EQ(readCents(c.text, c.decimalComma), c.cents) << c.text;
+    const std::optional<Cents> read = readCents(c.text, c.decimalComma);
+    EXPECT_EQ(read ? std::optional<std::int64_t>(read->count) : std::nullopt, c.cents) << c.text;
   }
 }
 
 TEST(ReadDate, FormatsWithOneOrTwoDigitFieldsAndRealDaysOnly) {
-  using exporting::CalendarDate;
+  using tool::CalendarDate;
   EXPECT_EQ(readDate("1/5/2026", "%m/%d/%Y", 1980), (CalendarDate{2026, 1, 5}));
   EXPECT_EQ(readDate("05.01.2026", "%d.%m.%Y", 1980), (CalendarDate{2026, 1, 5}));
   EXPECT_EQ(readDate("2026-01-05", "%Y-%m-%d", 1980), (CalendarDate{2026, 1, 5}));
@@ -66,7 +67,7 @@ TEST(ReadDate, FormatsWithOneOrTwoDigitFieldsAndRealDaysOnly) {
 }
 
 TEST(ReadInterchangeDate, MonthFirstWithTheApostropheOfTheTwoThousands) {
-  using exporting::CalendarDate;
+  using tool::CalendarDate;
   EXPECT_EQ(readInterchangeDate("1/5'02", 1980), (CalendarDate{2002, 1, 5}));
   EXPECT_EQ(readInterchangeDate("1/ 5/98", 1980), (CalendarDate{1998, 1, 5}));
   EXPECT_EQ(readInterchangeDate("01/05/2026", 1980), (CalendarDate{2026, 1, 5}));
@@ -111,11 +112,11 @@ TEST(ReadCsvRows, AFileCutShortInsideQuotesNamesTheRowsLine) {
   try {
     readCsvRows("a,b\n1,\"open\n", {}, "bank.csv");
     FAIL() << "no failure";
-  } catch (const ImportFailure& e) {
+  } catch (const tool::ToolFailure& e) {
     EXPECT_STREQ(e.what(), "bank.csv:2: the file ends inside a quoted field (is it cut short?)");
   }
-  EXPECT_THROW(readCsvRows(std::string(kLongestRow + 2, 'x'), {}, "in"), ImportFailure);
-  EXPECT_THROW(readCsvRows(std::string(kMostFieldsInRow + 1, ','), {}, "in"), ImportFailure);
+  EXPECT_THROW(readCsvRows(std::string(kLongestRow + 2, 'x'), {}, "in"), tool::ToolFailure);
+  EXPECT_THROW(readCsvRows(std::string(kMostFieldsInRow + 1, ','), {}, "in"), tool::ToolFailure);
 }
 
 TEST(ReadCsvRows, EveryCutOfAFileEitherReadsOrFailsAsAnImport) {
@@ -123,7 +124,7 @@ TEST(ReadCsvRows, EveryCutOfAFileEitherReadsOrFailsAsAnImport) {
   for (std::size_t n = 0; n <= text.size(); ++n) {
     try {
       readCsvRows(text.substr(0, n), {}, "in");
-    } catch (const ImportFailure&) {
+    } catch (const tool::ToolFailure&) {
     }
   }
 }

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "import/import_failure.h"
 #include "import/qif_input.h"
 #include "import/register_plan.h"
+#include "platform/error.h"
 #include "shared/data/check_record.h"
 #include "shared/data/support_files.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 namespace {
@@ -16,9 +17,9 @@ namespace {
 ImportEntry entry(int line, std::int64_t cents, std::string category = "Food", std::string check = "") {
   ImportEntry e;
   e.line = line;
-  e.date = exporting::CalendarDate{2026, 1, line};
+  e.date = tool::CalendarDate{2026, 1, line};
   e.payee = "PAYEE " + std::to_string(line);
-  e.cents = cents;
+  e.cents = Cents{cents};
   e.category = std::move(category);
   e.checkNumber = std::move(check);
   e.accountName = "Checking";
@@ -84,12 +85,12 @@ TEST(PlanImport, ASeventySecondCategoryIsRefused) {
       {
         try {
           planOf(entries);
-        } catch (const ImportFailure& e) {
+        } catch (const tool::ToolFailure& e) {
           EXPECT_STREQ(e.what(), "in.csv:99: a 72nd category \"C72\": a category file holds 71");
           throw;
         }
       },
-      ImportFailure);
+      tool::ToolFailure);
 }
 
 TEST(PlanImport, AnAccountListedUnderItsCodeIsReusedAndANewOneFollowsTheOldRecords) {
@@ -120,6 +121,22 @@ TEST(PlanImport, MemosFollowTheOldDescriptionsAndATextAlreadyThereIsReused) {
             support.specialDescriptions + bytesOf(SpecialDescriptionRecord{"NEW NOTE"}.encode()));
 }
 
+// A partial last record is a description as the reports and lbexport read it: its text
+// is reused, and a new memo follows it, padded whole.
+TEST(PlanImport, APartialLastDescriptionCountsAndNewMemosFollowIt) {
+  SupportBytes support;
+  support.specialDescriptions = bytesOf(SpecialDescriptionRecord{"OLD NOTE"}.encode()) + "PART";
+  std::vector<ImportEntry> entries = {entry(1, 1), entry(2, 1)};
+  entries[0].memo = "PART";
+  entries[1].memo = "NEW NOTE";
+  const Planned p = planOf(entries, support);
+  EXPECT_EQ(recordAt(p.plan, 1).specialDescriptionNumber, 2);
+  EXPECT_EQ(recordAt(p.plan, 2).specialDescriptionNumber, 3);
+  EXPECT_EQ(*p.plan.specialDescriptions, bytesOf(SpecialDescriptionRecord{"OLD NOTE"}.encode()) +
+                                             bytesOf(SpecialDescriptionRecord{"PART"}.encode()) +
+                                             bytesOf(SpecialDescriptionRecord{"NEW NOTE"}.encode()));
+}
+
 TEST(PlanImport, ThePeriodGoesAfterTheLastRecordInUseAndAnEntryThereIsKept) {
   const std::string one = bytesOf(FileDateRecord{" 3", "1-01-25", "12-31-25"}.encode());
   const std::string two = bytesOf(FileDateRecord{"", "", ""}.encode());
@@ -132,11 +149,37 @@ TEST(PlanImport, ThePeriodGoesAfterTheLastRecordInUseAndAnEntryThereIsKept) {
                                   bytesOf(FileDateRecord{"B:NEW", "1-03-26", "1-09-26"}.encode()));
   EXPECT_EQ(planOf({entry(1, 1)}).plan.fileDate, bytesOf(FileDateRecord{" 3", "1-01-26", "1-01-26"}.encode()) + two +
                                                      bytesOf(FileDateRecord{"B:NEW", "1-01-26", "1-01-26"}.encode()));
-  // B:NEWER answers for B:NEW as the reports search: the reports would show its period.
-  support.fileDate = one + two + bytesOf(FileDateRecord{"B:NEWER", "2-01-25", "3-01-25"}.encode());
+  // An entry of B:NEWER is another register's: B:NEW gets its own after it.
+  const std::string newer = bytesOf(FileDateRecord{"B:NEWER", "2-01-25", "3-01-25"}.encode());
+  support.fileDate = one + two + newer;
+  p = planOf({entry(1, 1)}, support);
+  ASSERT_TRUE(p.plan.fileDate);
+  EXPECT_EQ(*p.plan.fileDate, bytesOf(FileDateRecord{" 4", "1-01-26", "1-01-26"}.encode()) + two + newer +
+                                  bytesOf(FileDateRecord{"B:NEW", "1-01-26", "1-01-26"}.encode()));
+  // B:NEW's own entry is kept, and the reports will show it.
+  support.fileDate = one + two + bytesOf(FileDateRecord{"B:NEW", "2-01-25", "3-01-25"}.encode());
   p = planOf({entry(1, 1)}, support);
   EXPECT_FALSE(p.plan.fileDate);
   EXPECT_NE(p.said.find("FILEDATE record 3 already gives B:NEW a period (2-01-25  to 3-01-25 )"), std::string::npos);
+}
+
+// A FILEDATE that can take no entry without harm is refused, and the import with it.
+TEST(PlanImport, AFileDateThatCannotTakeTheEntryIsRefused) {
+  const std::string three = bytesOf(FileDateRecord{"B:HOUSE", "1-01-25", "12-31-25"}.encode());
+  const std::pair<std::string, ErrorNumber> cases[] = {
+      {bytesOf(FileDateRecord{" 32767", "1-01-25", "12-31-25"}.encode()) + three, ErrorNumber::Overflow},
+      {bytesOf(FileDateRecord{"", "", ""}.encode()) + three + three, ErrorNumber::BadRecordNumber},
+  };
+  for (const auto& [fileDate, error] : cases) {
+    SupportBytes support;
+    support.fileDate = fileDate;
+    try {
+      planOf({entry(1, 1)}, support);
+      ADD_FAILURE() << "planned onto " << fileDate;
+    } catch (const LbError& e) {
+      EXPECT_EQ(e.errorNumber(), error) << e.what();
+    }
+  }
 }
 
 TEST(PlanImport, FieldsTheRegisterCannotHoldAreBadLines) {
@@ -162,9 +205,9 @@ TEST(ReadQifInput, SplitsBecomeRecordsThatAddUpAndOtherSectionsAreSkipped) {
   const ImportedInput input =
       readQifInput(qif, {.accountName = "Card", .dateFormat = "", .decimalComma = false}, problems);
   ASSERT_EQ(input.entries.size(), 2U);
-  EXPECT_EQ(input.entries[0].cents, 2000);
+  EXPECT_EQ(input.entries[0].cents.count, 2000);
   EXPECT_EQ(input.entries[0].category, "Food");
-  EXPECT_EQ(input.entries[1].cents, 1000);
+  EXPECT_EQ(input.entries[1].cents.count, 1000);
   EXPECT_EQ(input.entries[1].category, "Transfer Savings");
   EXPECT_EQ(input.entries[1].memo, "moved");
   ASSERT_EQ(problems.leftOut().size(), 1U);

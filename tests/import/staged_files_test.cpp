@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "import/import_failure.h"
 #include "import/staged_files.h"
+#include "shared/tool/tool_failure.h"
 #include "support/failing_file_calls.h"
 #include "support/temp_drives.h"
 
@@ -60,7 +60,7 @@ TEST_F(StagedFilesTest, AFailureBeforeTheFirstRenameLeavesEveryNameAsItWas) {
     SCOPED_TRACE(f.name);
     FailingFileCalls calls;
     calls.failAt(f.call, f.n, f.error);
-    EXPECT_THROW(importWith(calls), ImportFailure);
+    EXPECT_THROW(importWith(calls), tool::ToolFailure);
     EXPECT_EQ(temp.fileNames('B'), (std::vector<std::string>{"ACCTLST"}));
     EXPECT_EQ(temp.readFile('B', "ACCTLST"), "old accounts");
   }
@@ -72,9 +72,23 @@ TEST_F(StagedFilesTest, TheFailureNamesTheFileAndTheReason) {
   try {
     importWith(calls);
     FAIL() << "no failure";
-  } catch (const ImportFailure& e) {
+  } catch (const tool::ToolFailure& e) {
     EXPECT_EQ(std::string(e.what()), "cannot write " + (dir() / "NEW.LBD").string() + ": No space left on device");
   }
+}
+
+// The directory is synced after the renames: the files stand at their names, no
+// temporary file beside them, and the failure is still said, naming the directory.
+TEST_F(StagedFilesTest, AFailedDirectorySyncAfterTheRenamesIsSaid) {
+  FailingFileCalls calls;
+  calls.failAt(FileCall::SyncDirectory, 1, EIO);
+  try {
+    importWith(calls);
+    FAIL() << "no failure";
+  } catch (const tool::ToolFailure& e) {
+    EXPECT_EQ(std::string(e.what()), "cannot write " + dir().string() + ": Input/output error");
+  }
+  EXPECT_EQ(temp.fileNames('B'), (std::vector<std::string>{"ACCTLST", "NEW.CDE", "NEW.LBD"}));
 }
 
 TEST_F(StagedFilesTest, ARegisterMadeMeanwhileStaysAndNoOtherNameChanges) {
@@ -83,7 +97,7 @@ TEST_F(StagedFilesTest, ARegisterMadeMeanwhileStaysAndNoOtherNameChanges) {
   files.stage(dir() / "ACCTLST", "new accounts");
   files.stage(dir() / "NEW.LBD", "register", true);
   temp.writeFile('B', "NEW.LBD", "someone else's register");
-  EXPECT_THROW(files.commitAll(), ImportFailure);
+  EXPECT_THROW(files.commitAll(), tool::ToolFailure);
   EXPECT_EQ(temp.readFile('B', "NEW.LBD"), "someone else's register");
   EXPECT_EQ(temp.readFile('B', "ACCTLST"), "old accounts");
 }

@@ -79,6 +79,23 @@ TEST(ReportPeriod, RecordOneBeyondTheLargestRecordNumberIsOverflow) {
   EXPECT_NE(screen.find("*** ERROR NUMBER  6  AT LINE NUMBER:  410  ***"), std::string::npos) << screen;
 }
 
+// A FILEDATE that can take no entry without harm stops the report when the entry is
+// written, and is left as it was: a full one never gets record 32768, and one whose
+// record 1 lost its count keeps the entries a new one would be written over.
+TEST(ReportPeriod, AFileDateThatCannotTakeTheEntryIsLeftAsItIs) {
+  const std::pair<std::string, const char*> cases[] = {
+      {" 32767" + blanks(20), "*** ERROR NUMBER  6  AT LINE NUMBER:  420  ***"},
+      {blanks(26) + blanks(26) + "B:OTHER   1-01-26 12-31-26", "*** ERROR NUMBER  63  AT LINE NUMBER:  420  ***"},
+  };
+  for (const auto& [file, error] : cases) {
+    RunFixture f;
+    f.temp.writeFile('B', "FILEDATE", file);
+    const std::string screen = runToReportDrive(f, "2-5-82\r12-15-82\r");
+    EXPECT_NE(screen.find(error), std::string::npos) << screen;
+    EXPECT_EQ(f.temp.readFile('B', "FILEDATE"), file);
+  }
+}
+
 TEST(ReportPeriod, GarbageInRecordOneSearchesFromTheStart) {
   RunFixture f;
   f.temp.writeFile('B', "FILEDATE", "garbage!!!" + blanks(16) + "B:HOUSE   2-15-82 12-31-82");

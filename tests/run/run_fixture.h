@@ -18,7 +18,7 @@ namespace lb::test {
 
 // A body that reads every sorted record and writes one line.
 inline void writeStubReport(ReportBody& body) {
-  CheckRecord record;
+  ReportRecord record;
   body.readNextSorted(record);
   while (!isEndMarker(record)) body.readNextSorted(record);
   body.sink().line("REPORT FOR " + body.run().registerName);

@@ -11,12 +11,13 @@
 //   calls.failAt(lb::FileCall::Rename, 1, EROFS, Mode::Once, "HOUSE.NBR");  // only that file's
 //
 // The kinds: Open (a file), OpenDirectory (to sync or lock it), Write (write and
-// pwrite), Sync (fsync, fdatasync), Truncate, Rename, Unlink, Close, SyncDirectory.
-// n counts from now (1: the next call of that kind). A filter counts and fails only the
-// calls on paths holding `pathPart` (for rename: either name; for a descriptor: the path
-// it was opened with; a temporary file's name holds its file's own name). A call that
-// fails returns -1 with errno set and does nothing, but close, which closes the
-// descriptor all the same, as close(2) does. One fault per kind; a new one replaces it.
+// pwrite), Sync (fsync, fdatasync), Truncate, Rename (rename, renameat2), Link, Unlink,
+// Close, SyncDirectory. n counts from now (1: the next call of that kind). A filter
+// counts and fails only the calls on paths holding `pathPart` (for rename and link:
+// either name; for a descriptor: the path it was opened with; a temporary file's name
+// holds its file's own name). A call that fails returns -1 with errno set and does
+// nothing, but close, which closes the descriptor all the same, as close(2) does. One
+// fault per kind; a new one replaces it.
 #pragma once
 
 #include <errno.h>
@@ -29,7 +30,7 @@
 
 namespace lb {
 
-enum class FileCall { Open, OpenDirectory, Write, Sync, Truncate, Rename, Unlink, Close, SyncDirectory };
+enum class FileCall { Open, OpenDirectory, Write, Sync, Truncate, Rename, Link, Unlink, Close, SyncDirectory };
 
 class FailingFileCalls : public FileCalls {
  public:
@@ -73,8 +74,12 @@ class FailingFileCalls : public FileCalls {
   int rename(const char* from, const char* to) override {
     return fails(FileCall::Rename, std::string(from) + "\n" + to) ? -1 : system().rename(from, to);
   }
-  int renameNoReplace(const char* from, const char* to) override {
-    return fails(FileCall::Rename, std::string(from) + "\n" + to) ? -1 : system().renameNoReplace(from, to);
+  // renameNoReplace() is the base's, made of these two and unlink().
+  int renameat2NoReplace(const char* from, const char* to) override {
+    return fails(FileCall::Rename, std::string(from) + "\n" + to) ? -1 : system().renameat2NoReplace(from, to);
+  }
+  int link(const char* from, const char* to) override {
+    return fails(FileCall::Link, std::string(from) + "\n" + to) ? -1 : system().link(from, to);
   }
   int unlink(const char* path) override { return fails(FileCall::Unlink, path) ? -1 : system().unlink(path); }
   int close(int fd) override {

@@ -1,0 +1,17 @@
+// Register text on one line.
+#include "export/single_line.h"
+
+namespace lb::exporting {
+
+std::string singleLine(std::string_view text) {
+  std::string words;
+  words.reserve(text.size());
+  for (char c : text) {
+    if (c == ' ' && (words.empty() || words.back() == ' ')) continue;
+    words += c;
+  }
+  if (!words.empty() && words.back() == ' ') words.pop_back();
+  return words;
+}
+
+}  // namespace lb::exporting

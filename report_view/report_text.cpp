@@ -1,0 +1,43 @@
+// Decoding report bytes from the PC character set.
+#include "report_view/report_text.h"
+
+#include <cstdint>
+
+#include "platform/terminal/screen.h"
+
+namespace lb::report_view {
+
+std::string reportUtf8(std::string_view cp437) {
+  std::string out;
+  out.reserve(cp437.size() + cp437.size() / 4);
+  for (const char c : cp437) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte < 0x80) {
+      out += c;
+    } else if (byte == 0xFF) {
+      out += "\xC2\xA0";  // the code page's no-break space, which the screen shows as a blank
+    } else {
+      out += cp437ToUtf8(byte);
+    }
+  }
+  return out;
+}
+
+std::string visibleControls(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (const char c : utf8) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if ((byte < 0x20 && c != '\n' && c != '\r' && c != '\t' && c != '\f') || byte == 0x7F) {
+      const unsigned picture = byte == 0x7F ? 0x2421 : 0x2400 + byte;  // three bytes in UTF-8
+      out += static_cast<char>(0xE0 | (picture >> 12));
+      out += static_cast<char>(0x80 | ((picture >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (picture & 0x3F));
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace lb::report_view
