@@ -32,6 +32,8 @@ if [ "$what" = test ]; then
   have enscript || need="$need enscript"
   have ps2pdf || need="$need ghostscript"
   have pdfinfo || need="$need poppler-utils"
+  # the README's CUPS recipe, printed through a scheduler of the test's own
+  { have cupsd || [ -x /usr/sbin/cupsd ]; } || need="$need cups"
 fi
 if [ "$what" = fuzz ]; then
   have clang++ || need="$need clang"

@@ -34,6 +34,8 @@ class ToolOutput {
   ~ToolOutput();
 
   void write(std::string_view bytes);
+  // Where the bytes go, for a child process that writes them itself (before commit()).
+  int fd() const { return fd_; }
   void commit();
 
  private:

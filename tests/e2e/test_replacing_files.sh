@@ -118,7 +118,7 @@ else
 fi
 case_end
 
-case_begin "SIGTERM while lbexport, lbchart and lbimport write: no temporary file anywhere, the old files kept"
+case_begin "SIGTERM while lbexport, lbchart, lbimport and lbreport write: no temporary file anywhere, the old files kept"
 if lb_can_trace; then
   printf ' 1 \r\n 12.5 \r\n 2 \r\n-500 \r\n72\r\n73\r\n2-15-82 \r\n12-31-82\r\nX\r\n' > "$DRIVES/B/SIGNAL.CTD"
   printf 'Date,Description,Amount\n01/05/2026,GROCER,-12.50\n' > "$WORK/bank.csv"
@@ -144,6 +144,7 @@ if lb_can_trace; then
 lbexport|$WORK/.~lb-*-signal.svg|-o $WORK/signal.svg B:HOUSE
 lbchart|$WORK/.~lb-*-signal.html|--svg $WORK/signal.svg --html $WORK/signal.html HOUSE B:SIGNAL
 lbimport|$DRIVES/B/.~lb-*-NEW.LBD|--format csv B:NEW $WORK/bank.csv
+lbreport|$WORK/.~lb-*-signal.svg|-o $WORK/signal.svg $DRIVES/C/HOUSE.CAT
 EOF2
   expect_absent "lbimport: no register" "$DRIVES/B/NEW.LBD"
   expect_absent "lbimport: no category file" "$DRIVES/B/NEW.CDE"
