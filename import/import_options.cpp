@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "import/date_text.h"
+#include "import/inputs/date_text.h"
 #include "shared/tool/command_line.h"
 
 namespace lb::importing {

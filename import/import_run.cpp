@@ -7,13 +7,13 @@
 #include <iterator>
 #include <memory>
 
-#include "import/csv_rows.h"
-#include "import/input_lines.h"
-#include "import/ledger_input.h"
-#include "import/new_tree.h"
-#include "import/qif_input.h"
-#include "import/register_plan.h"
-#include "import/staged_files.h"
+#include "import/commit/new_tree.h"
+#include "import/commit/staged_files.h"
+#include "import/inputs/csv_rows.h"
+#include "import/inputs/input_lines.h"
+#include "import/inputs/ledger_input.h"
+#include "import/inputs/qif_input.h"
+#include "import/plan/register_plan.h"
 #include "platform/drives.h"
 #include "shared/data/support_files.h"
 #include "shared/tool/command_line.h"

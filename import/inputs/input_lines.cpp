@@ -1,5 +1,5 @@
 // Reading an input within its bound and splitting it into lines.
-#include "import/input_lines.h"
+#include "import/inputs/input_lines.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "import/staged_files.h"
+#include "import/commit/staged_files.h"
 
 namespace lb::importing {
 
