@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "import/csv_input.h"
-#include "import/csv_rows.h"
-#include "import/ledger_input.h"
-#include "import/qif_input.h"
-#include "import/register_plan.h"
+#include "import/inputs/csv_input.h"
+#include "import/inputs/csv_rows.h"
+#include "import/inputs/ledger_input.h"
+#include "import/inputs/qif_input.h"
+#include "import/plan/register_plan.h"
 #include "platform/error.h"
 #include "shared/data/check_record.h"
 #include "shared/tool/tool_failure.h"

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "import/date_text.h"
+#include "import/inputs/date_text.h"
 #include "shared/tool/command_line.h"
 
 namespace lb::importing {
@@ -66,112 +66,152 @@ const char* valueTaken(const std::string& option, bool isColumn) {
   return found == kTaken.end() ? nullptr : found->second;
 }
 
+// The options as the walk meets them: the bank's layout they build and what was given.
+struct OptionWalk {
+  explicit OptionWalk(ImportOptions& options)
+      : o(options), columns{{"--date", &bank.date},         {"--payee", &bank.payee},
+                            {"--amount", &bank.amount},     {"--debit", &bank.debit},
+                            {"--credit", &bank.credit},     {"--check", &bank.checkNumber},
+                            {"--category", &bank.category}, {"--group", &bank.group},
+                            {"--memo", &bank.memo},         {"--account-column", &bank.accountName}} {}
+  ImportOptions& o;
+  CsvLayout bank = bankCsvLayout();
+  const std::map<std::string, ColumnRef*> columns;
+  bool formatGiven = false, columnsGiven = false;
+  std::optional<std::string> dateFormat;
+};
+
+std::string takeFormat(OptionWalk& w, const std::string& value) {
+  const std::optional<InputFormat> format = formatNamed(value);
+  if (!format) return "--format takes lbexport, csv, qif, hledger or ledger";
+  w.o.format = *format;
+  w.formatGiven = true;
+  return {};
+}
+
+std::string takeSeparator(CsvLayout& bank, const std::string& value) {
+  if (value == "tab") {
+    bank.dialect.separator = '\t';
+  } else if (value.size() == 1 && value != "\"") {
+    bank.dialect.separator = value[0];
+  } else {
+    return "--separator takes one character (not a quote) or \"tab\"";
+  }
+  return {};
+}
+
+// An option of the bank's CSV layout but its columns: the refusal, or nothing.
+std::string takeLayoutOption(OptionWalk& w, const tool::CommandLine& line, const std::string& value) {
+  const std::string& arg = line.option();
+  w.columnsGiven = true;
+  if (arg == "--decimal-comma") {
+    w.bank.decimalComma = true;
+  } else if (arg == "--separator") {
+    return takeSeparator(w.bank, value);
+  } else if (arg == "--withdrawal") {
+    if (value != "negative" && value != "positive") return "--withdrawal takes negative or positive";
+    w.bank.withdrawalNegative = value == "negative";
+  } else if (arg == "--no-header") {
+    w.bank.header = false;
+  } else {
+    return tool::unknownOption(line);
+  }
+  return {};
+}
+
+// One of lbimport's own options with its value (empty for one that takes none): the
+// refusal, or nothing.
+std::string takeOption(OptionWalk& w, const tool::CommandLine& line, const std::string& value) {
+  const std::string& arg = line.option();
+  if (arg == "--format" || arg == "-f") return takeFormat(w, value);
+  if (arg == "--new-tree") {
+    w.o.newTree = value;
+  } else if (arg == "--account") {
+    w.o.account = value;
+  } else if (arg == "--skip-bad") {
+    w.o.skipBad = true;
+  } else if (const auto column = w.columns.find(arg); column != w.columns.end()) {
+    *column->second = {.spec = value, .given = true};
+    w.columnsGiven = true;
+  } else if (arg == "--date-format") {
+    w.dateFormat = value;
+    if (!isDateFormat(value)) return "--date-format takes %m, %d and %Y or %y once each, such as %d.%m.%Y";
+  } else {
+    return takeLayoutOption(w, line, value);
+  }
+  return {};
+}
+
+// The form of the input and how its columns read, once every option is known.
+std::string settleLayout(OptionWalk& w) {
+  ImportOptions& o = w.o;
+  if (!w.formatGiven && w.columnsGiven) o.format = InputFormat::BankCsv;
+  if (w.columnsGiven && o.format != InputFormat::BankCsv) return "the column options are for --format csv";
+  if (w.dateFormat && o.format != InputFormat::BankCsv && o.format != InputFormat::Qif) {
+    return "--date-format is for --format csv and qif";
+  }
+  if (w.dateFormat) {
+    w.bank.dateFormat = *w.dateFormat;
+    o.qifDateFormat = *w.dateFormat;
+  }
+  if (!w.bank.header) {
+    // Without a header only positions name columns: the usual names are dropped.
+    for (auto& [name, ref] : w.columns) {
+      if (!ref->given) *ref = {};
+    }
+    const CsvLayout& b = w.bank;
+    if (b.date.spec.empty() || (b.amount.spec.empty() && b.debit.spec.empty() && b.credit.spec.empty())) {
+      return "--no-header needs --date and --amount (or --debit and --credit) by position";
+    }
+  }
+  o.layout = o.format == InputFormat::BankCsv ? w.bank : exportCsvLayout();
+  return {};
+}
+
+// The account, the tree and the operands: the register to make and the input.
+std::string settleTargets(ImportOptions& o, const std::vector<std::string>& operands) {
+  if ((o.format == InputFormat::Hledger || o.format == InputFormat::Ledger) && !o.account) {
+    return "--format " + std::string(o.format == InputFormat::Hledger ? "hledger" : "ledger") +
+           " needs --account NAME, the bank account to import";
+  }
+  if (o.driveDir && o.newTree) return "--drive-dir and --new-tree name the tree twice";
+  if (o.newTree && o.supportDrive && *o.supportDrive != 'B') return "a new tree has its support files on drive B";
+  if (operands.empty() || operands.size() > 2) return "name the register B:NAME and at most one input file";
+  const std::optional<tool::FileOperand> registerFile = tool::parseFileOperand(operands[0], ".LBD", 8);
+  if (!registerFile) {
+    return "\"" + operands[0] + "\" is not a register name B:NAME (a drive A to L, 1 to 8 characters, no period)";
+  }
+  o.registerDrive = registerFile->drive.value_or(0);
+  o.registerName = registerFile->name;
+  if (operands.size() == 2) o.input = operands[1];
+  return {};
+}
+
 }  // namespace
 
 ParsedImportOptions parseImportOptions(const std::vector<std::string>& args) {
   ParsedImportOptions parsed;
   ImportOptions& o = parsed.options;
-  CsvLayout bank = bankCsvLayout();
-  bool formatGiven = false, columnsGiven = false, dateFormatGiven = false;
-  std::optional<std::string> dateFormat;
-  const std::map<std::string, ColumnRef*> columns = {
-      {"--date", &bank.date},         {"--payee", &bank.payee},
-      {"--amount", &bank.amount},     {"--debit", &bank.debit},
-      {"--credit", &bank.credit},     {"--check", &bank.checkNumber},
-      {"--category", &bank.category}, {"--group", &bank.group},
-      {"--memo", &bank.memo},         {"--account-column", &bank.accountName}};
+  OptionWalk w(o);
   std::vector<std::string> operands;
   tool::ToolOptions common;
-  const std::string refusal =
-      tool::walkCommandLine(args, common, operands, [&](tool::CommandLine& line) -> std::string {
-        const std::string& arg = line.option();
-        std::string value;
-        if (const char* what = valueTaken(arg, columns.contains(arg))) {
-          const std::optional<std::string> v = line.value();
-          if (!v || v->empty()) return arg + " takes " + what;
-          value = *v;
-        }
-        if (arg == "--format" || arg == "-f") {
-          const std::optional<InputFormat> format = formatNamed(value);
-          if (!format) return "--format takes lbexport, csv, qif, hledger or ledger";
-          o.format = *format;
-          formatGiven = true;
-        } else if (arg == "--new-tree") {
-          o.newTree = value;
-        } else if (arg == "--account") {
-          o.account = value;
-        } else if (arg == "--skip-bad") {
-          o.skipBad = true;
-        } else if (const auto column = columns.find(arg); column != columns.end()) {
-          *column->second = {.spec = value, .given = true};
-          columnsGiven = true;
-        } else if (arg == "--date-format") {
-          dateFormat = value;
-          if (!isDateFormat(*dateFormat)) return "--date-format takes %m, %d and %Y or %y once each, such as %d.%m.%Y";
-          dateFormatGiven = true;
-        } else if (arg == "--decimal-comma") {
-          bank.decimalComma = true;
-          columnsGiven = true;
-        } else if (arg == "--separator") {
-          if (value == "tab") {
-            bank.dialect.separator = '\t';
-          } else if (value.size() == 1 && value != "\"") {
-            bank.dialect.separator = value[0];
-          } else {
-            return "--separator takes one character (not a quote) or \"tab\"";
-          }
-          columnsGiven = true;
-        } else if (arg == "--withdrawal") {
-          if (value != "negative" && value != "positive") return "--withdrawal takes negative or positive";
-          bank.withdrawalNegative = value == "negative";
-          columnsGiven = true;
-        } else if (arg == "--no-header") {
-          bank.header = false;
-          columnsGiven = true;
-        } else {
-          return tool::unknownOption(line);
-        }
-        return {};
-      });
-  if (!refusal.empty()) return {o, refusal};
+  parsed.error = tool::walkCommandLine(args, common, operands, [&](tool::CommandLine& line) -> std::string {
+    std::string value;
+    if (const char* what = valueTaken(line.option(), w.columns.contains(line.option()))) {
+      const std::optional<std::string> v = line.value();
+      if (!v || v->empty()) return line.option() + " takes " + what;
+      value = *v;
+    }
+    return takeOption(w, line, value);
+  });
+  if (!parsed.error.empty()) return parsed;
   o.help = common.help;
   o.version = common.version;
   o.driveDir = common.driveDir;
   o.supportDrive = common.supportDrive;
   if (o.help || o.version) return parsed;
-  if (!formatGiven && columnsGiven) o.format = InputFormat::BankCsv;
-  if (columnsGiven && o.format != InputFormat::BankCsv) return {o, "the column options are for --format csv"};
-  if (dateFormatGiven && o.format != InputFormat::BankCsv && o.format != InputFormat::Qif) {
-    return {o, "--date-format is for --format csv and qif"};
-  }
-  if (dateFormat) {
-    bank.dateFormat = *dateFormat;
-    o.qifDateFormat = *dateFormat;
-  }
-  if (!bank.header) {
-    // Without a header only positions name columns: the usual names are dropped.
-    for (auto& [name, ref] : columns) {
-      if (!ref->given) *ref = {};
-    }
-    if (bank.date.spec.empty() || (bank.amount.spec.empty() && bank.debit.spec.empty() && bank.credit.spec.empty())) {
-      return {o, "--no-header needs --date and --amount (or --debit and --credit) by position"};
-    }
-  }
-  o.layout = o.format == InputFormat::BankCsv ? bank : exportCsvLayout();
-  if ((o.format == InputFormat::Hledger || o.format == InputFormat::Ledger) && !o.account) {
-    return {o, "--format " + std::string(o.format == InputFormat::Hledger ? "hledger" : "ledger") +
-                   " needs --account NAME, the bank account to import"};
-  }
-  if (o.driveDir && o.newTree) return {o, "--drive-dir and --new-tree name the tree twice"};
-  if (o.newTree && o.supportDrive && *o.supportDrive != 'B') return {o, "a new tree has its support files on drive B"};
-  if (operands.empty() || operands.size() > 2) return {o, "name the register B:NAME and at most one input file"};
-  const std::optional<tool::FileOperand> registerFile = tool::parseFileOperand(operands[0], ".LBD", 8);
-  if (!registerFile) {
-    return {o, "\"" + operands[0] + "\" is not a register name B:NAME (a drive A to L, 1 to 8 characters, no period)"};
-  }
-  o.registerDrive = registerFile->drive.value_or(0);
-  o.registerName = registerFile->name;
-  if (operands.size() == 2) o.input = operands[1];
+  parsed.error = settleLayout(w);
+  if (parsed.error.empty()) parsed.error = settleTargets(o, operands);
   return parsed;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "import/csv_input.h"
+#include "import/inputs/csv_input.h"
 
 namespace lb::importing {
 

@@ -32,27 +32,69 @@ expect_refused() {  # LINE
   expect_eq "no temporary file left" "$(find "$DRIVES" -name '.*' -type f | wc -l)" 0
 }
 
-case_begin "--help, --version and an unknown option"
+case_begin "--help and --version"
 import_run --help
 expect_status 0
 grep -q '^usage: lbimport ' "$WORK/stdout" || case_err "--help: no usage line"
 import_run --version
 expect_status 0
 grep -q '^lbimport (checkbook reports) ' "$WORK/stdout" || case_err "--version: [$(cat "$WORK/stdout")]"
-import_run --frobnicate B:X
-expect_status 1
-expect_eq "first line" "$(cat "$WORK/stderr")" "lbimport: unknown option '--frobnicate' (try lbimport --help)"
-for name in B:TOOLONGNAME B:HOUSE.X B:../HOUSE 'B:A/B' M:HOUSE; do
-  import_run "$name" "$SAMPLE"
-  expect_status 1
-  expect_eq "$name" "$(cat "$WORK/stderr")" \
-    "lbimport: \"$name\" is not a register name B:NAME (a drive A to L, 1 to 8 characters, no period) (try lbimport --help)"
-done
-import_run --format hledger B:X "$SAMPLE"
-expect_status 1
-expect_eq "hledger without --account" "$(cat "$WORK/stderr")" \
-  "lbimport: --format hledger needs --account NAME, the bank account to import (try lbimport --help)"
 case_end
+
+# Every refusal of the command line: its words, status 1, nothing on standard output and
+# nothing made (the run's directory stays empty, a --new-tree directory is not made).
+mkdir -p "$WORK/empty"
+while IFS='~' read -r args words; do
+  case_begin "refused: lbimport $args"
+  read -r -a argv <<< "$args"
+  (cd "$WORK/empty" && timeout 20 env -u LBDRIVES "$BIN/lbimport" "${argv[@]}" > "$WORK/stdout" 2> "$WORK/stderr" < /dev/null)
+  RUN_STATUS=$?
+  expect_status 1
+  expect_stderr "lbimport: $words (try lbimport --help)"
+  expect_eq "standard output" "$(cat "$WORK/stdout")" ""
+  expect_eq "files made" "$(ls -A "$WORK/empty")" ""
+  case_end
+done <<'EOF_REFUSALS'
+--frobnicate B:X~unknown option '--frobnicate'
+--format~--format takes lbexport, csv, qif, hledger or ledger
+--format xml B:X~--format takes lbexport, csv, qif, hledger or ledger
+-f~-f takes lbexport, csv, qif, hledger or ledger
+-f QIF B:X~--format takes lbexport, csv, qif, hledger or ledger
+--new-tree~--new-tree takes a directory
+--new-tree= B:X~--new-tree takes a directory
+--account~--account takes an account name
+--date~--date takes a column name or position
+--account-column= B:X~--account-column takes a column name or position
+--date-format~--date-format takes a format such as %m/%d/%Y
+--date-format %d.%m B:X~--date-format takes %m, %d and %Y or %y once each, such as %d.%m.%Y
+--date-format %m/%d/%Y/%d B:X~--date-format takes %m, %d and %Y or %y once each, such as %d.%m.%Y
+--separator~--separator takes one character
+--separator " B:X~--separator takes one character (not a quote) or "tab"
+--separator ;; B:X~--separator takes one character (not a quote) or "tab"
+--withdrawal~--withdrawal takes negative or positive
+--withdrawal out B:X~--withdrawal takes negative or positive
+--drive-dir~--drive-dir takes a directory
+--support-drive M B:X~--support-drive takes a drive A to L
+--format qif --date 1 B:X~the column options are for --format csv
+--format lbexport --decimal-comma B:X~the column options are for --format csv
+--format hledger --account a --no-header B:X~the column options are for --format csv
+--format lbexport --date-format %Y-%m-%d B:X~--date-format is for --format csv and qif
+--format ledger --account a --date-format %Y-%m-%d B:X~--date-format is for --format csv and qif
+--no-header B:X~--no-header needs --date and --amount (or --debit and --credit) by position
+--no-header --date 1 --payee 2 B:X~--no-header needs --date and --amount (or --debit and --credit) by position
+--no-header --amount 3 B:X~--no-header needs --date and --amount (or --debit and --credit) by position
+--format hledger B:X~--format hledger needs --account NAME, the bank account to import
+--format ledger B:X~--format ledger needs --account NAME, the bank account to import
+--drive-dir d --new-tree t B:X~--drive-dir and --new-tree name the tree twice
+--new-tree t --support-drive C B:X~a new tree has its support files on drive B
+--skip-bad~name the register B:NAME and at most one input file
+B:X in.csv more.csv~name the register B:NAME and at most one input file
+B:TOOLONGNAME in.csv~"B:TOOLONGNAME" is not a register name B:NAME (a drive A to L, 1 to 8 characters, no period)
+B:HOUSE.X in.csv~"B:HOUSE.X" is not a register name B:NAME (a drive A to L, 1 to 8 characters, no period)
+B:../HOUSE in.csv~"B:../HOUSE" is not a register name B:NAME (a drive A to L, 1 to 8 characters, no period)
+B:A/B in.csv~"B:A/B" is not a register name B:NAME (a drive A to L, 1 to 8 characters, no period)
+M:HOUSE in.csv~"M:HOUSE" is not a register name B:NAME (a drive A to L, 1 to 8 characters, no period)
+EOF_REFUSALS
 
 # ---- the sample into a new tree -------------------------------------------------------------
 

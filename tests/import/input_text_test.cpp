@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "import/amount_text.h"
-#include "import/csv_rows.h"
-#include "import/date_text.h"
+#include "import/inputs/amount_text.h"
+#include "import/inputs/csv_rows.h"
+#include "import/inputs/date_text.h"
 #include "shared/tool/tool_failure.h"
 
 namespace lb::importing {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "import/qif_input.h"
-#include "import/register_plan.h"
+#include "import/inputs/qif_input.h"
+#include "import/plan/register_plan.h"
 #include "platform/error.h"
 #include "shared/data/check_record.h"
 #include "shared/data/support_files.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "import/staged_files.h"
+#include "import/commit/staged_files.h"
 #include "shared/tool/tool_failure.h"
 #include "support/failing_file_calls.h"
 #include "support/temp_drives.h"

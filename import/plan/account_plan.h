@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "import/import_entry.h"
-#include "import/notices.h"
+#include "import/inputs/import_entry.h"
+#include "import/plan/notices.h"
 
 namespace lb::importing {
 

@@ -1,11 +1,11 @@
 // Postings of another ledger grouped into transactions and seen from one bank account.
-#include "import/ledger_input.h"
+#include "import/inputs/ledger_input.h"
 
 #include <optional>
 
-#include "import/amount_text.h"
-#include "import/date_text.h"
-#include "import/field_text.h"
+#include "import/inputs/amount_text.h"
+#include "import/inputs/date_text.h"
+#include "import/inputs/field_text.h"
 #include "shared/tool/tool_failure.h"
 
 namespace lb::importing {

@@ -1,5 +1,5 @@
 // Making the drives of a new tree, and taking them away again when the import fails.
-#include "import/new_tree.h"
+#include "import/commit/new_tree.h"
 
 #include <system_error>
 

@@ -1,5 +1,5 @@
 // Categories met in the input given codes and written as a category file.
-#include "import/category_plan.h"
+#include "import/plan/category_plan.h"
 
 #include "shared/tool/cp437_text.h"
 #include "shared/tool/tool_failure.h"

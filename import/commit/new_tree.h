@@ -5,7 +5,7 @@
 #include <list>
 #include <vector>
 
-#include "import/staged_files.h"
+#include "import/commit/staged_files.h"
 #include "shared/tool/signal_cleanup.h"
 
 namespace lb::importing {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "import/import_entry.h"
-#include "import/line_problems.h"
+#include "import/inputs/import_entry.h"
+#include "import/inputs/line_problems.h"
 
 namespace lb::importing {
 

@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
-#include "import/import_entry.h"
-#include "import/line_problems.h"
-#include "import/notices.h"
+#include "import/inputs/import_entry.h"
+#include "import/inputs/line_problems.h"
+#include "import/plan/notices.h"
 
 namespace lb::importing {
 

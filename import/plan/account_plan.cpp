@@ -1,5 +1,5 @@
 // Accounts of the input matched to ACCTLST records or added after them.
-#include "import/account_plan.h"
+#include "import/plan/account_plan.h"
 
 #include <set>
 

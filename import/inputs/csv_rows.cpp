@@ -1,5 +1,5 @@
 // Comma-separated rows read by the quoting rules of the two dialects.
-#include "import/csv_rows.h"
+#include "import/inputs/csv_rows.h"
 
 #include "shared/tool/tool_failure.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "import/csv_rows.h"
-#include "import/import_entry.h"
-#include "import/line_problems.h"
+#include "import/inputs/csv_rows.h"
+#include "import/inputs/import_entry.h"
+#include "import/inputs/line_problems.h"
 
 namespace lb::importing {
 

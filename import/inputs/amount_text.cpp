@@ -1,9 +1,9 @@
 // Amounts read exactly to the cent.
-#include "import/amount_text.h"
+#include "import/inputs/amount_text.h"
 
 #include <string>
 
-#include "import/field_text.h"
+#include "import/inputs/field_text.h"
 
 namespace lb::importing {
 namespace {

@@ -1,13 +1,13 @@
 // Interchange file sections read line by line into transactions.
-#include "import/qif_input.h"
+#include "import/inputs/qif_input.h"
 
 #include <optional>
 #include <vector>
 
-#include "import/amount_text.h"
-#include "import/date_text.h"
-#include "import/field_text.h"
-#include "import/input_lines.h"
+#include "import/inputs/amount_text.h"
+#include "import/inputs/date_text.h"
+#include "import/inputs/field_text.h"
+#include "import/inputs/input_lines.h"
 #include "shared/tool/tool_failure.h"
 
 namespace lb::importing {

@@ -1,12 +1,12 @@
 // Bank and lbexport CSV rows turned into transactions by their layout.
-#include "import/csv_input.h"
+#include "import/inputs/csv_input.h"
 
 #include <cctype>
 #include <optional>
 
-#include "import/amount_text.h"
-#include "import/date_text.h"
-#include "import/field_text.h"
+#include "import/inputs/amount_text.h"
+#include "import/inputs/date_text.h"
+#include "import/inputs/field_text.h"
 #include "shared/tool/tool_failure.h"
 
 namespace lb::importing {

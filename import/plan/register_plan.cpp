@@ -1,12 +1,12 @@
 // The register, its category file and the support records planned from the transactions.
-#include "import/register_plan.h"
+#include "import/plan/register_plan.h"
 
 #include <map>
 #include <string_view>
 
-#include "import/account_plan.h"
-#include "import/category_plan.h"
-#include "import/date_text.h"
+#include "import/inputs/date_text.h"
+#include "import/plan/account_plan.h"
+#include "import/plan/category_plan.h"
 #include "platform/memory_random_file.h"
 #include "shared/data/check_record.h"
 #include "shared/data/file_date.h"

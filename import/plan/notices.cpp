@@ -1,5 +1,5 @@
 // The import's notices, gathered by kind and written one line each.
-#include "import/notices.h"
+#include "import/plan/notices.h"
 
 namespace lb::importing {
 

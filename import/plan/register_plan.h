@@ -5,21 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "import/import_entry.h"
-#include "import/line_problems.h"
-#include "import/notices.h"
+#include "import/inputs/import_entry.h"
+#include "import/inputs/line_problems.h"
+#include "import/plan/notices.h"
+#include "import/plan/support_bytes.h"
 
 namespace lb::importing {
 
 inline constexpr int kMostRecords = 32766;                // and the end marker after them
 inline constexpr long long kFirstAssignedCheck = 900001;  // transactions without a check number
-
-// The support files as they stand on the support drive (empty: missing).
-struct SupportBytes {
-  std::string accountList;
-  std::string specialDescriptions;
-  std::string fileDate;
-};
 
 struct ImportPlan {
   std::string registerBytes;               // the records and the end marker

@@ -1,9 +1,9 @@
 // Dates read from inputs and written in the register's and FILEDATE's forms.
-#include "import/date_text.h"
+#include "import/inputs/date_text.h"
 
 #include <cstdio>
 
-#include "import/field_text.h"
+#include "import/inputs/field_text.h"
 
 namespace lb::importing {
 

@@ -1,5 +1,5 @@
 // Staged files on the platform's replacing files: all written and synced, then all renamed.
-#include "import/staged_files.h"
+#include "import/commit/staged_files.h"
 
 #include <set>
 #include <string>

@@ -1,0 +1,22 @@
+// The support files an import adds to, as they stand on the support drive before it.
+#pragma once
+
+#include <string>
+
+#include "platform/drives.h"
+
+namespace lb::importing {
+
+// The support files' bytes (empty: missing).
+struct SupportBytes {
+  std::string accountList;
+  std::string specialDescriptions;
+  std::string fileDate;
+};
+
+// ACCTLST, SPCDESC and FILEDATE on `drive`, read through the drives. One that is a link,
+// or has another name through a hard link, is refused: lbimport does not rewrite it, as
+// another file would change with it.
+SupportBytes readSupportBytes(HostDrives& drives, char drive);
+
+}  // namespace lb::importing
