@@ -19,7 +19,7 @@ void field(std::string& out, char letter, std::string_view text) {
 // A category name as the L field takes it: a colon would make a subcategory, a slash
 // a class, brackets a transfer to an account.
 std::string categoryField(std::string_view name) {
-  std::string out = singleLine(name);
+  std::string out = withoutEndBlanks(name);
   for (char& c : out) {
     if (c == ':' || c == '/') c = '-';
     if (c == '[') c = '(';
@@ -43,10 +43,12 @@ class QifWriter : public EntryWriter {
     tool::appendCents(out, bankAmount(entry));
     out += "\r\n";
     field(out, 'N', plainNumberText(entry.check->number));
-    field(out, 'P', singleLine(tool::fieldText(entry.record.payeeName)));
-    field(out, 'L',
-          categories_.get(entry.record.categoryCode, [&] { return categoryField(categoryAccountName(entry)); }));
-    if (const std::string memo = singleLine(entry.description()); !memo.empty()) field(out, 'M', memo);
+    field(out, 'P', withoutEndBlanks(tool::fieldText(entry.record.payeeName)));
+    field(out, 'L', categories_.get(entry.record.categoryCode, [&] {
+            const std::string name = withoutEndBlanks(entry.categoryName());
+            return categoryField(name.empty() ? categoryAccountName(entry) : name);
+          }));
+    if (const std::string memo = withoutEndBlanks(entry.description()); !memo.empty()) field(out, 'M', memo);
     out += "^\r\n";
   }
 
@@ -54,7 +56,7 @@ class QifWriter : public EntryWriter {
   static void writeAccountHeader(const ExportEntry& entry, std::string& out) {
     out += "!Account\r\n";
     field(out, 'N', bankAccountName(entry));
-    if (!entry.accountName().empty()) field(out, 'D', singleLine(entry.accountName()));
+    if (!entry.accountName().empty()) field(out, 'D', withoutEndBlanks(entry.accountName()));
     out += "TBank\r\n^\r\n!Type:Bank\r\n";
   }
 

@@ -14,4 +14,10 @@ std::string singleLine(std::string_view text) {
   return words;
 }
 
+std::string withoutEndBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return std::string(text);
+}
+
 }  // namespace lb::exporting

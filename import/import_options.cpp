@@ -10,12 +10,14 @@ namespace lb::importing {
 
 const char* const kImportUsage =
     "usage: lbimport [--format lbexport|csv|qif|hledger|ledger] [--drive-dir DIR | --new-tree DIR]\n"
-    "                [--support-drive X] [--account NAME] [--skip-bad] [CSV options] B:NAME [INPUT]\n"
+    "                [--support-drive X] [--account NAME] [--skip-bad] [--append [--no-history]]\n"
+    "                [--rules FILE] [--dry-run] [CSV options] B:NAME [INPUT]\n"
     "\n"
     "Makes the register B:NAME.LBD from INPUT (default: standard input), with its category file\n"
-    "NAME.CDE, the accounts in ACCTLST, memos in SPCDESC and the register's period in FILEDATE,\n"
-    "so that every report runs on it at once. An existing register is never replaced; the\n"
-    "support files keep every record they have. Every file is written whole or not at all.\n"
+    "NAME.CDE (the first 7 characters of NAME), the accounts in ACCTLST, memos in SPCDESC and\n"
+    "the register's period in FILEDATE, so that every report runs on it at once. An existing\n"
+    "register is never replaced but by --append; the support files keep every record they\n"
+    "have. Every file is written whole or not at all.\n"
     "\n"
     "  --format F          lbexport (the CSV of lbexport --format csv, the default), csv (a\n"
     "                      bank's CSV), qif, hledger (hledger print -O csv), ledger (ledger csv)\n"
@@ -26,6 +28,12 @@ const char* const kImportUsage =
     "  --account NAME      hledger, ledger: the bank account to import (required); csv, qif:\n"
     "                      the account's name when the input names none (default Checking)\n"
     "  --skip-bad          import the other lines when a line cannot be read, and list it\n"
+    "  --append            add to the register B:NAME the transactions it does not hold yet;\n"
+    "                      the register as it was is kept as B:NAME.BAK\n"
+    "  --no-history        --append: no category from the payee's records in the register\n"
+    "  --rules FILE        categories for transactions without one: PATTERN ; CATEGORY\n"
+    "                      [; GROUP [; PAYEE]] a line, the first rule that matches wins\n"
+    "  --dry-run           print what would be written, a line a transaction; write nothing\n"
     "CSV options (a column by its header name or its position from 1):\n"
     "  --date COL --payee COL --amount COL --debit COL --credit COL --check COL\n"
     "  --category COL --group COL --memo COL --account-column COL\n"
@@ -58,6 +66,7 @@ const char* valueTaken(const std::string& option, bool isColumn) {
                                                             {"-f", "lbexport, csv, qif, hledger or ledger"},
                                                             {"--new-tree", "a directory"},
                                                             {"--account", "an account name"},
+                                                            {"--rules", "a rules file"},
                                                             {"--date-format", "a format such as %m/%d/%Y"},
                                                             {"--separator", "one character"},
                                                             {"--withdrawal", "negative or positive"}};
@@ -77,7 +86,7 @@ struct OptionWalk {
   ImportOptions& o;
   CsvLayout bank = bankCsvLayout();
   const std::map<std::string, ColumnRef*> columns;
-  bool formatGiven = false, columnsGiven = false;
+  bool formatGiven = false, columnsGiven = false, noHistory = false;
   std::optional<std::string> dateFormat;
 };
 
@@ -130,6 +139,15 @@ std::string takeOption(OptionWalk& w, const tool::CommandLine& line, const std::
     w.o.account = value;
   } else if (arg == "--skip-bad") {
     w.o.skipBad = true;
+  } else if (arg == "--append") {
+    w.o.append = true;
+  } else if (arg == "--dry-run") {
+    w.o.dryRun = true;
+  } else if (arg == "--no-history") {
+    w.o.history = false;
+    w.noHistory = true;
+  } else if (arg == "--rules") {
+    w.o.rules = value;
   } else if (const auto column = w.columns.find(arg); column != w.columns.end()) {
     *column->second = {.spec = value, .given = true};
     w.columnsGiven = true;
@@ -175,6 +193,7 @@ std::string settleTargets(ImportOptions& o, const std::vector<std::string>& oper
            " needs --account NAME, the bank account to import";
   }
   if (o.driveDir && o.newTree) return "--drive-dir and --new-tree name the tree twice";
+  if (o.append && o.newTree) return "--append adds to a register on the drives; --new-tree makes a new tree";
   if (o.newTree && o.supportDrive && *o.supportDrive != 'B') return "a new tree has its support files on drive B";
   if (operands.empty() || operands.size() > 2) return "name the register B:NAME and at most one input file";
   const std::optional<tool::FileOperand> registerFile = tool::parseFileOperand(operands[0], ".LBD", 8);
@@ -210,6 +229,10 @@ ParsedImportOptions parseImportOptions(const std::vector<std::string>& args) {
   o.driveDir = common.driveDir;
   o.supportDrive = common.supportDrive;
   if (o.help || o.version) return parsed;
+  if (w.noHistory && !o.append) {
+    parsed.error = "--no-history is for --append";
+    return parsed;
+  }
   parsed.error = settleLayout(w);
   if (parsed.error.empty()) parsed.error = settleTargets(o, operands);
   return parsed;

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   }
   const HostDrives drives(importTreeRoot(parsed.options));
   return tool::runToolWork("lbimport", drives, [&] {
-    runImport(parsed.options, std::cerr);
+    runImport(parsed.options, std::cout, std::cerr);
     return 0;
   });
 }

@@ -15,12 +15,16 @@ std::filesystem::path hostPath(HostDrives& drives, const DosPath& path) {
   return tool::onFile(path, [&] { return drives.hostPath(path); });
 }
 
-void stagePlan(StagedFiles& files, const ImportPlan& plan, const PlanTargets& targets, HostDrives& drives) {
+void stageSupportFiles(StagedFiles& files, const ImportPlan& plan, const PlanTargets& targets, HostDrives& drives) {
   const char support = targets.supportDrive;
   if (plan.accountList) files.stage(hostPath(drives, {support, "ACCTLST"}), *plan.accountList);
   if (plan.specialDescriptions) files.stage(hostPath(drives, {support, "SPCDESC"}), *plan.specialDescriptions);
   if (plan.fileDate) files.stage(hostPath(drives, {support, "FILEDATE"}), *plan.fileDate);
-  files.stage(hostPath(drives, targets.categoryPath), plan.categoryText, true);
+}
+
+void stagePlan(StagedFiles& files, const ImportPlan& plan, const PlanTargets& targets, HostDrives& drives) {
+  stageSupportFiles(files, plan, targets, drives);
+  files.stage(hostPath(drives, targets.categoryPath), plan.categoryText.value_or(std::string()), true);
   refuseExisting(drives, targets.registerPath, "a register");
   files.stage(hostPath(drives, targets.registerPath), plan.registerBytes, true);
 }
@@ -44,6 +48,16 @@ void commitPlan(const ImportPlan& plan, const PlanTargets& targets, HostDrives& 
     files.commitAll();
   }
   if (tree) tree->keep();
+}
+
+void commitAppend(const ImportPlan& plan, const PlanTargets& targets, const std::string& oldRegister,
+                  HostDrives& drives, FileCalls& calls) {
+  StagedFiles files(calls);
+  stageSupportFiles(files, plan, targets, drives);
+  if (plan.categoryText) files.stage(hostPath(drives, targets.categoryPath), *plan.categoryText);
+  files.stage(hostPath(drives, targets.backupPath), oldRegister);
+  files.stage(hostPath(drives, targets.registerPath), plan.registerBytes);
+  files.commitAll();
 }
 
 }  // namespace lb::importing

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "import/plan/register_plan.h"
 #include "platform/drives.h"
@@ -9,12 +10,13 @@
 
 namespace lb::importing {
 
-// Where the plan goes: the support drive of ACCTLST, SPCDESC and FILEDATE, the register
-// and its category file.
+// Where the plan goes: the support drive of ACCTLST, SPCDESC and FILEDATE, the register,
+// its category file and, for an append, the register as it was.
 struct PlanTargets {
   char supportDrive = 'B';
   DosPath registerPath;
   DosPath categoryPath;
+  DosPath backupPath;
 };
 
 // A ToolFailure "NAME exists; lbimport never replaces WHAT" when the file is there.
@@ -26,5 +28,13 @@ void refuseExisting(HostDrives& drives, const DosPath& path, const char* what);
 // commit fails.
 void commitPlan(const ImportPlan& plan, const PlanTargets& targets, HostDrives& drives,
                 const std::filesystem::path* newTree, FileCalls& calls);
+
+// An append: every file staged, then each renamed over its name in this order: the
+// support files, the category file, NAME.BAK (`oldRegister`, the register as it was) and
+// the register last. A kill between two renames leaves files the reports read rightly
+// (new categories, accounts and memos no record names yet, a wider period, the old
+// register), and the same append run again completes it.
+void commitAppend(const ImportPlan& plan, const PlanTargets& targets, const std::string& oldRegister,
+                  HostDrives& drives, FileCalls& calls);
 
 }  // namespace lb::importing

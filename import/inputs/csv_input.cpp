@@ -164,6 +164,7 @@ CsvLayout exportCsvLayout() {
   layout.amount = named("amount");
   layout.withdrawalNegative = false;
   layout.trimFields = false;
+  layout.headerAlone = true;
   layout.checkNumber = named("check_number");
   layout.categoryCode = named("category");
   layout.category = named("category_name");
@@ -196,7 +197,7 @@ CsvLayout bankCsvLayout() {
 ImportedInput readCsvInput(const std::vector<CsvRow>& rows, const CsvLayout& layout, const std::string& accountName,
                            LineProblems& problems) {
   const std::string& name = problems.inputName();
-  if (rows.empty() || (layout.header && rows.size() == 1))
+  if (rows.empty() || (layout.header && rows.size() == 1 && !layout.headerAlone))
     throw tool::ToolFailure(name + ": no transactions in the file");
   const std::vector<std::string>* header = layout.header ? &rows[0].fields : nullptr;
   const auto at = [&](const ColumnRef& ref) { return resolve(ref, header, name); };

@@ -26,6 +26,7 @@ struct CsvLayout {
   bool decimalComma = false;
   bool withdrawalNegative = true;  // a withdrawal (a check) has a negative amount
   bool trimFields = true;          // blanks around a field dropped (lbexport's keeps them: they are the register's)
+  bool headerAlone = false;        // a header without rows is an empty register (lbexport's)
 };
 
 // The columns of lbexport's own CSV: the stored date, amounts as the register holds them

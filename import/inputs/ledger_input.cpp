@@ -16,11 +16,12 @@ struct Posting {
   std::string account;
   std::string amount;
   std::string commodity;
+  std::string comment;  // the posting's own (ledger: with the transaction's note after it)
 };
 
 struct Transaction {
   int line = 0;
-  std::string key;  // what tells one transaction from the next
+  std::string key;  // what tells one transaction from the next, with the balance (ledger)
   std::string date, code, description, comment;
   std::vector<Posting> postings;
 };
@@ -63,8 +64,34 @@ std::optional<tool::CalendarDate> readLedgerDate(const std::string& text) {
   return readDate(text, "%Y/%m/%d", kInputFirstYear);
 }
 
+// Ledger's rows name no transaction: rows of one date, code and payee are one until their
+// dollar amounts add up to zero, so that two equal transactions in a row stay two. Rows
+// whose amounts are not all dollars stay together as long as the three are the same.
+class LedgerBalance {
+ public:
+  // True when the posting, added to the open transaction, closes it.
+  bool closes(const Posting& p) {
+    const std::string commodity = trimmed(p.commodity);
+    const std::optional<Cents> cents = readCents(p.amount, false);
+    if (!cents || (!commodity.empty() && commodity != "$")) readable_ = false;
+    if (cents) sum_ += cents->count;
+    ++postings_;
+    if (!readable_ || postings_ < 2 || sum_ != 0) return false;
+    *this = {};
+    return true;
+  }
+  void reset() { *this = {}; }
+
+ private:
+  std::int64_t sum_ = 0;
+  int postings_ = 0;
+  bool readable_ = true;
+};
+
 std::vector<Transaction> group(const std::vector<CsvRow>& rows, LedgerCsvKind kind, LineProblems& problems) {
   std::vector<Transaction> transactions;
+  LedgerBalance balance;
+  bool closed = true;
   std::size_t first = 0;
   std::size_t columns = 8;
   if (kind == LedgerCsvKind::Hledger) {
@@ -92,18 +119,27 @@ std::vector<Transaction> group(const std::vector<CsvRow>& rows, LedgerCsvKind ki
            .description = f(5),
            .comment = f(6),
            .postings = {}};
-      p = {.line = row.line, .account = f(7), .amount = f(8), .commodity = f(9)};
+      // The posting comment, when the CSV has the column (hledger 1.19 and later).
+      p = {.line = row.line,
+           .account = f(7),
+           .amount = f(8),
+           .commodity = f(9),
+           .comment = row.fields.size() > 13 ? f(13) : std::string()};
     } else {
       t = {.line = row.line,
-           .key = f(0) + '\x1f' + f(1) + '\x1f' + f(2) + '\x1f' + f(7),
+           .key = f(0) + '\x1f' + f(1) + '\x1f' + f(2),
            .date = f(0),
            .code = f(1),
            .description = f(2),
-           .comment = f(7),
+           .comment = {},
            .postings = {}};
-      p = {.line = row.line, .account = f(3), .amount = f(5), .commodity = f(4)};
+      p = {.line = row.line, .account = f(3), .amount = f(5), .commodity = f(4), .comment = f(7)};
     }
-    if (transactions.empty() || transactions.back().key != t.key) transactions.push_back(std::move(t));
+    if (transactions.empty() || transactions.back().key != t.key || (kind == LedgerCsvKind::Ledger && closed)) {
+      balance.reset();
+      transactions.push_back(std::move(t));
+    }
+    closed = kind == LedgerCsvKind::Ledger && balance.closes(p);
     transactions.back().postings.push_back(std::move(p));
   }
   return transactions;
@@ -131,7 +167,6 @@ ImportedInput readLedgerCsvInput(const std::vector<CsvRow>& rows, LedgerCsvKind 
     base.checkNumber = trimmed(t.code);
     base.payee = trimmed(t.description);
     base.accountName = account;
-    readComment(t.comment, base);
     std::vector<ImportEntry> parts;
     bool good = true;
     for (const Posting& p : t.postings) {
@@ -150,6 +185,8 @@ ImportedInput readLedgerCsvInput(const std::vector<CsvRow>& rows, LedgerCsvKind 
       }
       ImportEntry entry = base;
       entry.line = p.line;
+      // The transaction's comment, then the posting's own.
+      readComment(t.comment + "\n" + p.comment, entry);
       entry.cents = *cents;
       entry.category = categoryOf(trimmed(p.account));
       parts.push_back(std::move(entry));

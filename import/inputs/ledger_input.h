@@ -11,7 +11,8 @@
 namespace lb::importing {
 
 enum class LedgerCsvKind {
-  Hledger,  // a header row; txnidx, date, code, description, comment, account, amount, commodity
+  Hledger,  // a header row; txnidx, date, code, description, comment, account, amount, commodity,
+            // ..., posting-comment
   Ledger,   // no header; date, code, payee, account, commodity, amount, status, note
 };
 
@@ -20,7 +21,7 @@ enum class LedgerCsvKind {
 // amount (money to an expense is a check, money from income a deposit), its account as
 // the category (without a leading Expenses: or Income:), the transaction's description
 // as the payee, its code as the check number, a "group:" tag as the group, and the rest
-// of its comment as the memo. A commodity other than "$" (or none) is a bad line.
+// of its comment and the posting's as the memo. A commodity other than "$" (or none) is a bad line.
 ImportedInput readLedgerCsvInput(const std::vector<CsvRow>& rows, LedgerCsvKind kind, const std::string& account,
                                  LineProblems& problems);
 

@@ -67,6 +67,13 @@ std::int32_t appendFileDateEntry(RandomFile& file, const FileDateRecord& entry, 
   return number;
 }
 
+std::int32_t setFileDatePeriod(RandomFile& file, const FileDateRecord& entry) {
+  const FileDateSearch search = searchFileDate(file, entry.key);
+  if (!search.entry) return appendFileDateEntry(file, entry, search.lastInUse);
+  file.write(*search.entry, entry.encode());
+  return *search.entry;
+}
+
 std::vector<std::uint8_t> freshFileDate(const FileDateRecord& entry) {
   std::vector<std::uint8_t> bytes = FileDateRecord{" 3", entry.startDate, entry.endDate}.encode();
   const std::vector<std::uint8_t> blank = FileDateRecord{}.encode();

@@ -38,6 +38,11 @@ FileDateSearch searchFileDate(RandomFile& file, std::string_view registerKey);
 // entry would be written over (bad record number, 63).
 std::int32_t appendFileDateEntry(RandomFile& file, const FileDateRecord& entry, std::int32_t lastSeen = 2);
 
+// The register's period made the entry's dates: written over the register's entry when
+// the search finds one (record 1 stays as it is), else appended as above. Returns the
+// entry's record number. The reports and lbimport change a period only through this.
+std::int32_t setFileDatePeriod(RandomFile& file, const FileDateRecord& entry);
+
 // A new FILEDATE holding one entry: record 1 counting it (" 3", with its dates),
 // record 2 blank, record 3 the entry.
 std::vector<std::uint8_t> freshFileDate(const FileDateRecord& entry);

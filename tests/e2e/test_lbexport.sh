@@ -84,12 +84,13 @@ lf '; Checks post to Expenses and deposits to Income, each under its category'"'
   '    Assets:CK  $-12.34' \
   '' > "$WORK/house.journal.expected"
 
-# One bank section per account, by date within it; amounts as the bank sees them.
+# One bank section per account, by date within it; amounts as the bank sees them. A text
+# is the rest of its line: the blanks inside it are kept as stored (ROOF REPAIR,  NEW).
 crlf '!Account' 'NCK' 'DCHECKING' 'TBank' '^' '!Type:Bank' \
   'D02/15/1982' 'T-1234.50' 'N101' 'PGROCER' 'LGROCERIES' '^' \
   'D02/16/1982' 'T0.00' 'N103' 'PNOBODY' 'LHOUSE- REPAIRS' '^' \
   'D02/20/1982' 'T25.00' 'N102' 'PPAYCHECK' 'LSALARY, NET' '^' \
-  'D12/31/1982' 'T-100.00' 'N104' 'PROOFER' 'LCategory 72' 'MROOF REPAIR, NEW SHINGLES' '^' \
+  'D12/31/1982' 'T-100.00' 'N104' 'PROOFER' 'LCategory 72' 'MROOF REPAIR,  NEW SHINGLES' '^' \
   'D01/09/2005' 'T-12.34' 'N105' 'PNEW CENTURY' 'LGROCERIES' '^' \
   '!Account' 'NSV' 'DSAVINGS' 'TBank' '^' '!Type:Bank' \
   'D03/01/1982' 'T-1000.00' 'N201' 'PBIG, "HOUSE"' 'LHOUSE- REPAIRS' 'MDOWN PAYMENT; SEE [FILE]' '^' \

@@ -28,11 +28,11 @@ class ImportRunTest : public ::testing::Test {
 
   // The status and what lbimport says, as its main's tail says it.
   std::pair<int, std::string> run() {
-    std::ostringstream err;
+    std::ostringstream out, err;
     const int status = tool::runToolWork(
         "lbimport", temp.drives(),
         [&] {
-          runImport(options, err, calls);
+          runImport(options, out, err, calls);
           return 0;
         },
         err);

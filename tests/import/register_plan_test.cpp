@@ -73,8 +73,8 @@ TEST(PlanImport, CategoryCodesOfTheInputStayAndNamesTakeTheFreeOnes) {
   EXPECT_EQ(recordAt(p.plan, 1).categoryCode, 2);
   EXPECT_EQ(recordAt(p.plan, 2).categoryCode, 1);
   EXPECT_EQ(recordAt(p.plan, 3).categoryCode, 2);
-  EXPECT_TRUE(p.plan.categoryText.starts_with("Food\r\nFood\r\n\r\nRent\r\nRent\r\n\r\n|\r\n\r\n\r\n\r\n"));
-  EXPECT_EQ(std::count(p.plan.categoryText.begin(), p.plan.categoryText.end(), '\n'), 213);
+  EXPECT_TRUE(p.plan.categoryText->starts_with("Food\r\nFood\r\n\r\nRent\r\nRent\r\n\r\n|\r\n\r\n\r\n\r\n"));
+  EXPECT_EQ(std::count(p.plan.categoryText->begin(), p.plan.categoryText->end(), '\n'), 213);
 }
 
 TEST(PlanImport, ASeventySecondCategoryIsRefused) {
