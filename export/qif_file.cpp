@@ -45,9 +45,9 @@ class QifWriter : public EntryWriter {
     field(out, 'N', plainNumberText(entry.check->number));
     field(out, 'P', withoutEndBlanks(tool::fieldText(entry.record.payeeName)));
     field(out, 'L', categories_.get(entry.record.categoryCode, [&] {
-            const std::string name = withoutEndBlanks(entry.categoryName());
-            return categoryField(name.empty() ? categoryAccountName(entry) : name);
-          }));
+      const std::string name = withoutEndBlanks(entry.categoryName());
+      return categoryField(name.empty() ? categoryAccountName(entry) : name);
+    }));
     if (const std::string memo = withoutEndBlanks(entry.description()); !memo.empty()) field(out, 'M', memo);
     out += "^\r\n";
   }
