@@ -278,6 +278,26 @@ else
   note "lbimport did not make a register of every record; skipped"
 fi
 
+# (4b) lbimport --append of 100 new rows onto a register of 32,000 records: each run puts the
+# register back as it was first (a copy, in the time), so that every run adds the 100.
+appended="$work/appended"
+if [ -x "$bin/lbimport" ] && rm -rf "$appended" && "$bin/lbdemo" disks "$appended" > /dev/null &&
+  "$bin/lbdemo" register "$work/append-base.LBD" 32000 > /dev/null; then
+  cp "$appended/B/HOUSE.CDE" "$appended/B/BIG.CDE"
+  python3 -c 'print("Date,Description,Amount,Category"); [print(f"03/{d % 28 + 1:02d}/2027,NEW PAYEE {d},-{d}.25,HOME MORTGAGE PAYMENT") for d in range(100)]' > "$work/append.csv"
+  restore="cp $(q "$work/append-base.LBD") $(q "$appended/B/BIG.LBD")"
+  append_args="--drive-dir $(q "$appended") --format csv --append B:BIG $(q "$work/append.csv")"
+  append_cmd="$restore && $(q "$bin/lbimport") $append_args 2> /dev/null"
+  if bash -c "$append_cmd" && [ "$(stat -c %s "$appended/B/BIG.LBD")" = "$((32101 * 53))" ]; then
+    row "lbimport --append 100 onto 32,000" "$(median_ms lbimport-append "$append_cmd")" \
+      "$(peak_kb "$restore; $timed $(q "$bin/lbimport") $append_args")"
+  else
+    note "lbimport --append did not add the 100 records; skipped"
+  fi
+else
+  note "no $bin/lbimport, or no register for the append; the append run is skipped"
+fi
+
 # A whole scripted chart of three totals files (71 categories): status 0 and C:T3.CRT.
 if [ ! -x "$bin/LBGRAPH" ]; then
   note "no $bin/LBGRAPH yet; the chart run is skipped"

@@ -114,8 +114,7 @@ void tellOutcome(const ImportedInput& input, const LineProblems& problems, const
   notices.write(err, inputName);
   const auto records = [](int n) { return std::to_string(n) + (n == 1 ? " record" : " records"); };
   if (o.append) {
-    const int added = static_cast<int>(plan.written.size());
-    err << "lbimport: " << inputName << ": added " << added << ", already in the register " << plan.alreadyThere
+    err << "lbimport: " << inputName << ": added " << plan.added << ", already in the register " << plan.alreadyThere
         << named(plan.firstAlreadyThere, plan.alreadyThere) << "\n";
   }
   if (o.append || o.rules) {
@@ -129,7 +128,7 @@ void tellOutcome(const ImportedInput& input, const LineProblems& problems, const
   err << "lbimport: " << targets.registerPath.text() << ": ";
   if (o.dryRun) {
     err << "a dry run, nothing written: the register would hold " << records(plan.records) << "\n";
-  } else if (o.append && plan.written.empty()) {
+  } else if (o.append && plan.added == 0) {
     err << "nothing to add, nothing written: " << records(plan.records) << "\n";
   } else if (o.append) {
     err << records(plan.records) << " after the append, categories in " << targets.categoryPath.text()
@@ -187,12 +186,13 @@ void runImport(const ImportOptions& o, std::ostream& out, std::ostream& err, Fil
   const PlanChoices choices{.old = oldRegister ? &*oldRegister : nullptr,
                             .rules = rules ? &*rules : nullptr,
                             .history = o.history,
-                            .emptyIsRegister = o.format == InputFormat::ExportCsv};
+                            .emptyIsRegister = o.format == InputFormat::ExportCsv,
+                            .listWritten = o.dryRun};
   const ImportPlan plan = planImport(std::move(input.entries), old, registerKey, problems, notices, choices);
   if (o.dryRun) {
     showPlanned(plan, out);
   } else if (oldRegister) {
-    if (!plan.written.empty()) commitAppend(plan, targets, oldRegister->bytes, drives, calls);
+    if (plan.added > 0) commitAppend(plan, targets, oldRegister->bytes, drives, calls);
   } else {
     commitPlan(plan, targets, drives, o.newTree ? &root : nullptr, calls);
   }

@@ -42,8 +42,8 @@ std::string AccountPlan::keyOf(const ImportEntry& entry) const {
   return codeByName_.at(entry.accountName);
 }
 
-void AccountPlan::plan(const std::vector<ImportEntry>& entries, const std::string& acctlst,
-                       const std::string& inputName, Notices& notices) {
+void AccountPlan::plan(const EntryRefs& entries, const std::string& acctlst, const std::string& inputName,
+                       Notices& notices) {
   bytes_ = acctlst;
   const int oldRecords = static_cast<int>((acctlst.size() + kAccountRecordLength - 1) / kAccountRecordLength);
   std::map<std::string, int> listed;  // code to record, records 1 to 9

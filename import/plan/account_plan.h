@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "import/inputs/import_entry.h"
+#include "import/plan/entry_refs.h"
 #include "import/plan/notices.h"
 
 namespace lb::importing {
@@ -18,8 +19,7 @@ class AccountPlan {
   // whose code ACCTLST lists in records 1 to 9 is that record's account; the others get
   // the records after the file's last, the number the input gives when that one is free.
   // A tenth account is a ToolFailure.
-  void plan(const std::vector<ImportEntry>& entries, const std::string& acctlst, const std::string& inputName,
-            Notices& notices);
+  void plan(const EntryRefs& entries, const std::string& acctlst, const std::string& inputName, Notices& notices);
   int accountOf(const ImportEntry& entry) const;
   // The file's bytes followed by the new records (blank records fill a gap); the old
   // bytes when no account is new.

@@ -93,7 +93,7 @@ std::string CategoryPlan::newLabel(const std::string& name) {
   return plain;
 }
 
-void CategoryPlan::plan(const std::vector<ImportEntry>& entries, const std::string& inputName) {
+void CategoryPlan::plan(const EntryRefs& entries, const std::string& inputName) {
   for (const ImportEntry& entry : entries) {
     if (!entry.categoryCode || (old_ && !entry.category.empty())) continue;
     const int code = *entry.categoryCode;

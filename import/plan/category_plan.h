@@ -8,6 +8,7 @@
 
 #include "import/inputs/import_entry.h"
 #include "import/inputs/line_problems.h"
+#include "import/plan/entry_refs.h"
 #include "import/plan/notices.h"
 #include "import/plan/old_register.h"
 
@@ -31,7 +32,7 @@ class CategoryPlan {
   // code the input gives without a name stays; a new name gets the lowest free code.
   // A transaction without a category is in "Uncategorized". A 72nd category is a
   // ToolFailure.
-  void plan(const std::vector<ImportEntry>& entries, const std::string& inputName);
+  void plan(const EntryRefs& entries, const std::string& inputName);
   std::int16_t codeOf(const ImportEntry& entry) const;
   // The name of a code (code page 437), as the file will hold it.
   std::string nameOf(int code) const;

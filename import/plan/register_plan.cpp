@@ -366,9 +366,9 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
     throw tool::ToolFailure(name + ": no transactions to import");
   }
 
-  std::vector<ImportEntry> all;
+  EntryRefs all;
   all.reserve(kept.size());
-  for (const Pending& p : kept) all.push_back(p.entry);
+  for (const Pending& p : kept) all.emplace_back(p.entry);
   AccountPlan accounts;
   accounts.plan(all, support.accountList, name, notices);
   for (Pending& p : kept) p.account = accounts.accountOf(p.entry);
@@ -423,9 +423,9 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
       }
     }
   }
-  std::vector<ImportEntry> addedEntries;
+  EntryRefs addedEntries;
   addedEntries.reserve(added.size());
-  for (const Pending& p : added) addedEntries.push_back(p.entry);
+  for (const Pending& p : added) addedEntries.emplace_back(p.entry);
   categories.plan(addedEntries, name);
   Descriptions descriptions(support.specialDescriptions);
 
@@ -488,13 +488,16 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
     if (source == CategorySource::None && plan.firstUncategorized.size() < Notices::kNamed) {
       plan.firstUncategorized.push_back(namedLine(entry.line, r.payeeName));
     }
-    plan.written.push_back({.line = entry.line,
-                            .date = r.date,
-                            .check = check,
-                            .payee = r.payeeName,
-                            .cents = entry.cents.count,
-                            .category = categories.nameOf(r.categoryCode),
-                            .source = source});
+    ++plan.added;
+    if (choices.listWritten) {
+      plan.written.push_back({.line = entry.line,
+                              .date = r.date,
+                              .check = check,
+                              .payee = r.payeeName,
+                              .cents = entry.cents.count,
+                              .category = categories.nameOf(r.categoryCode),
+                              .source = source});
+    }
   }
   if (!old && !added.empty()) {
     const std::int16_t firstCode = categories.codeOf(added.front().entry);

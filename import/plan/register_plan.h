@@ -39,7 +39,8 @@ struct ImportPlan {
   std::optional<std::string> specialDescriptions;
   std::optional<std::string> fileDate;
   int records = 0;                              // the register's records after the import
-  std::vector<PlannedTransaction> written;      // the new transactions, in the register's order
+  int added = 0;                                // the new transactions
+  std::vector<PlannedTransaction> written;      // the same in the register's order, when listed
   int alreadyThere = 0;                         // an append's transactions the register holds
   std::vector<std::string> firstAlreadyThere;   // "line 4 "PAYEE"", the first few
   std::array<int, 4> bySource{};                // written transactions by CategorySource
@@ -52,6 +53,7 @@ struct PlanChoices {
   const CategoryRules* rules = nullptr;  // --rules
   bool history = true;                   // an append: the payee's category in the register
   bool emptyIsRegister = false;          // an input without transactions makes an empty register
+  bool listWritten = false;              // fill ImportPlan::written (--dry-run)
 };
 
 // The register "D:NAME" (`registerKey`) from the transactions in input order (an

@@ -87,8 +87,9 @@ Appended append(const Register& r, std::vector<ImportEntry> entries, const Categ
   Appended a;
   LineProblems problems("next.csv", false);
   Notices notices;
-  a.plan = planImport(std::move(entries), r.support, "B:BANK", problems, notices,
-                      {.old = &r.old, .rules = rules, .history = history, .emptyIsRegister = false});
+  a.plan =
+      planImport(std::move(entries), r.support, "B:BANK", problems, notices,
+                 {.old = &r.old, .rules = rules, .history = history, .emptyIsRegister = false, .listWritten = true});
   std::ostringstream out;
   notices.write(out, "next.csv");
   a.said = out.str();
