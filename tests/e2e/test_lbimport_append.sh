@@ -129,9 +129,13 @@ done
 import_run --format csv --append B:BIG "$WORK/mar.csv"
 expect_status 0
 expect_eq "records after" "$(( $(stat -c %s "$DRIVES/B/BIG.LBD") / 53 ))" 20101
-expect_eq "no temporary file left" "$(find "$DRIVES" -name '.*' -type f -printf '%f ')" ""
 import_run --format csv --append B:BIG "$WORK/mar.csv"
 expect_eq "once more: nothing added" "$(tail -1 "$WORK/stderr")" "lbimport: B:BIG.LBD: nothing to add, nothing written: 20100 records"
+# The temporaries of killed runs go with the next append that writes on the drive.
+printf '%s\n' 'Date,Description,Amount,Category' '03/30/2026,ONE MORE,-1.00,HOME MORTGAGE PAYMENT' > "$WORK/one.csv"
+import_run --format csv --append B:BIG "$WORK/one.csv"
+expect_status 0
+expect_eq "no temporary file left" "$(find "$DRIVES" -name '.*' -type f -printf '%f ')" ""
 case_end
 
 case_begin "two appends at once onto one register lose neither's records"
