@@ -1,5 +1,5 @@
 // Fuzz target: lbimport's inputs (lbexport's CSV, a bank's CSV, QIF, hledger's and ledger's
-// CSV) read and planned: a failure is a ToolFailure (or FILEDATE's refusal of an entry,
+// CSV) read and planned as they stream: a failure is a ToolFailure (or FILEDATE's refusal of an entry,
 // an overflow or a bad record number), and a plan is a whole register of records without an
 // end marker among them, then the marker, and a 213-line category file.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
+#include "import/inputs/byte_source.h"
 #include "import/inputs/csv_input.h"
 #include "import/inputs/csv_rows.h"
 #include "import/inputs/ledger_input.h"
@@ -23,15 +24,32 @@ using namespace lb::importing;
 
 namespace {
 
-ImportedInput readAs(int form, const std::string& bytes, LineProblems& problems) {
+void readAs(int form, const std::string& bytes, LineProblems& problems, EntrySink& sink) {
+  MemoryBytes input(bytes);
+  const std::string& name = problems.inputName();
   switch (form % 5) {
-    case 0: return readCsvInput(readCsvRows(bytes, {}, "in"), exportCsvLayout(), "Checking", problems);
-    case 1: return readCsvInput(readCsvRows(bytes, {}, "in"), bankCsvLayout(), "Checking", problems);
-    case 2: return readQifInput(bytes, {.accountName = "Checking", .dateFormat = "", .decimalComma = false}, problems);
-    case 3: return readLedgerCsvInput(readCsvRows(bytes, {}, "in"), LedgerCsvKind::Hledger, "assets", problems);
-    default:
-      return readLedgerCsvInput(readCsvRows(bytes, {.separator = ',', .backslashEscapes = true}, "in"),
-                                LedgerCsvKind::Ledger, "assets", problems);
+    case 0: {
+      CsvRows rows(input, {}, name);
+      readCsvInput(rows, exportCsvLayout(), "Checking", problems, sink);
+      return;
+    }
+    case 1: {
+      CsvRows rows(input, {}, name);
+      readCsvInput(rows, bankCsvLayout(), "Checking", problems, sink);
+      return;
+    }
+    case 2:
+      readQifInput(input, {.accountName = "Checking", .dateFormat = "", .decimalComma = false}, problems, sink);
+      return;
+    case 3: {
+      CsvRows rows(input, {}, name);
+      readLedgerCsvInput(rows, LedgerCsvKind::Hledger, "assets", problems, sink);
+      return;
+    }
+    default: {
+      CsvRows rows(input, {.separator = ',', .backslashEscapes = true}, name);
+      readLedgerCsvInput(rows, LedgerCsvKind::Ledger, "assets", problems, sink);
+    }
   }
 }
 
@@ -47,9 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes = in.ConsumeRemainingBytesAsString();
   try {
     LineProblems problems("in", skipBad);
-    ImportedInput input = readAs(form, bytes, problems);
     Notices notices;
-    const ImportPlan plan = planImport(std::move(input.entries), support, "B:NEW", problems, notices);
+    RegisterPlanner planner(problems, notices);
+    readAs(form, bytes, problems, planner);
+    const ImportPlan plan = planner.finish(support, "B:NEW");
     FUZZ_CHECK(plan.records >= 1 && plan.records <= kMostRecords);
     FUZZ_CHECK(plan.registerBytes.size() == static_cast<std::size_t>(plan.records + 1) * kCheckRecordLength);
     for (int n = 0; n <= plan.records; ++n) {
