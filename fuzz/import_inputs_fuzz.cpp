@@ -1,11 +1,13 @@
 // Fuzz target: lbimport's inputs (lbexport's CSV, a bank's CSV, QIF, hledger's and ledger's
-// CSV) read and planned as they stream: a failure is a ToolFailure (or FILEDATE's refusal of an entry,
-// an overflow or a bad record number), and a plan is a whole register of records without an
-// end marker among them, then the marker, and a 213-line category file.
+// CSV) read in pieces of any size and planned as they stream: a failure is a ToolFailure (or
+// FILEDATE's refusal of an entry, an overflow or a bad record number), and a plan is a whole
+// register of records without an end marker among them, then the marker, and a 213-line
+// category file.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
@@ -24,8 +26,25 @@ using namespace lb::importing;
 
 namespace {
 
-void readAs(int form, const std::string& bytes, LineProblems& problems, EntrySink& sink) {
-  MemoryBytes input(bytes);
+// The input handed out a few bytes at a time, so that rows and lines are split between
+// the pieces the reader is given.
+class Pieces : public ByteSource {
+ public:
+  Pieces(std::string_view bytes, std::size_t piece) : bytes_(bytes), piece_(piece) {}
+  std::size_t read(char* into, std::size_t most) override {
+    MemoryBytes next(bytes_.substr(0, std::min(most, piece_)));
+    const std::size_t n = next.read(into, most);
+    bytes_.remove_prefix(n);
+    return n;
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t piece_;
+};
+
+void readAs(int form, std::size_t piece, const std::string& bytes, LineProblems& problems, EntrySink& sink) {
+  Pieces input(bytes, piece);
   const std::string& name = problems.inputName();
   switch (form % 5) {
     case 0: {
@@ -59,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   const int form = in.ConsumeIntegral<std::uint8_t>();
   const bool skipBad = in.ConsumeBool();
+  const std::size_t piece = in.ConsumeIntegralInRange<std::size_t>(1, 70000);
   SupportBytes support;
   support.accountList = in.ConsumeRandomLengthString(64);
   support.fileDate = in.ConsumeRandomLengthString(80);
@@ -67,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LineProblems problems("in", skipBad);
     Notices notices;
     RegisterPlanner planner(problems, notices);
-    readAs(form, bytes, problems, planner);
+    readAs(form, piece, bytes, problems, planner);
     const ImportPlan plan = planner.finish(support, "B:NEW");
     FUZZ_CHECK(plan.records >= 1 && plan.records <= kMostRecords);
     FUZZ_CHECK(plan.registerBytes.size() == static_cast<std::size_t>(plan.records + 1) * kCheckRecordLength);
