@@ -5,10 +5,12 @@ SANITIZE_BUILD ?= build-sanitize
 DEMO ?= demo
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
-CONFIGURE = cmake -S . -G "Unix Makefiles" -Wno-dev
+# WERROR=ON turns every compiler warning into an error (CI builds so).
+WERROR ?= OFF
+CONFIGURE = cmake -S . -G "Unix Makefiles" -Wno-dev -DLB_WERROR=$(WERROR)
 QUIET = > /dev/null
 
-.PHONY: fuzz build programs test test-sanitize run demo bench clean
+.PHONY: fuzz build programs test test-sanitize run demo bench clean tidy format-check
 
 # Everything configured in $(BUILD): the programs and the demo tool, and the tests
 # once `make test` has switched them on.
@@ -49,6 +51,14 @@ bench:
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
 
+# clang-tidy with the checks of .clang-tidy over every source file (in build-tidy), and
+# the layout of every tracked C++ file against .clang-format.
+tidy:
+	@sh scripts/tidy.sh
+
+format-check:
+	@sh scripts/format-check.sh
+
 # Every fuzz target (clang's libFuzzer) for FUZZ_SECONDS each, FUZZ_PARALLEL at once, from
 # the seed corpus in fuzz/corpus; fails when a target crashed (the input is kept in
 # $(FUZZ_BUILD)/fuzz-artifacts).
@@ -57,6 +67,6 @@ FUZZ_SECONDS ?= 60
 FUZZ_PARALLEL ?= 4
 fuzz:
 	@sh scripts/prerequisites.sh fuzz
-	cmake -S . -B $(FUZZ_BUILD) -G "Unix Makefiles" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLB_FUZZ=ON >/dev/null
+	$(CONFIGURE) -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLB_FUZZ=ON >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_PARALLEL)

@@ -327,47 +327,71 @@ ratio "ledger register" "$ledger_register_ms" "LBSUMS" "$sums_ms"
 # (9) Paired with a baseline commit: SORT.EXE alone and each whole report as built from
 # COMMIT and from this tree on the same tree, in turn (the commit's, this tree's, the
 # commit's, ...) for paired_rounds rounds after three rounds not counted, each run after
-# a sync (untimed), with both medians and their ratio. Running them in turn, not one
-# block after the other, keeps a drift of the machine (other load, the disk's state)
-# from falling on one side.
+# a sync (untimed), with both medians and their ratio: the wall time and the cpu (user +
+# sys of the program and of the sort engine it waits for, as the system counts them).
+# Running them in turn, not one block after the other, keeps a drift of the machine
+# (other load, the disk's state) from falling on one side.
 paired_rounds=60
+sort_request='2\A\C\B\BIG.LBD\C\NEWSORT\0\53\N\N\C\1\8\A\D\17\19\A\A\0\N\D\1\8\D\L\1\0'
 
+# cpu_runs.py's two lines (wall ms, cpu ms) for KEYS and the two programs, as rows.
 paired() {
-  local label="$1" program="$2" keys="$3" base_cmd this_cmd base_ms this_ms round
-  base_cmd="$keys LBDRIVES=$(q "$tree") $(q "$baseline_bin/$program")"
-  this_cmd="$keys LBDRIVES=$(q "$tree") $(q "$bin/$program")"
-  : > "$work/base_times"
-  : > "$work/this_times"
-  for ((round = 0; round < paired_rounds + 3; round++)); do
-    [ "$program" = SORT.EXE ] && write_sort_request "$tree"
-    if ((round < 3)); then
-      timed_run "$base_cmd" > /dev/null
-      timed_run "$this_cmd" > /dev/null
-      continue
-    fi
-    timed_run "$base_cmd" >> "$work/base_times"
-    [ "$program" = SORT.EXE ] && write_sort_request "$tree"
-    timed_run "$this_cmd" >> "$work/this_times"
-  done
-  base_ms="$(median_of < "$work/base_times")"
-  row "$label at $base_name" "$base_ms" "$(peak_kb "$keys LBDRIVES=$(q "$tree") $timed $(q "$baseline_bin/$program")")"
-  this_ms="$(median_of < "$work/this_times")"
-  row "$label (this tree)" "$this_ms" "-"
-  ratio "$label this tree" "$this_ms" "at $base_name" "$base_ms"
+  local label="$1" program="$2" keys="$3" request="" base this
+  [ "$program" = SORT.EXE ] && request="=$sort_request"
+  { read -r base_wall base_cpu && read -r this_wall this_cpu; } < <(python3 "$root/bench/cpu_runs.py" "$tree" \
+    "$paired_rounds" "$keys" "$baseline_bin/$program$request" "$bin/$program$request") || {
+    note "$label: the paired runs failed; skipped"
+    return 0
+  }
+  echo "-" > "$work/min"
+  row "$label at $base_name (wall)" "$base_wall" "$(peak_kb "printf '$keys' | LBDRIVES=$(q "$tree") $timed $(q "$baseline_bin/$program")")"
+  row "$label (this tree, wall)" "$this_wall" "$(peak_kb "printf '$keys' | LBDRIVES=$(q "$tree") $timed $(q "$bin/$program")")"
+  row "$label at $base_name (cpu)" "$base_cpu" "-"
+  row "$label (this tree, cpu)" "$this_cpu" "-"
+  ratio "$label this tree" "$this_wall" "at $base_name (wall)" "$base_wall"
+  ratio "$label this tree" "$this_cpu" "at $base_name (cpu)" "$base_cpu"
 }
-if [ -n "${LB_BENCH_BASELINE:-}" ]; then
+if [ -n "${LB_BENCH_BASELINE:-}" ] && ! command -v python3 > /dev/null; then
+  note "no python3: the paired rows are skipped"
+elif [ -n "${LB_BENCH_BASELINE:-}" ]; then
   if baseline_bin="$(build_baseline "$LB_BENCH_BASELINE" "$build")"; then
     base_name="$(git -C "$root" rev-parse --short "$LB_BENCH_BASELINE")"
     echo "paired with $base_name (load average: $(cut -d ' ' -f 1-3 /proc/loadavg))"
     write_sort_request "$tree"
-    paired "SORT.EXE alone" SORT.EXE "" ""
-    paired "LBSERIAL" LBSERIAL "$serial_keys |" ""
-    paired "LBSUMS" LBSUMS "$serial_keys |" ""
-    paired "LBCHRON" LBCHRON "printf '\\rBIG\\rBBIG\\rCD1500\\rX' |" ""
-    paired "LBPAYEE by name" LBPAYEE "printf '\\rBIG\\rBBIG\\rCNDX' |" _name
-    paired "LBPAYEE by group" LBPAYEE "printf '\\rBIG\\rBBIG\\rCGDX' |" _group
-    paired "LBKINDS" LBKINDS "$kinds_keys |" ""
+    paired "SORT.EXE alone" SORT.EXE ""
+    paired "LBSERIAL" LBSERIAL '\rBIG\rBBIG\rCX'
+    paired "LBSUMS" LBSUMS '\rBIG\rBBIG\rCX'
+    paired "LBCHRON" LBCHRON '\rBIG\rBBIG\rCD1500\rX'
+    paired "LBPAYEE by name" LBPAYEE '\rBIG\rBBIG\rCNDX'
+    paired "LBPAYEE by group" LBPAYEE '\rBIG\rBBIG\rCGDX'
+    paired "LBKINDS" LBKINDS '\rBIG\rBIG\rBCDX'
   else
     note "could not build the report programs at $LB_BENCH_BASELINE; the paired rows are skipped"
   fi
+fi
+
+# (10) The pieces of this tree's LBSERIAL run, in cpu: the run on a register of one check
+# (the start, the dialogue, the sort engine's start and the files: everything up to the
+# report's first lines), the engine alone on the full register and on the one check, and
+# the time each further record costs the whole run (the full run less the one-check run,
+# over the records between them).
+if command -v python3 > /dev/null; then
+  small="$work/small"
+  "$bin/lbdemo" disks "$small" > /dev/null && rm -f "$small/B/HOUSE.LBD" "$small/B/HOUSE.CDE" &&
+    "$bin/lbdemo" register "$small/B/BIG.LBD" 1 > /dev/null && cp "$tree/B/BIG.CDE" "$tree/B/FILEDATE" "$small/B/" &&
+    write_sort_request "$small" || note "could not make the one-check tree"
+  pieces() {  # TREE KEYS PROGRAM: its median cpu in ms
+    python3 "$root/bench/cpu_runs.py" "$1" 30 "$2" "$3" | cut -d ' ' -f 2
+  }
+  full_cpu="$(pieces "$tree" '\rBIG\rBBIG\rCX' "$bin/LBSERIAL")"
+  fixed_cpu="$(pieces "$small" '\rBIG\rBBIG\rCX' "$bin/LBSERIAL")"
+  engine_cpu="$(pieces "$tree" "" "$bin/SORT.EXE=$sort_request")"
+  engine_fixed_cpu="$(pieces "$small" "" "$bin/SORT.EXE=$sort_request")"
+  echo "-" > "$work/min"
+  row "LBSERIAL cpu, whole report" "$full_cpu" "-"
+  row "LBSERIAL cpu, one-check register" "$fixed_cpu" "-"
+  row "SORT.EXE cpu, whole register" "$engine_cpu" "-"
+  row "SORT.EXE cpu, one-check register" "$engine_fixed_cpu" "-"
+  awk -v a="$full_cpu" -v b="$fixed_cpu" -v n="$records" 'BEGIN { printf "LBSERIAL cpu per further record: %.3f us\n", (a - b) * 1000 / (n - 1) }'
+  awk -v a="$engine_cpu" -v b="$engine_fixed_cpu" -v n="$records" 'BEGIN { printf "SORT.EXE cpu per further record: %.3f us\n", (a - b) * 1000 / (n - 1) }'
 fi

@@ -21,7 +21,7 @@ constexpr std::uint8_t kLightShade = 176;
 char categoryListingDrive(const ChartRun& run) {
   if (run.supportDrive.empty()) return 'A';
   const std::string& d = run.supportDrive;
-  return d.size() == 1 && d[0] >= 'A' && d[0] <= 'L' ? d[0] : 0;
+  return d.size() == 1 && d[0] >= 'A' && d[0] <= 'L' ? d[0] : '\0';
 }
 
 // A name question's answer: empty shows the chart menu and asks again.

@@ -67,7 +67,10 @@ class ChartGrid {
         for (int r = 0; r < 4; ++r) labelCells_[static_cast<std::size_t>(r)][at] = '!';
       }
       const int first = upper ? 0 : 4;
-      for (int i = 0; i < 3; ++i) labelCells_[static_cast<std::size_t>(first + i)][at] = letters[i];
+      for (int i = 0; i < 3; ++i) {
+        const int row = first + i;
+        labelCells_[static_cast<std::size_t>(row)][at] = letters[i];
+      }
     }
   }
 
@@ -85,7 +88,7 @@ void addLine(std::vector<ChartLine>& lines, const std::string& text) {
 // Heading and period line, indented by half the room the heading leaves, rounded.
 void addHeading(std::vector<ChartLine>& lines, const ChartRun& run) {
   const long room = 80 - static_cast<long>(run.heading.size());
-  const long indent = std::max(0L, static_cast<long>(std::lround(room / 2.0)));
+  const long indent = std::max(0L, static_cast<long>(std::lround(static_cast<double>(room) / 2.0)));
   const std::string blanks(static_cast<std::size_t>(indent), ' ');
   addLine(lines, blanks + run.heading);
   addLine(lines, blanks + "FOR " + run.periodStart + " TO " + run.periodEnd);

@@ -48,9 +48,7 @@ double textWidth(std::string_view utf8, double size) {
     if ((c & 0xC0) == 0x80) continue;  // a continuation byte of a character counted already
     if (c == ' ' || c == ',' || c == '.' || c == ':' || c == '\'' || c == '|' || c == 'i' || c == 'l') {
       em += 0.34;
-    } else if (c >= '0' && c <= '9') {
-      em += 0.64;
-    } else if (c >= 'a' && c <= 'z') {
+    } else if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')) {
       em += 0.64;
     } else {
       em += c >= 0xF0 ? 1.25 : 0.8;  // capitals, symbols, other scripts; wide signs beyond U+FFFF

@@ -22,8 +22,7 @@ namespace {
 
 ToolOutput openOutput(HostDrives& drives, const ChartInputs& inputs, const std::string& path) {
   if (path == "-") return ToolOutput::toStandardOutput();
-  tool::refuseInputAsOutput(drives, inputs.filesRead, path, "lbchart");
-  return ToolOutput::toFile(path);
+  return ToolOutput::toFile(path, tool::OutputGuard(drives, "lbchart").reads(drives, inputs.filesRead));
 }
 
 int drawCharts(const ChartImageOptions& options, HostDrives& drives) {

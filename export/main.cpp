@@ -66,8 +66,10 @@ int runExport(const ExportOptions& options, HostDrives& drives) {
   for (const std::string& note : contents.notes) std::cerr << "lbexport: " << note << "\n";
 
   const bool toFile = options.output && *options.output != "-";
-  if (toFile) tool::refuseInputAsOutput(drives, contents.filesRead, *options.output, "lbexport");
-  ToolOutput output = toFile ? ToolOutput::toFile(*options.output) : ToolOutput::toStandardOutput();
+  ToolOutput output =
+      toFile
+          ? ToolOutput::toFile(*options.output, tool::OutputGuard(drives, "lbexport").reads(drives, contents.filesRead))
+          : ToolOutput::toStandardOutput();
   ProgressLine progress(STDERR_FILENO, contents.entries.size(), !toFile && ::isatty(STDOUT_FILENO) == 1);
   OutputSink sink(output, progress);
   LeftOut leftOut;

@@ -82,8 +82,9 @@ bool onPath(const std::string& program) {
   while (from <= dirs.size()) {
     std::size_t to = dirs.find(':', from);
     if (to == std::string::npos) to = dirs.size();
-    const std::string dir = to == from ? "." : dirs.substr(from, to - from);
-    if (::access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+    std::string file = to == from ? "." : dirs.substr(from, to - from);
+    file.append("/").append(program);
+    if (::access(file.c_str(), X_OK) == 0) return true;
     from = to + 1;
   }
   return false;

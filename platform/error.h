@@ -65,8 +65,8 @@ struct ErrorSubject {
 // it met (empty until someone names it) and a detail for developers.
 class LbError : public std::runtime_error {
  public:
-  LbError(ErrorNumber number, std::string detail, int step = 0)
-      : std::runtime_error(std::move(detail)), number_(number), step_(step) {}
+  LbError(ErrorNumber number, const std::string& detail, int step = 0)
+      : std::runtime_error(detail), number_(number), step_(step) {}
 
   ErrorNumber errorNumber() const { return number_; }
   int step() const { return step_; }

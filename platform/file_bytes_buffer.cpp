@@ -10,7 +10,7 @@ namespace lb {
 namespace {
 
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
-constexpr std::size_t kLargeBuffer = std::size_t{1} << 20;
+constexpr std::size_t kLargeBuffer = std::size_t{1} << 19;
 
 std::size_t roundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
@@ -27,7 +27,7 @@ FileBytesBuffer::FileBytesBuffer(std::size_t size) : size_(size) {
   if (at == MAP_FAILED) throw std::bad_alloc();
   mapped_ = at;
   const auto start = reinterpret_cast<std::uintptr_t>(at);
-  data_ = reinterpret_cast<std::uint8_t*>(roundUp(start, kLargePage));
+  data_ = static_cast<std::uint8_t*>(at) + (roundUp(start, kLargePage) - start);
   (void)::madvise(data_, roundUp(size, kLargePage), MADV_HUGEPAGE);  // a hint: small pages otherwise
 }
 

@@ -7,10 +7,11 @@
 namespace lb {
 
 // A buffer of `size` bytes, not cleared (the read fills it). A register is read whole
-// into one (up to 1.7 MB): in memory fresh from the system each of its 4 KiB pages
-// costs a fault on first touch, which takes longer than reading the bytes, so a buffer
-// of a megabyte or more is asked for in 2 MiB pages where the system gives them (and
-// in small ones, as any memory, where it does not). Out of memory: std::bad_alloc.
+// into one (up to 1.7 MB), the sort engine's key rows fill one (up to 1.1 MB): in
+// memory fresh from the system each of its 4 KiB pages costs a fault on first touch,
+// which takes longer than reading the bytes, so a buffer of half a megabyte or more is
+// asked for in 2 MiB pages where the system gives them (and in small ones, as any
+// memory, where it does not). Out of memory: std::bad_alloc.
 class FileBytesBuffer {
  public:
   FileBytesBuffer() = default;

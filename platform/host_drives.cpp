@@ -93,37 +93,52 @@ struct Resolved {
   fs::path dir;
   std::string hostName;
   bool exists = false;
+  // The directory's names, when the look-up listed them (a name not found as given):
+  // the step that follows uses them rather than listing the directory again.
+  std::optional<std::vector<std::string>> listed;
   fs::path path() const { return dir / hostName; }
+  const std::vector<std::string>& names() {
+    if (!listed) listed = directoryNames(dir);
+    return *listed;
+  }
 };
 
 Resolved resolve(const fs::path& root, const DosPath& dosPath) {
-  checkedDriveLetter(dosPath.drive);
+  const char letter = checkedDriveLetter(dosPath.drive);
   checkFileName(dosPath.name);
   Resolved r;
-  r.dir = driveDirectory(root, dosPath.drive);
+  r.dir = root / std::string(1, letter);
   struct stat st {};
-  if (::lstat((r.dir / dosPath.name).c_str(), &st) == 0) {  // an exact match wins
+  // An exact match wins; a name found in it shows the drive's directory is there.
+  // Only a name not found asks whether the drive is ready.
+  if (::lstat((r.dir / dosPath.name).c_str(), &st) == 0) {
     r.hostName = dosPath.name;
     r.exists = true;
     return r;
   }
+  r.dir = driveDirectory(root, dosPath.drive);
   std::optional<std::string> best;  // of several case variants, the first in byte order
-  for (std::string& name : directoryNames(r.dir)) {
-    if (equalsIgnoringCase(name, dosPath.name) && (!best || name < *best)) best = std::move(name);
+  for (const std::string& name : r.names()) {
+    if (equalsIgnoringCase(name, dosPath.name) && (!best || name < *best)) best = name;
   }
   r.exists = best.has_value();
   r.hostName = best ? *best : upperAscii(dosPath.name);
   return r;
 }
 
-// Every name in the drive directory that equals `name` ignoring case, in byte order.
-std::vector<std::string> caseVariants(const fs::path& dir, std::string_view name) {
+// Every name among `names` that equals `name` ignoring case, in byte order.
+std::vector<std::string> caseVariants(const std::vector<std::string>& names, std::string_view name) {
   std::vector<std::string> found;
-  for (std::string& entry : directoryNames(dir)) {
-    if (equalsIgnoringCase(entry, name)) found.push_back(std::move(entry));
+  for (const std::string& entry : names) {
+    if (equalsIgnoringCase(entry, name)) found.push_back(entry);
   }
   std::sort(found.begin(), found.end());
   return found;
+}
+
+// The same in the drive directory, listed now.
+std::vector<std::string> caseVariants(const fs::path& dir, std::string_view name) {
+  return caseVariants(directoryNames(dir), name);
 }
 
 bool isRegularFile(const fs::path& path) {
@@ -272,7 +287,7 @@ std::unique_ptr<TextOutput> HostDrives::createText(const DosPath& path) {
   // One file under the name afterwards: the new one, under the name of the regular
   // file found (kept as the user named it) or else the upper-case name; never a
   // second case variant that a later reader could take for it.
-  const std::vector<std::string> variants = caseVariants(r.dir, path.name);
+  const std::vector<std::string> variants = caseVariants(r.names(), path.name);
   std::string keep;
   if (r.exists && isRegularFile(r.path())) {
     keep = r.hostName;
@@ -288,8 +303,8 @@ std::unique_ptr<TextOutput> HostDrives::createText(const DosPath& path) {
   checkReplaceable(r.dir / target);
   removeEntries(r.dir, variants, keep, calls_);
   // A run that was killed left its temporary files behind: the next one that writes
-  // on the drive takes them away.
-  removeLeftoverTemporaries(r.dir, calls_);
+  // on the drive takes them away (found in the same listing).
+  removeLeftoverTemporaries(r.dir, r.names(), calls_);
   ReplacingFile file(r.dir, target, calls_);
   if (int err = file.create()) throwErrno(err, "creating " + what);
   return makeReplacingTextOutput(std::move(file), what, calls_);
@@ -303,7 +318,10 @@ std::unique_ptr<TextOutput> HostDrives::createWorkText(const DosPath& path) {
   for (int round = 0; round < 4; ++round) {
     const fs::path created = r.dir / upperAscii(path.name);
     checkReplaceable(created);
-    removeEntries(r.dir, caseVariants(r.dir, path.name), {}, calls_);
+    // The first round takes the names the look-up listed, if it listed them; a later one
+    // (another program made the file meanwhile) lists them anew.
+    if (round > 0) r.listed.reset();
+    removeEntries(r.dir, caseVariants(r.names(), path.name), {}, calls_);
     const int fd = calls_.open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) return makeWorkTextOutput(fdio::UniqueFd(fd), what, calls_);
     if (errno != EEXIST || round == 3) throwErrno(errno, "creating " + what);

@@ -114,8 +114,10 @@ class HostRandomFile : public RandomFile {
   // A file open for reading only (a register, the accounts, the descriptions) is
   // read again and again: from its second read on, its first bytes are held in
   // memory, read once with plain reads. A file opened to look at one record (the
-  // register test) is never held. A file open for writing is always read from the file.
+  // register test) is never held, nor one read in large pieces (the sort engine reads
+  // its register so, once through). A file open for writing is always read from the file.
   static constexpr std::uint64_t kCacheBytes = 4u << 20;
+  static constexpr std::size_t kLargestCachedRecord = 4096;
 
   // Record bytes at `offset`; the part past the end of the file reads as zero bytes.
   void readAt(off_t offset, std::uint8_t* out) {
@@ -124,7 +126,7 @@ class HostRandomFile : public RandomFile {
       return;
     }
     const auto at = static_cast<std::uint64_t>(offset);
-    if (!writable_ && at + recordLength_ <= kCacheBytes && readBefore_) {
+    if (!writable_ && recordLength_ <= kLargestCachedRecord && at + recordLength_ <= kCacheBytes && readBefore_) {
       loadCache();
       std::size_t n = 0;
       if (at < cache_.size()) {

@@ -24,7 +24,7 @@ namespace {
 [[noreturn]] void fail(ErrorNumber number, ErrorSubject printer, const std::string& what, int err = 0) {
   std::string detail = "printer " + what;
   if (err != 0) detail += std::string(": ") + std::strerror(err);
-  throw LbError(number, detail).about(printer);
+  throw LbError(number, detail).about(std::move(printer));
 }
 
 // A printer command that stops reading must show as a failed write, not end the program.

@@ -13,7 +13,6 @@
 
 #include "platform/child_process.h"
 #include "platform/error.h"
-#include "platform/terminal/console_device.h"
 
 namespace lb {
 namespace {
@@ -37,8 +36,6 @@ std::string executableDirectory() {
   if (ec) throw LbError(ErrorNumber::FileNotFound, "cannot find the running executable: " + ec.message());
   return self.parent_path().string();
 }
-
-HostProgramStarter::HostProgramStarter(ConsoleDevice& device) : beforeExec_([&device] { device.finish(); }) {}
 
 HostProgramStarter::HostProgramStarter(std::function<void()> beforeExec, std::string directory)
     : beforeExec_(std::move(beforeExec)), directory_(std::move(directory)) {}

@@ -6,8 +6,6 @@
 
 namespace lb {
 
-class ConsoleDevice;
-
 class ProgramStarter {
  public:
   virtual ~ProgramStarter() = default;
@@ -24,15 +22,14 @@ class ProgramStarter {
 // The real starter: execv / spawn of <directory of /proc/self/exe>/<name>. A name
 // must be a plain file name (no "/"); anything else is not found (53), and each 53
 // names the program and the directory it was looked for in.
-// `device` is finished (snapshot, terminal restored) just before an exec, and only
-// once the program is known to be there and executable.
+// `beforeExec` runs (the screen's device finished, the terminal restored) just before
+// an exec, and only once the program is known to be there and executable.
 // runAndWait: the child gets /dev/null as standard input and output, and as standard
 // error too when that is a terminal (the screen stays intact); the environment passes.
 class HostProgramStarter : public ProgramStarter {
  public:
-  explicit HostProgramStarter(ConsoleDevice& device);
-  // Programs in `directory` (empty: the running executable's), `beforeExec` in the
-  // place of finishing a device (a program's main also writes its held error lines).
+  // Programs in `directory` (empty: the running executable's); a program's main also
+  // writes its held error lines in `beforeExec`.
   HostProgramStarter(std::function<void()> beforeExec, std::string directory);
 
   [[noreturn]] void start(const std::string& name) override;

@@ -137,17 +137,24 @@ bool isTemporaryName(std::string_view name) { return temporaryOwner(name) != 0; 
 void removeLeftoverTemporaries(const fs::path& directory, FileCalls& calls) {
   DIR* d = ::opendir(directory.c_str());
   if (d == nullptr) return;
-  std::vector<fs::path> leftovers;
+  std::vector<std::string> names;
   while (const dirent* entry = ::readdir(d)) {
-    const std::string_view name = entry->d_name;
+    if (temporaryOwner(entry->d_name) != 0) names.emplace_back(entry->d_name);
+  }
+  ::closedir(d);
+  removeLeftoverTemporaries(directory, names, calls);
+}
+
+void removeLeftoverTemporaries(const fs::path& directory, const std::vector<std::string>& names, FileCalls& calls) {
+  std::vector<fs::path> leftovers;
+  for (const std::string& name : names) {
     const pid_t owner = temporaryOwner(name);
     if (owner == 0) continue;
-    const fs::path path = directory / std::string(name);
+    const fs::path path = directory / name;
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     if (isLeftover(path, owner)) leftovers.push_back(path);
   }
-  ::closedir(d);
   for (const fs::path& path : leftovers) (void)calls.unlink(path.c_str());
 }
 

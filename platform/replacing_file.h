@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/fd_io.h"
 #include "platform/file_calls.h"
@@ -83,5 +84,8 @@ bool isTemporaryName(std::string_view name);
 // holds (left before it started another program). Failures are passed over; a
 // temporary file that cannot be removed now is removed by a later run.
 void removeLeftoverTemporaries(const std::filesystem::path& directory, FileCalls& calls = systemFileCalls());
+// The same among `names`, the directory's entries as just listed.
+void removeLeftoverTemporaries(const std::filesystem::path& directory, const std::vector<std::string>& names,
+                               FileCalls& calls);
 
 }  // namespace lb

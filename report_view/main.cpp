@@ -3,46 +3,59 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/drives.h"
 #include "platform/fd_io.h"
-#include "report_view/report_failure.h"
+#include "report_view/output_refusal.h"
 #include "report_view/report_html.h"
-#include "report_view/report_output.h"
 #include "report_view/report_pdf.h"
 #include "report_view/report_text.h"
 #include "report_view/report_view_options.h"
 #include "shared/console/program_info.h"
+#include "shared/tool/command_line.h"
+#include "shared/tool/cp437_text.h"
+#include "shared/tool/output_guard.h"
+#include "shared/tool/tool_failure.h"
+#include "shared/tool/tool_main.h"
+#include "shared/tool/tool_output.h"
 
 using namespace lb;
 using namespace lb::report_view;
+using lb::tool::ToolOutput;
 
 namespace {
 
 std::string readReport(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw ReportViewFailure("cannot read " + path + ": " + std::strerror(errno));
+  if (fd < 0) throw tool::hostFileFailure(errno, "cannot read " + path);
   std::string bytes;
   const int err = fdio::readAll(fd, &bytes);
   ::close(fd);
-  if (err) throw ReportViewFailure("cannot read " + path + ": " + std::strerror(err));
+  if (err) throw tool::hostFileFailure(err, "cannot read " + path);
   return bytes;
+}
+
+ToolOutput openOutput(const ReportViewOptions& options) {
+  if (!options.output) return ToolOutput::toStandardOutput();
+  refuseOutput(*options.output, options.report);
+  const HostDrives drives(tool::toolTreeRoot(std::nullopt));
+  return ToolOutput::toFile(*options.output,
+                            tool::OutputGuard(drives, "lbreport").reads(options.report, options.report));
 }
 
 int writeForm(const ReportViewOptions& options) {
   const std::string report = readReport(options.report);
   if (!options.output && options.form == ReportForm::Pdf && ::isatty(STDOUT_FILENO)) {
-    throw ReportViewFailure("a PDF is not written to a terminal; name a file with -o");
+    throw tool::ToolFailure("a PDF is not written to a terminal; name a file with -o");
   }
-  ReportOutput output =
-      options.output ? ReportOutput::toFile(*options.output, options.report) : ReportOutput::toStandardOutput();
+  ToolOutput output = openOutput(options);
   switch (options.form) {
     case ReportForm::Text: {
-      const std::string text = reportUtf8(report);
+      const std::string text = tool::utf8FromCp437(report, tool::Cp437Source::WholeText);
       // On a terminal the report's control bytes are shown, never obeyed.
       output.write(!options.output && ::isatty(STDOUT_FILENO) ? visibleControls(text) : text);
       break;
@@ -67,13 +80,7 @@ int main(int argc, char** argv) {
                                 std::cout, std::cerr)) {
     return *answered;
   }
-  try {
-    return writeForm(parsed.options);
-  } catch (const ReportViewFailure& failure) {
-    std::cerr << "lbreport: " << failure.what() << '\n';
-    return 1;
-  } catch (const std::exception& failure) {
-    std::cerr << "lbreport: " << failure.what() << '\n';
-    return 1;
-  }
+  // lbreport works on no drive; the tree is the one a failure's words would name.
+  HostDrives drives(tool::toolTreeRoot(std::nullopt));
+  return tool::runToolWork("lbreport", drives, [&] { return writeForm(parsed.options); });
 }

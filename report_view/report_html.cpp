@@ -5,6 +5,7 @@
 
 #include "report_view/report_pages.h"
 #include "report_view/report_text.h"
+#include "shared/tool/cp437_text.h"
 
 namespace lb::report_view {
 namespace {
@@ -28,6 +29,8 @@ std::string markup(std::string_view utf8) {
   }
   return out;
 }
+
+std::string decoded(std::string_view cp437) { return tool::utf8FromCp437(cp437, tool::Cp437Source::WholeText); }
 
 std::string trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -68,7 +71,7 @@ std::vector<ClosingTotal> closingTotals(std::string_view cp437) {
                                                         "Checks less deposits"};
   for (std::size_t w = 0; w < 3; ++w) {
     if (found[w].empty()) return {};
-    totals.push_back(ClosingTotal{.words = kShown[w], .amount = reportUtf8(found[w])});
+    totals.push_back(ClosingTotal{.words = kShown[w], .amount = decoded(found[w])});
   }
   return totals;
 }
@@ -92,7 +95,7 @@ std::string reportPage(std::string_view title, std::string_view cp437) {
   }
   for (std::size_t p = 0; p < pages.size(); ++p) {
     out += "<pre class=\"page\" data-page=\"" + std::to_string(p + 1) + "\">";
-    for (const std::string& line : pages[p].lines) out += markup(reportUtf8(line)) + "\n";
+    for (const std::string& line : pages[p].lines) out += markup(decoded(line)) + "\n";
     out += "</pre>\n";
   }
   out += "</body>\n</html>\n";

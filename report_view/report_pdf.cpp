@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "platform/child_process.h"
-#include "report_view/report_failure.h"
+#include "platform/error.h"
 #include "report_view/report_pages.h"
+#include "shared/tool/tool_failure.h"
 
 namespace lb::report_view {
 namespace {
@@ -70,7 +71,7 @@ double pdfFontSize(std::string_view cp437) {
 void writeReportPdf(std::string_view cp437, int fd) {
   for (const char* program : {"enscript", "ps2pdf"}) {
     if (!child::onPath(program)) {
-      throw ReportViewFailure(std::string("a PDF is typeset by enscript and ps2pdf, and ") + program +
+      throw tool::ToolFailure(std::string("a PDF is typeset by enscript and ps2pdf, and ") + program +
                               " is not installed (Debian: apt-get install enscript ghostscript)");
     }
   }
@@ -82,13 +83,13 @@ void writeReportPdf(std::string_view cp437, int fd) {
       "set -e; enscript --quiet --no-header --encoding=ibmpc --media=Letter --lines-per-page=66 "
       "--margins=36:36:36:36 --baselineskip=0 --font=\"$1\" --output=- | ps2pdf - -";
   int input[2];
-  if (::pipe2(input, O_CLOEXEC) != 0)
-    throw ReportViewFailure(std::string("cannot start enscript: ") + std::strerror(errno));
+  if (::pipe2(input, O_CLOEXEC) != 0) throwErrno(errno, "cannot start enscript");
   const pid_t pid = ::fork();
   if (pid < 0) {
+    const int err = errno;
     ::close(input[0]);
     ::close(input[1]);
-    throw ReportViewFailure(std::string("cannot start enscript: ") + std::strerror(errno));
+    throwErrno(err, "cannot start enscript");
   }
   if (pid == 0) {
     ::signal(SIGPIPE, SIG_DFL);
@@ -113,7 +114,7 @@ void writeReportPdf(std::string_view cp437, int fd) {
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || written < text.size()) {
-    throw ReportViewFailure("enscript and ps2pdf could not typeset the PDF (exit status " +
+    throw tool::ToolFailure("enscript and ps2pdf could not typeset the PDF (exit status " +
                             std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)) + ")");
   }
 }

@@ -19,7 +19,7 @@ std::string typesetterInput(std::string_view cp437);
 double pdfFontSize(std::string_view cp437);
 
 // Writes the PDF of the report to `fd`: enscript (no header, 66 lines a page, Courier)
-// piped into ps2pdf. ReportViewFailure when either program is not installed or fails.
+// piped into ps2pdf. A ToolFailure when either program is not installed or fails.
 void writeReportPdf(std::string_view cp437, int fd);
 
 }  // namespace lb::report_view

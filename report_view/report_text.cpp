@@ -1,27 +1,9 @@
-// Decoding report bytes from the PC character set.
+// Control characters of a report's text shown as control pictures.
 #include "report_view/report_text.h"
 
 #include <cstdint>
 
-#include "platform/terminal/screen.h"
-
 namespace lb::report_view {
-
-std::string reportUtf8(std::string_view cp437) {
-  std::string out;
-  out.reserve(cp437.size() + cp437.size() / 4);
-  for (const char c : cp437) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    if (byte < 0x80) {
-      out += c;
-    } else if (byte == 0xFF) {
-      out += "\xC2\xA0";  // the code page's no-break space, which the screen shows as a blank
-    } else {
-      out += cp437ToUtf8(byte);
-    }
-  }
-  return out;
-}
 
 std::string visibleControls(std::string_view utf8) {
   std::string out;

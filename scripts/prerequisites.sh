@@ -1,14 +1,17 @@
 #!/bin/sh
-# The Debian packages that building (make build, make run) or testing (make test) needs:
-# installed when run as root, otherwise named with the one apt-get line that installs them.
+# The Debian packages that building (make build, make run), testing (make test), the fuzz
+# targets or the code checks (make tidy, make format-check) need: installed when run as
+# root, otherwise named with the one apt-get line that installs them.
 #
-#   sh scripts/prerequisites.sh build|test|fuzz
+#   sh scripts/prerequisites.sh build|test|fuzz|tidy|format
 set -eu
 
 what=${1:-build}
 purpose="the build"
 [ "$what" = test ] && purpose="the build and the tests"
 [ "$what" = fuzz ] && purpose="the fuzz targets"
+[ "$what" = tidy ] && purpose="clang-tidy"
+[ "$what" = format ] && purpose="the format check"
 need=""
 have() { command -v "$1" > /dev/null 2>&1; }
 
@@ -29,12 +32,26 @@ if [ "$what" = test ]; then
   have enscript || need="$need enscript"
   have ps2pdf || need="$need ghostscript"
   have pdfinfo || need="$need poppler-utils"
+  # the README's CUPS recipe, printed through a scheduler of the test's own
+  { have cupsd || [ -x /usr/sbin/cupsd ]; } || need="$need cups"
 fi
 if [ "$what" = fuzz ]; then
   have clang++ || need="$need clang"
   # libFuzzer and the sanitizer runtimes of Debian's clang
   ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a > /dev/null 2>&1 ||
     ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-*.a > /dev/null 2>&1 || need="$need libclang-rt-dev"
+fi
+if [ "$what" = tidy ]; then
+  # clang-tidy reads the tests' and fuzz targets' compile commands, made with clang
+  have clang++ || need="$need clang"
+  have clang-tidy || need="$need clang-tidy"
+  have run-clang-tidy || need="$need clang-tidy"
+  [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
+  [ -f /usr/include/gmock/gmock.h ] || need="$need libgmock-dev"
+fi
+if [ "$what" = format ]; then
+  have git || need="$need git"
+  have clang-format || need="$need clang-format"
 fi
 [ -z "$need" ] && exit 0
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/file_bytes_buffer.h"
 #include "shared/data/check_record.h"
 
 namespace lb {
@@ -61,10 +62,8 @@ struct Column {
   std::size_t stride;
 };
 
-// The records' sort keys, a column for each byte: a text key's bytes are read where
-// they lie in the register, a number key's from its bytes as written once here.
+// The records' sort keys, a row of the same width for each record, read a column at a time.
 struct SortKeys {
-  std::vector<std::vector<std::uint8_t>> numbers;
   std::vector<Column> columns;
 
   std::uint8_t byte(std::uint16_t place, std::size_t column) const {
@@ -80,27 +79,6 @@ struct SortKeys {
     return false;
   }
 };
-
-SortKeys sortKeysOf(const std::uint8_t* records, std::size_t count, const std::vector<SortKey>& keys) {
-  SortKeys sortKeys;
-  sortKeys.numbers.reserve(keys.size());  // the columns point into them
-  for (const SortKey& key : keys) {
-    const std::uint8_t* field = records + (key.position - 1);
-    if (key.type == 'A') {
-      for (int i = 0; i < key.length; ++i) sortKeys.columns.push_back(Column{field + i, kCheckRecordLength});
-      continue;
-    }
-    const std::size_t width = key.type == 'D' ? 8 : 2;
-    std::vector<std::uint8_t>& bytes = sortKeys.numbers.emplace_back(count * width);
-    std::uint8_t* out = bytes.data();
-    for (std::size_t i = 0; i < count; ++i, field += kCheckRecordLength, out += width) {
-      const std::uint64_t value = key.type == 'D' ? doubleOrder(field) : integerOrder(field);
-      for (std::size_t b = 0; b < width; ++b) out[b] = static_cast<std::uint8_t>(value >> (8 * (width - 1 - b)));
-    }
-    for (std::size_t b = 0; b < width; ++b) sortKeys.columns.push_back(Column{bytes.data() + b, width});
-  }
-  return sortKeys;
-}
 
 // Parts this short are put in order by insertion, which is quicker there than counting.
 constexpr std::size_t kShortRun = 48;
@@ -143,7 +121,73 @@ void orderRun(std::span<std::uint16_t> places, const SortKeys& keys, std::size_t
   }
 }
 
+// The width of a key's row bytes: a text key's own length, a double's 8, an integer's 2.
+std::size_t rowWidth(const SortKey& key) {
+  if (key.type == 'A') return static_cast<std::size_t>(key.length);
+  return key.type == 'D' ? 8 : 2;
+}
+
 }  // namespace
+
+SortKeyRows::SortKeyRows(const std::vector<SortKey>& keys, std::size_t expectedRecords) : keys_(keys) {
+  for (const SortKey& key : keys_) width_ += rowWidth(key);
+  capacity_ = std::min<std::size_t>(expectedRecords, kMostSortedRecords);
+  rows_ = FileBytesBuffer(capacity_ * width_);
+}
+
+bool SortKeyRows::add(const std::uint8_t* record) {
+  if (done_) return false;
+  ++taken_;
+  if (isEndMarkerRecord(record) || taken_ == kMostSortedRecords) {
+    // The end marker is listed last, in no order; the last record a list can name is
+    // ordered with the others.
+    endMarker_ = isEndMarkerRecord(record);
+    if (!endMarker_) appendRow(record);
+    done_ = true;
+    return false;
+  }
+  appendRow(record);
+  return true;
+}
+
+void SortKeyRows::appendRow(const std::uint8_t* record) {
+  if (rowCount_ == capacity_) {
+    // More records than the register's size told: room for all a list can name.
+    FileBytesBuffer more(static_cast<std::size_t>(kMostSortedRecords) * width_);
+    if (rowCount_ != 0) std::memcpy(more.data(), rows_.data(), rowCount_ * width_);
+    rows_ = std::move(more);
+    capacity_ = kMostSortedRecords;
+  }
+  std::uint8_t* out = rows_.data() + rowCount_ * width_;
+  ++rowCount_;
+  for (const SortKey& key : keys_) {
+    const std::uint8_t* field = record + (key.position - 1);
+    if (key.type == 'A') {
+      std::memcpy(out, field, static_cast<std::size_t>(key.length));
+      out += key.length;
+      continue;
+    }
+    const std::size_t width = rowWidth(key);
+    const std::uint64_t value = key.type == 'D' ? doubleOrder(field) : integerOrder(field);
+    for (std::size_t b = 0; b < width; ++b) *out++ = static_cast<std::uint8_t>(value >> (8 * (width - 1 - b)));
+  }
+}
+
+std::vector<std::int32_t> SortKeyRows::sortedNumbers() const {
+  const std::size_t ordered = endMarker_ ? taken_ - 1 : taken_;
+  std::vector<std::uint16_t> places(ordered);
+  std::iota(places.begin(), places.end(), 0);
+  if (ordered > 1 && width_ != 0) {
+    SortKeys sortKeys;
+    for (std::size_t c = 0; c < width_; ++c) sortKeys.columns.push_back(Column{rows_.data() + c, width_});
+    std::vector<std::uint16_t> spare(ordered);
+    orderRun(places, sortKeys, 0, spare.data());
+  }
+  std::vector<std::int32_t> numbers(ordered + (endMarker_ ? 1 : 0));
+  for (std::size_t i = 0; i < ordered; ++i) numbers[i] = static_cast<std::int32_t>(places[i] + 1);
+  if (endMarker_) numbers[ordered] = static_cast<std::int32_t>(ordered + 1);
+  return numbers;
+}
 
 std::vector<std::int32_t> sortedRecordNumbers(std::vector<std::uint8_t> registerBytes,
                                               const std::vector<SortKey>& keys) {
@@ -152,42 +196,36 @@ std::vector<std::int32_t> sortedRecordNumbers(std::vector<std::uint8_t> register
 
 std::vector<std::int32_t> sortedRecordNumbers(const std::uint8_t* bytes, std::size_t size,
                                               const std::vector<SortKey>& keys) {
-  const std::size_t count =
-      std::min<std::size_t>((size + kCheckRecordLength - 1) / kCheckRecordLength, kMostSortedRecords);
-  if (count * kCheckRecordLength > size) {
+  const std::size_t count = (size + kCheckRecordLength - 1) / kCheckRecordLength;
+  SortKeyRows rows(keys, count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = i * kCheckRecordLength;
+    if (at + kCheckRecordLength <= size) {
+      if (!rows.add(bytes + at)) break;
+      continue;
+    }
     // A partial last record reads as padded with zero bytes.
-    std::vector<std::uint8_t> padded(bytes, bytes + size);
-    padded.resize(count * kCheckRecordLength, 0);
-    return sortedRecordNumbers(padded.data(), padded.size(), keys);
+    std::uint8_t padded[kCheckRecordLength] = {};
+    std::memcpy(padded, bytes + at, size - at);
+    rows.add(padded);
   }
-
-  std::size_t ordered = 0;
-  while (ordered < count && !isEndMarkerRecord(bytes + ordered * kCheckRecordLength)) ++ordered;
-
-  std::vector<std::uint16_t> places(ordered);
-  std::iota(places.begin(), places.end(), 0);
-  if (ordered > 1 && !keys.empty()) {
-    const SortKeys sortKeys = sortKeysOf(bytes, ordered, keys);
-    std::vector<std::uint16_t> spare(ordered);
-    orderRun(places, sortKeys, 0, spare.data());
-  }
-
-  std::vector<std::int32_t> numbers(ordered + (ordered < count ? 1 : 0));
-  for (std::size_t i = 0; i < ordered; ++i) numbers[i] = static_cast<std::int32_t>(places[i] + 1);
-  if (ordered < count) numbers[ordered] = static_cast<std::int32_t>(ordered + 1);  // the end marker
-  return numbers;
+  return rows.sortedNumbers();
 }
 
 std::string sortedListText(const std::vector<std::int32_t>& recordNumbers) {
-  // The widest number a line is a sign, ten digits and CR LF.
-  std::string text(recordNumbers.size() * 13, '\0');
+  // Made at its exact size: the lines' lengths are counted first.
+  std::size_t size = 0;
+  char digits[16];
+  for (const std::int32_t number : recordNumbers) {
+    size += static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits) + 2;
+  }
+  std::string text(size, '\0');
   char* out = text.data();
   for (const std::int32_t number : recordNumbers) {
     out = std::to_chars(out, out + 11, number).ptr;
     *out++ = '\r';
     *out++ = '\n';
   }
-  text.resize(static_cast<std::size_t>(out - text.data()));
   return text;
 }
 

@@ -6,12 +6,40 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_bytes_buffer.h"
 #include "shared/sort/sort_request.h"
 
 namespace lb {
 
 // Record numbers are 16-bit: the list never names a record past this one.
 inline constexpr std::int32_t kMostSortedRecords = 32767;
+
+// The sort keys of a register's records, taken record by record as the register is
+// read: a row of the keys' bytes for each record, a text key as its own bytes and a
+// number as bytes that order as its value, and nothing else of the record kept.
+class SortKeyRows {
+ public:
+  // `expectedRecords`: the register's records, for the room the rows take.
+  SortKeyRows(const std::vector<SortKey>& keys, std::size_t expectedRecords);
+  // The next record (53 bytes). False once nothing after it counts: it was the first
+  // end marker, or record 32,767.
+  bool add(const std::uint8_t* record);
+  // The records before the first end marker ordered stably by the keys (primary
+  // first), then the end marker's own number.
+  std::vector<std::int32_t> sortedNumbers() const;
+
+ private:
+  void appendRow(const std::uint8_t* record);
+
+  std::vector<SortKey> keys_;
+  std::size_t width_ = 0;  // the bytes of one row
+  FileBytesBuffer rows_;   // capacity_ rows, the first rowCount_ of them taken
+  std::size_t capacity_ = 0;
+  std::size_t rowCount_ = 0;
+  std::size_t taken_ = 0;  // records taken, the end marker included
+  bool endMarker_ = false;
+  bool done_ = false;
+};
 
 // The register's bytes as 53-byte records (a partial last record padded with zero
 // bytes). The records before the first end marker, ordered stably by the keys

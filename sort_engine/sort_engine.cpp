@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/error.h"
-#include "platform/file_bytes_buffer.h"
 #include "shared/data/check_record.h"
 #include "shared/sort/sort_request.h"
 #include "sort_engine/key_order.h"
@@ -34,25 +33,30 @@ std::optional<ParsedSortRequest> readRequest(Drives& drives, std::string& why) {
   return request;
 }
 
-// The register's bytes, at most as many as 32,767 records hold, read once in one go
-// straight into a buffer of their size.
-// A register that another program cuts while it is read comes out short: that is a
-// failed read, and no list is written from it.
-FileBytesBuffer readRegister(Drives& drives, const DosPath& path) {
+// The register read in pieces into one buffer, each record's keys taken as it comes,
+// up to the first end marker or record 32,767; nothing more of it is kept. A register
+// that another program cuts while it is read comes out short: that is a failed read,
+// and no list is written from it.
+std::vector<std::int32_t> sortRegister(Drives& drives, const DosPath& path, const std::vector<SortKey>& keys) {
   if (!drives.exists(path)) throw LbError(ErrorNumber::FileNotFound, "no file " + path.text());
+  constexpr std::size_t kRecordsAPiece = 1236;  // 65,508 bytes
+  constexpr std::size_t kPieceBytes = kRecordsAPiece * kCheckRecordLength;
   constexpr std::uint64_t kMostBytes = static_cast<std::uint64_t>(kMostSortedRecords) * kCheckRecordLength;
-  std::unique_ptr<RandomFile> sizing = drives.openRandom(path, 1, RandomAccess::ReadOnly);
-  const auto length = static_cast<std::size_t>(std::min(sizing->size(), kMostBytes));
-  sizing->close();
-  if (length == 0) return {};
-  std::unique_ptr<RandomFile> whole = drives.openRandom(path, length, RandomAccess::ReadOnly);
-  FileBytesBuffer bytes(length);
-  whole->readInto(1, bytes.data());
-  if (whole->size() < length) {
-    throw LbError(ErrorNumber::DeviceIoError, path.text() + " shrank while it was read");
+  std::unique_ptr<RandomFile> file = drives.openRandom(path, kPieceBytes, RandomAccess::ReadOnly);
+  const auto length = static_cast<std::size_t>(std::min(file->size(), kMostBytes));
+  const std::size_t records = (length + kCheckRecordLength - 1) / kCheckRecordLength;
+  SortKeyRows rows(keys, records);
+  std::vector<std::uint8_t> piece(kPieceBytes);
+  bool more = true;
+  for (std::size_t first = 0; more && first < records; first += kRecordsAPiece) {
+    file->readInto(static_cast<std::int32_t>(first / kRecordsAPiece + 1), piece.data());
+    // Past the end the piece reads as zero bytes: a partial last record is padded.
+    const std::size_t inPiece = std::min(kRecordsAPiece, records - first);
+    for (std::size_t r = 0; more && r < inPiece; ++r) more = rows.add(piece.data() + r * kCheckRecordLength);
   }
-  whole->close();
-  return bytes;
+  if (file->size() < length) throw LbError(ErrorNumber::DeviceIoError, path.text() + " shrank while it was read");
+  file->close();
+  return rows.sortedNumbers();
 }
 
 // The list is written beside NEWSORT and put in place whole when complete: a report
@@ -73,16 +77,13 @@ int runSortEngine(Drives& drives, std::ostream& diagnostics) {
     return kEngineBadRequest;
   }
   const DosPath input{request->inputDrive, request->inputName};
-  FileBytesBuffer registerBytes;
+  std::string list;
   try {
-    registerBytes = readRegister(drives, input);
+    list = sortedListText(sortRegister(drives, input, request->keys));
   } catch (const LbError& e) {
     diagnostics << kEngineName << "cannot read the register " << input.text() << " (" << e.what() << ")\n";
     return kEngineNoRegister;
   }
-  const std::string list =
-      sortedListText(sortedRecordNumbers(registerBytes.data(), registerBytes.size(), request->keys));
-  registerBytes = {};
   try {
     writeSortedList(drives, *request, list);
   } catch (const LbError& e) {

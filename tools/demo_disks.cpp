@@ -15,30 +15,31 @@ namespace lb::demo {
 
 namespace {
 
-void writeProgramDisk(const fs::path& a) {
+void writeProgramDisk(const fs::path& a, const tool::OutputGuard& guard) {
   fs::create_directories(a);
-  writeFile(a / "DISKDRVE", driveFileText());
-  writeFile(a / "JMP", makeJumpTable());
+  writeFile(a / "DISKDRVE", driveFileText(), guard);
+  writeFile(a / "JMP", makeJumpTable(), guard);
 }
 
-void writeDataDisk(const fs::path& b) {
+void writeDataDisk(const fs::path& b, const tool::OutputGuard& guard) {
   fs::create_directories(b);
   const std::vector<CheckRecord> checks = householdRegister();
-  writeFile(b / "HOUSE.LBD", registerBytes(checks));
-  writeFile(b / "HOUSE.CDE", categoryFileText());
-  writeFile(b / "ACCTLST", accountListBytes());
-  writeFile(b / "SPCDESC", specialDescriptionBytes());
-  writeFile(b / "FILEDATE", fileDateBytes("B:HOUSE"));
+  writeFile(b / "HOUSE.LBD", registerBytes(checks), guard);
+  writeFile(b / "HOUSE.CDE", categoryFileText(), guard);
+  writeFile(b / "ACCTLST", accountListBytes(), guard);
+  writeFile(b / "SPCDESC", specialDescriptionBytes(), guard);
+  writeFile(b / "FILEDATE", fileDateBytes("B:HOUSE"), guard);
   // A category report's totals file, so that the chart has something to draw at once.
-  writeFile(b / "HOUSE.CTD", categoryTotalsText(checks));
+  writeFile(b / "HOUSE.CTD", categoryTotalsText(checks), guard);
 }
 
 }  // namespace
 
 void writeDemoDisks(const fs::path& dir, bool force) {
   prepareEmptyDirectory(dir, force);
-  writeProgramDisk(dir / "A");
-  writeDataDisk(dir / "B");
+  const tool::OutputGuard guard = demoTreeGuard();
+  writeProgramDisk(dir / "A", guard);
+  writeDataDisk(dir / "B", guard);
   fs::create_directories(dir / "C");
 }
 

@@ -28,23 +28,35 @@ void prepareEmptyDirectory(const fs::path& dir, bool force) {
   fs::create_directories(dir);
 }
 
-void prepareNewFile(const fs::path& file, bool force) {
-  if (fs::exists(file)) {
-    if (fs::is_directory(file)) throw tool::ToolFailure(quoted(file) + " is a directory");
+void prepareNewFile(const fs::path& file, bool force, const tool::OutputGuard& guard) {
+  guard.check(file);
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(file, ec))) {
+    if (fs::is_directory(file, ec)) throw tool::ToolFailure(quoted(file) + " is a directory");
     if (!force) throw tool::ToolFailure(quoted(file) + " exists (use --force to replace it)");
     return;
   }
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
 }
 
-void writeFile(const fs::path& file, std::string_view text) {
-  tool::ToolOutput output = tool::ToolOutput::toFile(file);
+tool::OutputGuard demoOutputGuard(bool registers) {
+  tool::OutputGuard guard(HostDrives(HostDrives::rootFromEnvironment()), "lbdemo");
+  if (registers) guard.mayCreate(SuiteFile::Register);
+  return std::move(guard.replacesEveryLink());
+}
+
+tool::OutputGuard demoTreeGuard() {
+  return std::move(tool::OutputGuard::forTreeOfItsOwn("lbdemo").replacesEveryLink());
+}
+
+void writeFile(const fs::path& file, std::string_view text, const tool::OutputGuard& guard) {
+  tool::ToolOutput output = tool::ToolOutput::toFile(file, guard);
   output.write(text);
   output.commit();
 }
 
-void writeFile(const fs::path& file, std::span<const std::uint8_t> bytes) {
-  writeFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+void writeFile(const fs::path& file, std::span<const std::uint8_t> bytes, const tool::OutputGuard& guard) {
+  writeFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), guard);
 }
 
 std::string readFile(const fs::path& file) {

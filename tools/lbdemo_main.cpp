@@ -99,8 +99,9 @@ int runRegister(const Arguments& args) {
   if (args.operands.size() == 2) count = parseCount(args.operands[1]);
   if (!count) throw UsageError{"COUNT must be a whole number from 0 to " + std::to_string(kLargestRegister)};
   const fs::path file = args.operands[0];
-  prepareNewFile(file, args.force);
-  writeFile(file, registerBytes(benchmarkRegister(*count)));
+  const tool::OutputGuard guard = demoOutputGuard(true);
+  prepareNewFile(file, args.force, guard);
+  writeFile(file, registerBytes(benchmarkRegister(*count)), guard);
   std::cout << *count << " checks and deposits and the end marker written to " << file.string() << "\n";
   return 0;
 }
@@ -126,8 +127,11 @@ int runJournal(const Arguments& args) {
   const std::optional<CategoryTable> table = loadLabels(args);
   const exporting::Journal journal = exporting::journalOf(records, table ? &*table : nullptr);
   const fs::path out = args.operands[1];
-  prepareNewFile(out, args.force);
-  writeFile(out, journal.text);
+  tool::OutputGuard guard = demoOutputGuard(false);
+  guard.reads(args.operands[0], args.operands[0]);
+  if (args.operands.size() == 3) guard.reads(args.operands[2], args.operands[2]);
+  prepareNewFile(out, args.force, guard);
+  writeFile(out, journal.text, guard);
   std::cout << journal.transactions << " transactions written to " << out.string();
   if (journal.leftOut > 0) {
     std::cout << " (" << journal.leftOut << " records without a check number or a date left out)";

@@ -18,10 +18,12 @@ NewTree::NewTree(const fs::path& dir) : dir_(dir) {
     if (!fs::is_empty(dir, ec))
       throw tool::ToolFailure(dir.string() + " is not empty: --new-tree makes a tree of its own");
   } else {
+    onSignal_.emplace_back().armDirectory(dir);
     if (!fs::create_directory(dir, ec)) throw tool::hostFileFailure(ec.value(), "cannot make " + dir.string());
     made_.push_back(dir);
   }
   for (const char* drive : {"A", "B", "C"}) {
+    onSignal_.emplace_back().armDirectory(dir / drive);
     if (!fs::create_directory(dir / drive, ec)) {
       const std::string what = "cannot make " + (dir / drive).string();
       throw ec ? tool::hostFileFailure(ec.value(), what) : tool::ToolFailure(what + ": it exists");

@@ -2,16 +2,18 @@
 #pragma once
 
 #include <filesystem>
+#include <list>
 #include <vector>
 
 #include "import/commit/staged_files.h"
+#include "shared/tool/signal_cleanup.h"
 
 namespace lb::importing {
 
 class NewTree {
  public:
   // DIR must be missing or an empty directory (a ToolFailure otherwise); makes DIR,
-  // DIR/A, DIR/B and DIR/C.
+  // DIR/A, DIR/B and DIR/C, each removed by a signal that ends the import until keep().
   explicit NewTree(const std::filesystem::path& dir);
   // Stages A:DISKDRVE (naming drive B) and A:JMP. The files must be dropped before the
   // tree, so that their temporaries are gone when its directories are removed.
@@ -20,10 +22,14 @@ class NewTree {
   ~NewTree();
   NewTree(const NewTree&) = delete;
   NewTree& operator=(const NewTree&) = delete;
-  void keep() { made_.clear(); }
+  void keep() {
+    made_.clear();
+    onSignal_.clear();
+  }
 
  private:
   std::filesystem::path dir_;
+  std::list<tool::RemovalSlot> onSignal_;    // each directory's, armed before it is made
   std::vector<std::filesystem::path> made_;  // directories made, the deepest last
 };
 

@@ -187,7 +187,9 @@ std::string RegisterPlanner::checkNumberOf(const PlannedRecord& r, std::size_t n
   if (r.checkSize > 0) return std::string(textOf(r.check, r.checkSize));
   std::string check = std::to_string(next[static_cast<std::size_t>(account)]++);
   const auto given = std::find_if(numbered_.begin(), numbered_.end(), [&](const auto& g) { return g.first == n; });
-  notices_.add(kNumberedOne, kNumberedMany, r.line, (given == numbered_.end() ? "" : given->second) + "as " + check);
+  std::string detail = given == numbered_.end() ? "" : given->second;
+  detail.append("as ").append(check);
+  notices_.add(kNumberedOne, kNumberedMany, r.line, detail);
   return check;
 }
 

@@ -164,12 +164,10 @@ Key KeyDecoder::controlSequence() {
   while (b >= 0 && (isParameterByte(b) || isIntermediateByte(b))) {
     if (isIntermediateByte(b)) {
       intermediates = true;
-    } else if (intermediates) {
-      tooLong = true;  // parameter after intermediate: malformed
-    } else if (parameters.size() < kLongestParameters) {
+    } else if (!intermediates && parameters.size() < kLongestParameters) {
       parameters += static_cast<char>(b);
     } else {
-      tooLong = true;
+      tooLong = true;  // too many parameters, or one after an intermediate (malformed)
     }
     b = readInSequence();
   }

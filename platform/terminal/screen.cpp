@@ -25,8 +25,8 @@ void Screen::writeWrapping(std::string_view glyphs) {
   // The glyphs that fit on the cursor's row are copied at once; the cursor, the
   // change count and the wrap come out as if each had been put on its own.
   while (!glyphs.empty()) {
-    const std::size_t room = static_cast<std::size_t>(kColumns - column_ + 1);
-    const std::size_t count = std::min(glyphs.size(), room);
+    const int room = kColumns - column_ + 1;
+    const std::size_t count = std::min(glyphs.size(), static_cast<std::size_t>(room));
     std::memcpy(cellsOf(row_).data() + (column_ - 1), glyphs.data(), count);
     version_ += count;
     column_ += static_cast<int>(count);

@@ -32,26 +32,26 @@ class AmountLines : public GroupHooks {
  public:
   AmountLines(ReportBody& body, ReportLine& line, RunningTotals& totals) : body_(body), line_(line), totals_(totals) {}
 
-  void reportRecord(const CheckRecord& record) override {
+  void reportRecord(const ReportRecord& record) override {
     if (!first_) line_.spaceLine();
     first_ = false;
     line_.spaceLine();
-    line_.amount(record.amount, kAmountPart);
-    const std::optional<CheckNumber> number = decodeCheckNumber(record);
+    line_.amount(record.shownAmount(), kAmountPart);
+    const std::optional<CheckNumber>& number = record.checkNumber();
     if (!number) {
       line_.leavePending();
       return;
     }
     line_.text(body_.account(number->account).accountCode).text(" ");
-    line_.picture(kCheckNumber, number->number).text(body_.category(record.categoryCode));
-    line_.picture(kPayeeField, record.payeeName, record.groupCode).picture(kDate, displayDate(record.date)).end();
+    line_.picture(kCheckNumber, record.shownCheckNumber()).text(body_.category(record.categoryCode()));
+    line_.picture(kPayeeField, record.payeeField()).picture(kDate, displayDate(record.date())).end();
     if (body_.screen().shown()) {
       screenAmount_.clear();
-      formatPicture(screenAmount_, kScreenAmount, record.amount);
+      formatPicture(screenAmount_, kScreenAmount, record.shownAmount());
       body_.screen().line(screenAmount_);
     }
-    totals_.add(record.amount);
-    writeSpecialDescription(body_, line_, record.specialDescriptionNumber);
+    totals_.add(record.shownAmount());
+    writeSpecialDescription(body_, line_, record.specialDescriptionNumber());
   }
   void closeGroup() override { totals_.closeGroup(); }
 

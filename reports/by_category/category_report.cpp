@@ -62,10 +62,10 @@ class CategoryGroups : public GroupHooks {
         totalsFile_(totalsFile),
         payeeField_(body.run().toPrinter() ? kPayeeFieldOnPrinter : kPayeeFieldOnDisk) {}
 
-  bool inGroup(const CheckRecord& record) override { return record.categoryCode == category_; }
+  bool inGroup(const ReportRecord& record) override { return record.categoryCode() == category_; }
 
-  bool openGroup(const CheckRecord& first) override {
-    category_ = first.categoryCode;
+  bool openGroup(const ReportRecord& first) override {
+    category_ = first.categoryCode();
     label_ = body_.category(category_);
     line_.spaceLine();
     writeStarBanner(line_, label_);
@@ -73,22 +73,21 @@ class CategoryGroups : public GroupHooks {
     return true;
   }
 
-  void reportRecord(const CheckRecord& record) override {
-    payee_.assign(record.payeeName).append(record.groupCode);
-    line_.picture(payeeField_, payee_);
-    body_.screen().line(payee_);
-    const std::optional<CheckNumber> number = decodeCheckNumber(record);
+  void reportRecord(const ReportRecord& record) override {
+    line_.picture(payeeField_, record.payeeField());
+    body_.screen().line(record.payeeField());
+    const std::optional<CheckNumber>& number = record.checkNumber();
     if (!number) {
       // Not a check: its field stays on the unended line, and counts nowhere.
       line_.leavePending();
       return;
     }
     line_.text(body_.account(number->account).accountCode).text(" ");
-    line_.picture(kCheckNumber, number->number).picture(kDate, displayDate(record.date));
-    line_.amount(record.amount, kAmount).end();
-    totals_.add(record.amount);
-    if (record.specialDescriptionNumber != 0) {
-      writeSpecialDescription(body_, line_, record.specialDescriptionNumber);
+    line_.picture(kCheckNumber, record.shownCheckNumber()).picture(kDate, displayDate(record.date()));
+    line_.amount(record.shownAmount(), kAmount).end();
+    totals_.add(record.shownAmount());
+    if (record.specialDescriptionNumber() != 0) {
+      writeSpecialDescription(body_, line_, record.specialDescriptionNumber());
       line_.spaceLine();
     }
   }
@@ -109,7 +108,6 @@ class CategoryGroups : public GroupHooks {
   const Picture& payeeField_;
   int category_ = 0;
   std::string_view label_;
-  std::string payee_;  // the 25-character payee field, storage kept
 };
 
 }  // namespace

@@ -43,12 +43,12 @@ class DateGroups : public GroupHooks {
   DateGroups(ReportBody& body, ReportLine& line, RunningTotals& totals)
       : body_(body), line_(line), totals_(totals), closeLine_(kDateCloseWidth, '=') {}
 
-  bool inGroup(const CheckRecord& record) override { return record.date == date_; }
+  bool inGroup(const ReportRecord& record) override { return record.date() == date_; }
 
-  bool openGroup(const CheckRecord& first) override {
+  bool openGroup(const ReportRecord& first) override {
     line_.spaceLine();
-    date_ = first.date;
-    printedDate_ = displayDate(first.date);
+    date_ = first.date();
+    printedDate_ = displayDate(first.date());
     if (leadingNumber(printedDate_) < 1) return false;
     dateColumn_.clear();
     formatPicture(dateColumn_, kDate, printedDate_);
@@ -58,20 +58,20 @@ class DateGroups : public GroupHooks {
 
   // A record that is not a check leaves its date column pending: the space line that
   // comes next (the next record's, or the subtotal's) completes it.
-  void reportRecord(const CheckRecord& record) override {
+  void reportRecord(const ReportRecord& record) override {
     line_.spaceLine();
     body_.screen().line(printedDate_);
     line_.text(dateColumn_);
-    const std::optional<CheckNumber> number = decodeCheckNumber(record);
+    const std::optional<CheckNumber>& number = record.checkNumber();
     if (!number) {
       line_.leavePending();
       return;
     }
     line_.text(body_.account(number->account).accountCode).text(" ");
-    line_.picture(kCheckNumber, number->number).text(" ").text(body_.category(record.categoryCode)).text(" ; ");
-    line_.picture(kPayeeField, record.payeeName, record.groupCode).amount(record.amount, kAmount).end();
-    totals_.add(record.amount);
-    writeSpecialDescription(body_, line_, record.specialDescriptionNumber);
+    line_.picture(kCheckNumber, record.shownCheckNumber()).text(" ").text(body_.category(record.categoryCode()));
+    line_.text(" ; ").picture(kPayeeField, record.payeeField()).amount(record.shownAmount(), kAmount).end();
+    totals_.add(record.shownAmount());
+    writeSpecialDescription(body_, line_, record.specialDescriptionNumber());
   }
 
   void closeGroup() override {

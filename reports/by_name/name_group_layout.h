@@ -19,12 +19,12 @@ namespace lb {
 struct NameGroupLayout {
   ReportOpening opening;
   // The field whose bytes, compared exactly (case and blanks count), hold a group together.
-  std::string CheckRecord::*groupKey;
+  std::string_view (CheckRecordView::*groupKey)() const;
   // The group's label in its banner, its subtotal line and on the screen.
   std::string (*label)(std::string_view key);
   void (*writeBanner)(ReportLine& line, std::string_view label);
   // The detail line's fourth column, after the category label and " ; ".
-  std::string CheckRecord::*fourthField;
+  std::string_view (CheckRecordView::*fourthField)() const;
   Picture fourthColumn;
   int subtotalIndent;  // blanks before "SUBTOTAL FOR "
 };
@@ -41,10 +41,10 @@ inline constexpr NameGroupLayout kByName{
     .opening = {.leadingLinesOnDiskOnly = true,
                 .title = "     REPORT OF CHECKS SORTED BY PAYEE NAME",
                 .periodPrefix = name_group::kPeriodPrefix},
-    .groupKey = &CheckRecord::payeeName,
+    .groupKey = &CheckRecordView::payeeName,
     .label = bannerName,
     .writeBanner = writeStarBanner,
-    .fourthField = &CheckRecord::groupCode,
+    .fourthField = &CheckRecordView::groupCode,
     .fourthColumn = " \\    \\ ",  // a blank, the 6 characters of the group code, a blank
     .subtotalIndent = 20,
 };
@@ -53,10 +53,10 @@ inline constexpr NameGroupLayout kByGroup{
     .opening = {.leadingLinesOnDiskOnly = true,
                 .title = "     REPORT OF CHECKS SORTED BY GROUP",
                 .periodPrefix = name_group::kPeriodPrefix},
-    .groupKey = &CheckRecord::groupCode,
+    .groupKey = &CheckRecordView::groupCode,
     .label = name_group::codeAsStored,
     .writeBanner = writeGroupBanner,
-    .fourthField = &CheckRecord::payeeName,
+    .fourthField = &CheckRecordView::payeeName,
     .fourthColumn = "\\                 \\ ; ",  // the 19 characters of the payee name, " ; "
     .subtotalIndent = 33,
 };

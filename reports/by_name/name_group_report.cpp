@@ -28,29 +28,29 @@ class NameGroups : public GroupHooks {
   NameGroups(ReportBody& body, ReportLine& line, RunningTotals& totals, const NameGroupLayout& layout)
       : body_(body), line_(line), totals_(totals), layout_(layout) {}
 
-  bool inGroup(const CheckRecord& record) override { return record.*layout_.groupKey == key_; }
+  bool inGroup(const ReportRecord& record) override { return (record.*layout_.groupKey)() == key_; }
 
-  bool openGroup(const CheckRecord& first) override {
+  bool openGroup(const ReportRecord& first) override {
     line_.spaceLine();
     line_.spaceLine();
-    key_ = first.*layout_.groupKey;
+    key_ = (first.*layout_.groupKey)();
     label_ = layout_.label(key_);
     layout_.writeBanner(line_, label_);
     return true;
   }
 
-  void reportRecord(const CheckRecord& record) override {
+  void reportRecord(const ReportRecord& record) override {
     line_.spaceLine();
     body_.screen().lineAt(15, label_);
-    const std::optional<CheckNumber> number = decodeCheckNumber(record);
+    const std::optional<CheckNumber>& number = record.checkNumber();
     if (!number) return;  // its space line stays alone; it counts nowhere
     line_.blanks(4).text(body_.account(number->account).accountCode).text(" ");
-    line_.picture(kCheckNumber, number->number).picture(kDate, displayDate(record.date));
-    line_.text(body_.category(record.categoryCode)).text(" ; ");
-    line_.picture(layout_.fourthColumn, record.*layout_.fourthField);
-    line_.amount(record.amount, kAmount).end();
-    totals_.add(record.amount);
-    writeSpecialDescription(body_, line_, record.specialDescriptionNumber);
+    line_.picture(kCheckNumber, record.shownCheckNumber()).picture(kDate, displayDate(record.date()));
+    line_.text(body_.category(record.categoryCode())).text(" ; ");
+    line_.picture(layout_.fourthColumn, (record.*layout_.fourthField)());
+    line_.amount(record.shownAmount(), kAmount).end();
+    totals_.add(record.shownAmount());
+    writeSpecialDescription(body_, line_, record.specialDescriptionNumber());
   }
 
   void closeGroup() override {

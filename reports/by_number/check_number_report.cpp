@@ -27,17 +27,17 @@ class CheckLines : public GroupHooks {
  public:
   CheckLines(ReportBody& body, ReportLine& line, RunningTotals& totals) : body_(body), line_(line), totals_(totals) {}
 
-  void reportRecord(const CheckRecord& record) override {
+  void reportRecord(const ReportRecord& record) override {
     line_.spaceLine();
-    const std::optional<CheckNumber> number = decodeCheckNumber(record);
+    const std::optional<CheckNumber>& number = record.checkNumber();
     if (!number) return;
     line_.text(" ").text(body_.account(number->account).accountCode).text(" ");
-    line_.picture(kCheckNumber, number->number).text(body_.category(record.categoryCode));
-    line_.picture(kPayeeField, record.payeeName, record.groupCode).picture(kDate, displayDate(record.date));
-    line_.amount(record.amount, kAmount).end();
+    line_.picture(kCheckNumber, record.shownCheckNumber()).text(body_.category(record.categoryCode()));
+    line_.picture(kPayeeField, record.payeeField()).picture(kDate, displayDate(record.date()));
+    line_.amount(record.shownAmount(), kAmount).end();
     if (body_.screen().shown()) body_.screen().line(numberItem(number->number));
-    totals_.add(record.amount);
-    writeSpecialDescription(body_, line_, record.specialDescriptionNumber);
+    totals_.add(record.shownAmount());
+    writeSpecialDescription(body_, line_, record.specialDescriptionNumber());
   }
   void closeGroup() override { totals_.closeGroup(); }
 

@@ -15,16 +15,7 @@
 namespace lb {
 namespace {
 
-constexpr std::size_t kNumberOffset = 0;
-constexpr std::size_t kDateOffset = 8;
-constexpr std::size_t kDateWidth = 8;
-constexpr std::size_t kPayeeOffset = 16;
-constexpr std::size_t kPayeeWidth = 19;
-constexpr std::size_t kGroupOffset = 35;
-constexpr std::size_t kGroupWidth = 6;
-constexpr std::size_t kAmountOffset = 41;
-constexpr std::size_t kCategoryOffset = 49;
-constexpr std::size_t kSpecialDescriptionOffset = 51;
+using namespace check_record_layout;
 
 long double mbfField(const std::uint8_t* record, std::size_t offset) { return decodeMbfAt(record + offset); }
 
@@ -85,6 +76,22 @@ void CheckRecord::decodeInto(const std::uint8_t* record, CheckRecord& out) {
   out.specialDescriptionNumber = decodeInt16(record + kSpecialDescriptionOffset);
 }
 
+void CheckRecordView::assign(const std::uint8_t* record) {
+  std::memcpy(bytes_.data(), record, kCheckRecordLength);
+  decode();
+}
+
+void CheckRecordView::decode() {
+  const std::uint8_t* const record = bytes_.data();
+  accountCheckNumber_ = mbfField(record, kNumberOffset);
+  amount_ = mbfField(record, kAmountOffset);
+  categoryCode_ = decodeInt16(record + kCategoryOffset);
+  specialDescriptionNumber_ = decodeInt16(record + kSpecialDescriptionOffset);
+  checkNumber_ = decodeCheckNumber(accountCheckNumber_);
+}
+
+CheckRecord CheckRecordView::record() const { return decodeFullRecord(bytes_.data()); }
+
 CheckRecord CheckRecord::decode(const std::vector<std::uint8_t>& bytes) {
   // A whole record is read where it lies; only a short one is copied and padded first,
   // as every record of a report is decoded.
@@ -104,19 +111,19 @@ std::array<std::uint8_t, kCheckRecordLength> CheckRecord::encode() const {
   return record;
 }
 
-std::optional<CheckNumber> decodeCheckNumber(const CheckRecord& record) {
-  const long double magnitude = std::fabs(record.accountCheckNumber);
+std::optional<CheckNumber> decodeCheckNumber(long double accountCheckNumber) {
+  const long double magnitude = std::fabs(accountCheckNumber);
   int account = 0;
   if (std::uint64_t rest = 0; splitWholeNumber(magnitude, account, rest)) {
     if (rest == 0) return std::nullopt;
-    return CheckNumber{account, static_cast<long double>(rest)};
+    return CheckNumber{account, static_cast<long double>(rest), rest};
   }
   const std::string text = plainNumberText(magnitude);
   const char accountDigit = text[0];
   if (accountDigit < '1' || accountDigit > '9') return std::nullopt;
   const long double checkNumber = leadingNumber(std::string_view(text).substr(1));
   if (!(checkNumber > 0)) return std::nullopt;
-  return CheckNumber{accountDigit - '0', checkNumber};
+  return CheckNumber{accountDigit - '0', checkNumber, 0};
 }
 
 long double encodeCheckNumber(int account, std::string_view checkDigits) {

@@ -12,6 +12,20 @@ namespace lb {
 
 inline constexpr std::size_t kCheckRecordLength = 53;
 
+// Where each field of the record lies.
+namespace check_record_layout {
+inline constexpr std::size_t kNumberOffset = 0;
+inline constexpr std::size_t kDateOffset = 8;
+inline constexpr std::size_t kDateWidth = 8;
+inline constexpr std::size_t kPayeeOffset = 16;
+inline constexpr std::size_t kPayeeWidth = 19;
+inline constexpr std::size_t kGroupOffset = 35;
+inline constexpr std::size_t kGroupWidth = 6;
+inline constexpr std::size_t kAmountOffset = 41;
+inline constexpr std::size_t kCategoryOffset = 49;
+inline constexpr std::size_t kSpecialDescriptionOffset = 51;
+}  // namespace check_record_layout
+
 struct CheckRecord {
   long double accountCheckNumber = 0;         // offset 0, MBF double
   std::string date;                           // offset 8, 8 bytes "YY-MM-DD"
@@ -41,10 +55,14 @@ struct CheckRecord {
 // reads as 0), is the check number; one not above 0 is not a check. So 7, 30, 0 and
 // 0.5 are not checks, -312 is check 12 of account 3, and 3.5 is check 0.5 of account 3.
 struct CheckNumber {
-  int account = 0;         // 1 to 9
-  long double number = 0;  // greater than 0
+  int account = 0;          // 1 to 9
+  long double number = 0;   // greater than 0
+  std::uint64_t whole = 0;  // the number when it is a whole number (nearly always), else 0
 };
-std::optional<CheckNumber> decodeCheckNumber(const CheckRecord& record);
+std::optional<CheckNumber> decodeCheckNumber(long double accountCheckNumber);
+inline std::optional<CheckNumber> decodeCheckNumber(const CheckRecord& record) {
+  return decodeCheckNumber(record.accountCheckNumber);
+}
 
 // The number field of check `checkDigits` of account `account` (1 to 9): the account
 // digit followed by the check number's digits as written (digits with at most one
@@ -73,6 +91,57 @@ inline ShownDate displayDate(std::string_view date) {
 
 // The text an end marker's payee name begins with.
 inline constexpr std::string_view kEndMarkerText = "||||||||";
+
+// A record as a report reads it, record after record: its 53 bytes held as they were
+// read, the texts seen where they lie in them, the numbers decoded once as the bytes
+// come in. Nothing is allocated for a record.
+class CheckRecordView {
+ public:
+  // The record at `record` (53 bytes), copied in and decoded.
+  void assign(const std::uint8_t* record);
+  // The bytes the reader fills before it calls decode().
+  std::uint8_t* bytes() { return bytes_.data(); }
+  // The numbers of the bytes put in through bytes().
+  void decode();
+
+  std::string_view date() const { return textAt(check_record_layout::kDateOffset, check_record_layout::kDateWidth); }
+  std::string_view payeeName() const {
+    return textAt(check_record_layout::kPayeeOffset, check_record_layout::kPayeeWidth);
+  }
+  std::string_view groupCode() const {
+    return textAt(check_record_layout::kGroupOffset, check_record_layout::kGroupWidth);
+  }
+  // The payee name and the group code, the 25 characters they form together.
+  std::string_view payeeField() const {
+    static_assert(check_record_layout::kPayeeOffset + check_record_layout::kPayeeWidth ==
+                  check_record_layout::kGroupOffset);
+    return textAt(check_record_layout::kPayeeOffset,
+                  check_record_layout::kPayeeWidth + check_record_layout::kGroupWidth);
+  }
+  const long double& accountCheckNumber() const { return accountCheckNumber_; }
+  const long double& amount() const { return amount_; }
+  std::int16_t categoryCode() const { return categoryCode_; }
+  std::int16_t specialDescriptionNumber() const { return specialDescriptionNumber_; }
+  // The account and check number when the record is a check (decodeCheckNumber).
+  const std::optional<CheckNumber>& checkNumber() const { return checkNumber_; }
+  // The payee name begins with kEndMarkerText.
+  bool isEndMarker() const { return payeeName().starts_with(kEndMarkerText); }
+  // The same fields as a CheckRecord (for tests and tools).
+  CheckRecord record() const;
+
+ private:
+  std::string_view textAt(std::size_t offset, std::size_t width) const {
+    return {reinterpret_cast<const char*>(bytes_.data() + offset), width};
+  }
+
+  std::array<std::uint8_t, kCheckRecordLength> bytes_{};
+  long double accountCheckNumber_ = 0;
+  long double amount_ = 0;
+  std::int16_t categoryCode_ = 0;
+  std::int16_t specialDescriptionNumber_ = 0;
+  std::optional<CheckNumber> checkNumber_;
+};
+inline bool isEndMarker(const CheckRecordView& record) { return record.isEndMarker(); }
 
 // The payee name begins with kEndMarkerText.
 bool isEndMarker(const CheckRecord& record);

@@ -35,15 +35,25 @@ CheckRecord CheckRegisterFile::read(std::int32_t recordNumber) {
   return record;
 }
 
-void CheckRegisterFile::readInto(std::int32_t recordNumber, CheckRecord& out) {
+void CheckRegisterFile::readBytes(std::int32_t recordNumber, std::uint8_t* out) {
   if (recordNumber < 1 || recordNumber > kLastRecordNumber) {
     throw LbError(ErrorNumber::BadRecordNumber, "check record " + std::to_string(recordNumber) + " of " + path_.name);
   }
   if (!file_) throw LbError(ErrorNumber::BadFileNumber, path_.name + " is closed");
+  file_->readInto(recordNumber, out);
+}
+
+void CheckRegisterFile::readInto(std::int32_t recordNumber, CheckRecord& out) {
   // The record lands in a buffer on the stack: one read of the file, no vector.
   std::uint8_t bytes[kCheckRecordLength];
-  file_->readInto(recordNumber, bytes);
+  readBytes(recordNumber, bytes);
   CheckRecord::decodeInto(bytes, out);
+}
+
+void CheckRegisterFile::readInto(std::int32_t recordNumber, CheckRecordView& out) {
+  std::uint8_t bytes[kCheckRecordLength];
+  readBytes(recordNumber, bytes);
+  out.assign(bytes);
 }
 
 void CheckRegisterFile::closeAndForget() {

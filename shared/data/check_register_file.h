@@ -26,6 +26,9 @@ class CheckRegisterFile {
   // The same record put into `out` (its strings keep their storage); on a failure
   // `out` is left as it was.
   void readInto(std::int32_t recordNumber, CheckRecord& out);
+  // The same record's bytes put into `out` and decoded; on a failure `out` is left as
+  // it was.
+  void readInto(std::int32_t recordNumber, CheckRecordView& out);
   bool createdByOpening() const { return created_; }
   // Closes the file, removing it when the opening made it; a file that was there
   // before is never removed.
@@ -33,6 +36,9 @@ class CheckRegisterFile {
   DosPath path() const { return path_; }
 
  private:
+  // The record's 53 bytes into `out`.
+  void readBytes(std::int32_t recordNumber, std::uint8_t* out);
+
   CheckRegisterFile(Drives& drives, DosPath path, std::unique_ptr<RandomFile> file, bool created);
   Drives* drives_;
   DosPath path_;

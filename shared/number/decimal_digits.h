@@ -106,9 +106,9 @@ inline bool wholeMagnitudeOf(const long double& value, std::uint64_t& whole) {
 // "00" to "99", so that digits are written two at a time.
 inline constexpr std::array<char, 200> kDigitPairs = [] {
   std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
   return pairs;
 }();
@@ -128,7 +128,7 @@ inline void writeDigits(char* out, std::uint64_t value, int count) {
 // decides.
 inline int decimalDigitCount(std::uint64_t value) {
   if (value == 0) return 0;
-  const int estimate = (std::bit_width(value) * 1233) >> 12;  // 0 to 19
+  const int estimate = (static_cast<int>(std::bit_width(value)) * 1233) >> 12;  // 0 to 19
   return estimate + (value >= kPowersOfTen[estimate] ? 1 : 0);
 }
 
@@ -216,7 +216,7 @@ inline bool scaledWhole(const long double& value, int decimals, ScaledWhole& out
     const std::uint64_t integer = (mantissa >> 1) >> (63 - exponent);
     // p from the bit length: the digit count or one more, which only asks the value to
     // lie nearer (the bound holds for any p at least the count).
-    const int digitsAtMost = ((std::bit_width(integer) * 1233) >> 12) + 1;
+    const int digitsAtMost = ((static_cast<int>(std::bit_width(integer)) * 1233) >> 12) + 1;
     const int steps = kSignificantDigits - digitsAtMost - decimals;  // 16 - p - d
     if (steps < 1) return false;
     const std::uint64_t fraction = mantissa << exponent;  // G

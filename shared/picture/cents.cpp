@@ -23,13 +23,6 @@ std::optional<Cents> centsShown(long double amount) {
   return Cents{rounded.negative ? -count : count};
 }
 
-std::optional<Cents> addCents(Cents a, Cents b) {
-  // Both below the limit in magnitude, so the sum cannot leave the 64 bits.
-  const std::int64_t sum = a.count + b.count;
-  if (sum >= kCentsLimit || sum <= -kCentsLimit) return std::nullopt;
-  return Cents{sum};
-}
-
 void appendCentsText(std::string& out, Cents cents) {
   const std::uint64_t magnitude = cents.count < 0
                                       ? static_cast<std::uint64_t>(0) - static_cast<std::uint64_t>(cents.count)

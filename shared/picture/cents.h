@@ -29,8 +29,13 @@ inline constexpr std::int64_t kCentsLimit = 10'000'000'000'000'000;
 // Nothing when the magnitude reaches kCentsLimit.
 std::optional<Cents> centsShown(long double amount);
 
-// a + b; nothing when the sum's magnitude reaches kCentsLimit.
-std::optional<Cents> addCents(Cents a, Cents b);
+// a + b; nothing when the sum's magnitude reaches kCentsLimit. Both below the limit in
+// magnitude, so the sum cannot leave the 64 bits.
+inline std::optional<Cents> addCents(Cents a, Cents b) {
+  const std::int64_t sum = a.count + b.count;
+  if (sum >= kCentsLimit || sum <= -kCentsLimit) return std::nullopt;
+  return Cents{sum};
+}
 
 // The amount as plain text to the cent, with a minus sign when it is below zero:
 // "12.50", "-100.00", "0.00" (a tool's files and messages).

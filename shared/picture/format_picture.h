@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "shared/picture/numeric_field.h"
+#include "shared/picture/picture_number.h"
 #include "shared/picture/picture_writing.h"
 
 namespace lb {
@@ -151,6 +152,33 @@ inline void formatPicture(std::string& out, const Picture& picture, const long d
   picture_writing::appendByRule(out, picture.text(), picture.numericField(), value);
 }
 
+// The same for a number whose rounding may be known already (PictureNumber): the
+// field is filled from it when it is, and from the value as above when it is not.
+inline void formatPicture(std::string& out, const Picture& picture, const PictureNumber& number) {
+  if (digits::ScaledWhole scaled;
+      picture.hasNumericField() && number.scaledAt(picture.numericField().decimals, scaled)) {
+    const std::size_t start = out.size();
+    out += picture.text();
+    if (picture_writing::fillScaled(out.data() + start, picture.numericField(), scaled)) return;
+    out.resize(start);
+  }
+  formatPicture(out, picture, number.value);
+}
+
+namespace picture_writing {
+
+// Writes the string field over the copy of its picture at `copy`: the field,
+// backslashes included, is the text cut or padded with blanks to its width.
+inline void fillStringField(char* copy, const Picture& picture, std::string_view text) {
+  char* const field = copy + picture.stringOpen();
+  const std::size_t width = picture.stringClose() - picture.stringOpen() + 1;
+  const std::size_t shown = std::min(text.size(), width);
+  if (shown != 0) std::memcpy(field, text.data(), shown);
+  std::memset(field + shown, ' ', width - shown);
+}
+
+}  // namespace picture_writing
+
 // String field: a backslash, zero or more blanks, a backslash; W is the blanks plus 2.
 // The first W characters of the text, a shorter one padded with blanks to W, appended
 // to `out` (the text must not lie in `out` itself). A picture without a string field
@@ -158,13 +186,7 @@ inline void formatPicture(std::string& out, const Picture& picture, const long d
 inline void formatPicture(std::string& out, const Picture& picture, std::string_view text) {
   const std::size_t start = out.size();
   out += picture.text();
-  if (!picture.hasStringField()) return;
-  // The field, backslashes included, is the text cut or padded to its width.
-  char* const field = out.data() + start + picture.stringOpen();
-  const std::size_t width = picture.stringClose() - picture.stringOpen() + 1;
-  const std::size_t shown = std::min(text.size(), width);
-  if (shown != 0) std::memcpy(field, text.data(), shown);
-  std::memset(field + shown, ' ', width - shown);
+  if (picture.hasStringField()) picture_writing::fillStringField(out.data() + start, picture, text);
 }
 
 }  // namespace lb

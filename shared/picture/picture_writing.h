@@ -28,15 +28,12 @@ inline char* writeIntegerBefore(char* end, std::uint64_t integer, bool commas) {
   return end;
 }
 
-// Writes the numeric field over the copy of its picture at `text` from the value
-// rounded to the field's places as one whole number (digits::scaledWhole), which the
-// amounts and check numbers of a register are; false with nothing written for any
-// other value and for one that needs more places than the field has (the "%" forms),
-// which the general rule takes. A value that fits takes exactly the field's width:
-// the fill is put first, then the value is written over it from the field's right end.
-inline bool fillWholeNumber(char* text, const NumericField& field, const long double& value) {
-  digits::ScaledWhole scaled;
-  if (!digits::scaledWhole(value, field.decimals, scaled)) return false;
+// Writes the numeric field over the copy of its picture at `text` from `scaled`, the
+// value rounded to the field's places as one whole number; false with nothing written
+// for one that needs more places than the field has (the "%" forms), which the general
+// rule takes. A value that fits takes exactly the field's width: the fill is put first,
+// then the value is written over it from the field's right end.
+inline bool fillScaled(char* text, const NumericField& field, const digits::ScaledWhole& scaled) {
   const std::uint64_t unit = kPowersOfTen[field.decimals];
   const std::uint64_t integer = scaled.scaled / unit;
   const std::uint64_t fitsBelow = field.fitsBelow[scaled.negative ? 1 : 0];
@@ -56,6 +53,14 @@ inline bool fillWholeNumber(char* text, const NumericField& field, const long do
   if (field.dollar) *--at = '$';
   if (scaled.negative) *--at = '-';
   return true;
+}
+
+// The same from the value itself, when it is one whole number of the field's places
+// (digits::scaledWhole), which the amounts and check numbers of a register are; false
+// with nothing written for any other value, which the general rule takes.
+inline bool fillWholeNumber(char* text, const NumericField& field, const long double& value) {
+  digits::ScaledWhole scaled;
+  return digits::scaledWhole(value, field.decimals, scaled) && fillScaled(text, field, scaled);
 }
 
 // The picture for any value by the general rule (format_picture.cpp): the common

@@ -3,8 +3,8 @@
 
 namespace lb {
 
-void reportGroups(ReportBody& body, CheckRecord& record, GroupHooks& hooks) {
-  reportGroups([&body](CheckRecord& next) { body.readNextSorted(next); }, record, hooks);
+void reportGroups(ReportBody& body, ReportRecord& record, GroupHooks& hooks) {
+  reportGroups([&body](ReportRecord& next) { body.readNextSorted(next); }, record, hooks);
 }
 
 }  // namespace lb

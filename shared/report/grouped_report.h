@@ -1,9 +1,9 @@
 // The loop of every report body over the sorted records, group by group.
 //
 //   struct DateGroups : GroupHooks {
-//     bool inGroup(const CheckRecord& r) override { return r.date == date; }
-//     bool openGroup(const CheckRecord& first) override { ... return month >= 1; }
-//     void reportRecord(const CheckRecord& r) override { ... }
+//     bool inGroup(const ReportRecord& r) override { return r.date() == date; }
+//     bool openGroup(const ReportRecord& first) override { ... return month >= 1; }
+//     void reportRecord(const ReportRecord& r) override { ... }
 //     void closeGroup() override { ... totals.closeGroup() ... }
 //   };
 //   reportGroups(body, record, hooks);
@@ -12,8 +12,8 @@
 // openGroup keep their defaults and closeGroup closes the totals' one group.
 #pragma once
 
-#include "shared/data/check_record.h"
 #include "shared/report/report_body.h"
+#include "shared/report/report_record.h"
 
 namespace lb {
 
@@ -21,11 +21,11 @@ class GroupHooks {
  public:
   virtual ~GroupHooks() = default;
   // Whether the next record belongs to the open group.
-  virtual bool inGroup(const CheckRecord&) { return true; }
+  virtual bool inGroup(const ReportRecord&) { return true; }
   // Opens a group with its first record; false stops the report there: that record
   // and all later ones are not reported, and no group is closed.
-  virtual bool openGroup(const CheckRecord&) { return true; }
-  virtual void reportRecord(const CheckRecord& record) = 0;
+  virtual bool openGroup(const ReportRecord&) { return true; }
+  virtual void reportRecord(const ReportRecord& record) = 0;
   virtual void closeGroup() {}
 };
 
@@ -34,7 +34,7 @@ class GroupHooks {
 // `readNext(record)`. Returns with `record` holding the end marker or the record whose
 // group did not open.
 template <class ReadNext>
-void reportGroups(ReadNext&& readNext, CheckRecord& record, GroupHooks& hooks) {
+void reportGroups(ReadNext&& readNext, ReportRecord& record, GroupHooks& hooks) {
   while (!isEndMarker(record)) {
     if (!hooks.openGroup(record)) return;
     do {
@@ -46,6 +46,6 @@ void reportGroups(ReadNext&& readNext, CheckRecord& record, GroupHooks& hooks) {
 }
 
 // The same loop over the body's sorted records.
-void reportGroups(ReportBody& body, CheckRecord& record, GroupHooks& hooks);
+void reportGroups(ReportBody& body, ReportRecord& record, GroupHooks& hooks);
 
 }  // namespace lb

@@ -5,7 +5,7 @@ namespace lb {
 
 void writeGroupedReport(ReportBody& body, const ReportFrame& frame, ReportLine& line, const RunningTotals& totals,
                         GroupHooks& hooks) {
-  CheckRecord record;  // read into again and again: its strings keep their storage
+  ReportRecord record;  // read into again and again
   body.readNextSorted(record);
   if (!isEndMarker(record)) {
     writeOpening(body, line, frame.opening);

@@ -17,13 +17,14 @@ ReportSink& ReportBody::sink() { return session_.outputs.at(0); }
 
 ReportSink& ReportBody::ownOutput(std::size_t n) { return session_.outputs.at(n + 1); }
 
-void ReportBody::readNextSorted(CheckRecord& record) {
+void ReportBody::readNextSorted(ReportRecord& record) {
   atStep(
       step::kReadSorted,
       [&] {
         return fileSubject(DosPath{session_.run.reportDrive, kSortedListName});
       },
       [&] { session_.sorted->readNextSorted(record); });
+  record.prepare();
   if (++recordsSinceLook_ >= kRecordsBetweenLooks) showProgress();
 }
 

@@ -17,6 +17,7 @@
 
 #include "shared/data/check_record.h"
 #include "shared/data/support_files.h"
+#include "shared/report/report_record.h"
 #include "shared/report/report_screen.h"
 #include "shared/run/report_run.h"
 #include "shared/run/report_sink.h"
@@ -37,9 +38,9 @@ class ReportBody {
   ReportSink& sink();
   // The program's n-th own output (ReportProgram::ownOutputs, from 0).
   ReportSink& ownOutput(std::size_t n);
-  // The next sorted record put into `record`, whose strings keep their storage. A
-  // terminal is shown the screen's progress at most every kProgressInterval.
-  void readNextSorted(CheckRecord& record);
+  // The next sorted record put into `record`. A terminal is shown the screen's
+  // progress at most every kProgressInterval.
+  void readNextSorted(ReportRecord& record);
   // ACCTLST record n, valid until the next call; past the end it reads as zero bytes.
   const AccountRecord& account(int number) {
     if (number >= 0 && static_cast<std::size_t>(number) < accounts_.size()) {

@@ -13,8 +13,7 @@ Cents countedCents(long double amount) {
   throw LbError(ErrorNumber::Overflow, "an amount too large to count in cents", step::kAddAmount);
 }
 
-Cents sumOfCents(Cents a, Cents b) {
-  if (const std::optional<Cents> sum = addCents(a, b)) return *sum;
+void throwTotalOverflow() {
   throw LbError(ErrorNumber::Overflow, "a total too large to count in cents", step::kAddAmount);
 }
 

@@ -2,7 +2,7 @@
 // (the sum of the closed subtotals), the deposits total, and the checks total computed
 // from them. A report without groups is one group, closed at the end.
 //
-//   totals.add(record.amount);            // each listed record
+//   totals.add(record.amount);            // each listed record (a PictureNumber)
 //   Cents subtotal = totals.closeGroup();  // each group's close
 //   totals.checks(), totals.deposits(), totals.netSoFar()  // the closing block
 //
@@ -12,22 +12,31 @@
 #pragma once
 
 #include "shared/picture/cents.h"
+#include "shared/picture/picture_number.h"
 
 namespace lb {
 
 // `amount` as the cents its line shows; too large: the overflow error.
 Cents countedCents(long double amount);
+// The overflow error of a total too large to count in cents.
+[[noreturn]] void throwTotalOverflow();
 // a + b; too large: the overflow error.
-Cents sumOfCents(Cents a, Cents b);
+inline Cents sumOfCents(Cents a, Cents b) {
+  if (const std::optional<Cents> sum = addCents(a, b)) return *sum;
+  throwTotalOverflow();
+}
 
 class RunningTotals {
  public:
-  // A listed amount: zero or more is a check, negative a deposit of its magnitude.
-  void add(long double amount) {
-    const Cents cents = countedCents(amount);
+  // A listed amount: zero or more is a check, negative a deposit of its magnitude. Its
+  // cents are those its picture showed, when its rounding is known already.
+  void add(const PictureNumber& amount) {
+    Cents cents;
+    if (!amount.shownCents(cents)) cents = countedCents(amount.value);
     subtotal_ = sumOfCents(subtotal_, cents);
-    if (amount < 0) deposits_ = sumOfCents(deposits_, Cents{-cents.count});
+    if (amount.value < 0) deposits_ = sumOfCents(deposits_, Cents{-cents.count});
   }
+  void add(long double amount) { add(PictureNumber::unrounded(amount)); }
   // The open group's subtotal joins the net so far; returned, and the next group
   // starts at 0.
   Cents closeGroup() {

@@ -24,7 +24,7 @@ void askReportDrive(ReportSession& s);
 // Back: Enter where the program's table sends it to the question before.
 Flow askDestination(ReportSession& s);
 void announceReportFile(ReportSession& s);
-// Parameter file, sort notice, runSort, and the files the body reads and writes.
+// Parameter file, sort notice, the sort, and the files the body reads and writes.
 void sortAndOpenFiles(ReportSession& s);
 // Report outputs closed in order, "---REPORT PREPARED---", return menu.
 void finishReport(ReportSession& s);

@@ -4,8 +4,8 @@
 
 #include "platform/error.h"
 #include "shared/run/dialogue.h"
+#include "shared/run/sort_failure_screen.h"
 #include "shared/run/steps.h"
-#include "shared/sort/sort_loader.h"
 #include "shared/sort/sort_request.h"
 
 namespace lb {
@@ -94,7 +94,7 @@ void sortAndOpenFiles(ReportSession& s) {
   const std::unique_ptr<DriveLock> lock = s.drives().lockDrives(std::string{'A', s.run.reportDrive});
   writeParameterFile(s);
   showSortNotice(s);
-  runSort(s.console().device(), s.drives(), s.context.programs, s.run.reportDrive);
+  runSortOrExit(s.console().device(), s.drives(), s.context.programs, s.run.reportDrive);
   if (s.texts.clearAfterSort) s.console().clearScreen();
   switch (s.texts.sortFileOrder) {
     case SortFileOrder::AccountsRegisterSortedDescriptionsReport:

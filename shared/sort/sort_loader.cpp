@@ -5,9 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
-#include "platform/error.h"
 #include "shared/sort/jump_table.h"
 #include "shared/sort/sort_request.h"
 
@@ -20,64 +19,28 @@ constexpr std::size_t kJumpRecordLength = 128;
 constexpr int kSwapRecords = 524;  // the program window (512 records) and low memory (12)
 constexpr std::string_view kSwapHeader = "SORT LOADER SWAP FILE, DATA DRIVE ";
 
-// The loader's failures, each one message that ends the program.
-enum class LoaderFailure {
-  EngineMissing = 1,
-  NoRoomForSwapFile,
-  DataDiskFull,
-  JumpTableMissing,
-  JumpTableUnreadable,
-  InternalError,
-};
+using Outcome = std::optional<SortFailure>;
 
-// A message's lines; each is written behind a line feed and carriage return.
-std::vector<std::string_view> messageLines(LoaderFailure failure) {
-  switch (failure) {
-    case LoaderFailure::EngineMissing: return {"SORT.EXE is not on the default disk. Aborting."};
-    case LoaderFailure::NoRoomForSwapFile:
-      return {"There is no room in the data disk directory forthe temporary file.", "Aborting."};
-    case LoaderFailure::DataDiskFull: return {"Have run out of space on the data disk. Aborting."};
-    case LoaderFailure::JumpTableMissing:
-      return {"The file JMPTABLE is not present on the program disk.",
-              "Please run the INSTALL program to put JMPTABLE on the program disk."};
-    case LoaderFailure::JumpTableUnreadable:
-      return {"An error was encountered reading JMPTABLE. Please run INSTALL",
-              "to ensure that a correct JMPTABLE is on the program disk."};
-    case LoaderFailure::InternalError: break;
-  }
-  return {"LOADER internal error. Aborting."};
-}
-
-[[noreturn]] void abortSort(ConsoleDevice& console, LoaderFailure failure) {
-  std::string message;
-  for (const std::string_view line : messageLines(failure)) {
-    console.screen().newLine();
-    console.screen().write(line);
-    if (!message.empty()) message += ' ';
-    message += line;
-  }
-  if (failure == LoaderFailure::EngineMissing) console.screen().newLine();
-  throw ProgramExit{1, message};
-}
-
-LoaderFailure writeFailure(const LbError& e) {
-  return e.errorNumber() == ErrorNumber::DiskFull ? LoaderFailure::DataDiskFull : LoaderFailure::InternalError;
+// The failure `e`, naming `subject` unless it names what it met already.
+SortFailure failure(SortMessage message, const LbError& e, ErrorSubject subject) {
+  return {message, e.subject().empty() ? e.about(std::move(subject)) : e};
 }
 
 // A NEWSORT left from an earlier sort must never drive this report.
-void removeStaleSortedList(ConsoleDevice& console, Drives& drives, const DosPath& sortedList) {
+Outcome removeStaleSortedList(Drives& drives, const DosPath& sortedList) {
   bool present = false;
   try {
     present = drives.exists(sortedList);
   } catch (const LbError&) {
-    return;  // a drive that cannot be looked at holds nothing to remove; the swap file meets it next
+    return std::nullopt;  // a drive that cannot be looked at holds nothing to remove; the swap file meets it next
   }
-  if (!present) return;
+  if (!present) return std::nullopt;
   try {
     drives.remove(sortedList);
-  } catch (const LbError&) {
-    abortSort(console, LoaderFailure::InternalError);
+  } catch (const LbError& e) {
+    return failure(SortMessage::InternalError, e, fileSubject(sortedList));
   }
+  return std::nullopt;
 }
 
 std::string swapRecord(int recordNumber, char reportDrive) {
@@ -89,12 +52,12 @@ std::string swapRecord(int recordNumber, char reportDrive) {
   return record;
 }
 
-void writeSwapFile(ConsoleDevice& console, Drives& drives, const DosPath& swapFile) {
+Outcome writeSwapFile(Drives& drives, const DosPath& swapFile) {
   std::unique_ptr<TextOutput> file;
   try {
     file = drives.createWorkText(swapFile);
-  } catch (const LbError&) {
-    abortSort(console, LoaderFailure::NoRoomForSwapFile);
+  } catch (const LbError& e) {
+    return failure(SortMessage::NoRoomForSwapFile, e, fileSubject(swapFile));
   }
   try {
     for (int record = 1; record <= kSwapRecords; ++record) {
@@ -102,60 +65,78 @@ void writeSwapFile(ConsoleDevice& console, Drives& drives, const DosPath& swapFi
     }
     file->close();
   } catch (const LbError& e) {
-    abortSort(console, writeFailure(e));
+    const bool full = e.errorNumber() == ErrorNumber::DiskFull;
+    return failure(full ? SortMessage::DataDiskFull : SortMessage::InternalError, e, fileSubject(swapFile));
   }
+  return std::nullopt;
 }
 
 // The jump table's first two records are read; nothing in them is interpreted.
-void readJumpTable(ConsoleDevice& console, Drives& drives) {
+Outcome readJumpTable(Drives& drives) {
   const DosPath jumpFile{'A', kJumpFileName};
   bool present = false;
   try {
     present = drives.exists(jumpFile);
-  } catch (const LbError&) {
-    present = false;  // a program disk that cannot be looked at cannot give the file
+  } catch (const LbError& e) {
+    // a program disk that cannot be looked at cannot give the file
+    return failure(SortMessage::JumpTableMissing, e, fileSubject(jumpFile));
   }
-  if (!present) abortSort(console, LoaderFailure::JumpTableMissing);
+  if (!present) {
+    return failure(SortMessage::JumpTableMissing, LbError(ErrorNumber::FileNotFound, "the jump table is missing"),
+                   fileSubject(jumpFile));
+  }
   std::unique_ptr<RandomFile> file;
   try {
     file = drives.openRandom(jumpFile, kJumpRecordLength, RandomAccess::ReadOnly);
-  } catch (const LbError&) {
-    abortSort(console, LoaderFailure::JumpTableMissing);
+  } catch (const LbError& e) {
+    return failure(SortMessage::JumpTableMissing, e, fileSubject(jumpFile));
   }
   try {
     file->read(1);
     file->read(2);
-    const bool complete = file->size() >= kJumpTableLength;
+    const std::uint64_t size = file->size();
     file->close();
-    if (!complete) abortSort(console, LoaderFailure::JumpTableUnreadable);
-  } catch (const LbError&) {
-    abortSort(console, LoaderFailure::JumpTableUnreadable);
+    if (size < kJumpTableLength) {
+      const LbError shortTable(ErrorNumber::InputPastEnd, "the jump table has " + std::to_string(size) + " of its " +
+                                                              std::to_string(kJumpTableLength) + " bytes");
+      return failure(SortMessage::JumpTableUnreadable, shortTable, fileSubject(jumpFile));
+    }
+  } catch (const LbError& e) {
+    return failure(SortMessage::JumpTableUnreadable, e, fileSubject(jumpFile));
   }
+  return std::nullopt;
 }
 
-void runEngine(ConsoleDevice& console, ProgramStarter& programs) {
-  if (!programs.isInstalled(kSortEngineName)) abortSort(console, LoaderFailure::EngineMissing);
-  console.present();
+Outcome runEngine(ProgramStarter& programs, const std::function<void()>& beforeEngine) {
+  const ErrorSubject engine = ErrorSubject::program(kSortEngineName, {});
+  if (!programs.isInstalled(kSortEngineName)) {
+    return failure(SortMessage::EngineMissing, LbError(ErrorNumber::FileNotFound, "the sort engine is not installed"),
+                   engine);
+  }
+  beforeEngine();
   try {
     programs.runAndWait(kSortEngineName);  // the engine's status is not examined
-  } catch (const LbError&) {
-    abortSort(console, LoaderFailure::EngineMissing);
+  } catch (const LbError& e) {
+    return failure(SortMessage::EngineMissing, e, engine);
   }
+  return std::nullopt;
 }
 
 }  // namespace
 
-void runSort(ConsoleDevice& console, Drives& drives, ProgramStarter& programs, char reportDrive) {
+std::optional<SortFailure> runSort(Drives& drives, ProgramStarter& programs, char reportDrive,
+                                   const std::function<void()>& beforeEngine) {
   const DosPath swapFile{reportDrive, kSwapFileName};
-  removeStaleSortedList(console, drives, DosPath{reportDrive, kSortedListName});
-  writeSwapFile(console, drives, swapFile);
-  readJumpTable(console, drives);
-  runEngine(console, programs);
+  if (Outcome failed = removeStaleSortedList(drives, DosPath{reportDrive, kSortedListName})) return failed;
+  if (Outcome failed = writeSwapFile(drives, swapFile)) return failed;
+  if (Outcome failed = readJumpTable(drives)) return failed;
+  if (Outcome failed = runEngine(programs, beforeEngine)) return failed;
   try {
     drives.remove(swapFile);
   } catch (const LbError&) {
     // The sort is done and the report can go on; the next sort replaces the file.
   }
+  return std::nullopt;
 }
 
 }  // namespace lb

@@ -45,7 +45,7 @@ std::int32_t listedRecordNumber(std::string_view line) {
   return leadingRecordNumber(line);
 }
 
-void SortedRecords::readNextSorted(CheckRecord& out) {
+void SortedRecords::readNextSorted(CheckRecordView& out) {
   checks_->readInto(listedRecordNumber(newsort_->readLineView()), out);
 }
 

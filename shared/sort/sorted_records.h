@@ -23,9 +23,8 @@ class SortedRecords {
   // The next NEWSORT line's leading number (blanks skipped, rounded to a whole
   // number) names the record to read. NEWSORT at its end: input past end (62);
   // a number below 1: bad record number (63); above 32,767: overflow (6). The
-  // record is put into `out`, whose strings keep their storage from one record to
-  // the next; on a failure `out` is left as it was.
-  void readNextSorted(CheckRecord& out);
+  // record is put into `out`; on a failure `out` is left as it was.
+  void readNextSorted(CheckRecordView& out);
 
  private:
   std::unique_ptr<LineInput> newsort_;

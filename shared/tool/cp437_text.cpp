@@ -14,15 +14,19 @@ bool isControl(std::uint32_t c) { return c < 0x20 || c == 0x7F; }
 
 }  // namespace
 
-std::string utf8FromCp437(std::string_view cp437) {
+std::string utf8FromCp437(std::string_view cp437, Cp437Source source) {
   // Written into room for the longest form (three UTF-8 bytes a character), then cut:
   // an export converts every field of every record.
+  const bool field = source == Cp437Source::Field;
   std::string text(cp437.size() * 3, ' ');
   char* out = text.data();
   for (const char c : cp437) {
     const auto byte = static_cast<std::uint8_t>(c);
     if (byte < 0x80) {
-      *out++ = isControl(byte) ? ' ' : c;
+      *out++ = field && isControl(byte) ? ' ' : c;
+    } else if (byte == 0xFF && !field) {
+      *out++ = '\xC2';
+      *out++ = '\xA0';
     } else {
       const std::string_view glyph = cp437ToUtf8(byte);
       out = std::copy(glyph.begin(), glyph.end(), out);
@@ -45,7 +49,7 @@ Cp437Text toCp437(std::string_view utf8) {
     const Utf8Character c = decodeUtf8(utf8);
     utf8.remove_prefix(std::max<std::size_t>(c.length, 1));
     char byte = '?';
-    if (c.length == 0) {
+    if (c.length == 0) {  // NOLINT(bugprone-branch-clone): lossy as the last branch, but before the code is read
       out.lossy = true;
     } else if (isControl(c.code)) {
       byte = ' ';

@@ -6,11 +6,16 @@
 
 namespace lb::tool {
 
-// The bytes of a file's field in UTF-8, whole. The control bytes 0 to 31 and 127 (a
-// field past the end of its file holds zero bytes, a line break typed by mistake)
-// become blanks: they are no text, whatever glyph the screen draws for them. 255 is
-// a blank too, as the screen shows it.
-std::string utf8FromCp437(std::string_view cp437);
+// What the bytes are: a field of a record or line, or a whole text such as a report.
+enum class Cp437Source { Field, WholeText };
+
+// The bytes in UTF-8, each byte above 127 as the screen's glyph for it.
+// A field (the default): the control bytes 0 to 31 and 127 (a field past the end of its
+// file holds zero bytes, a line break typed by mistake) become blanks: they are no text,
+// whatever glyph the screen draws for them. 255 is a blank too, as the screen shows it.
+// A whole text: the bytes below 128 stay as they are, since its line ends, form feeds
+// and tabs are its structure, and 255 is the code page's no-break space (U+00A0).
+std::string utf8FromCp437(std::string_view cp437, Cp437Source source = Cp437Source::Field);
 // The same with the blanks at the end (a field's padding) dropped; those in front stay.
 std::string fieldText(std::string_view cp437);
 

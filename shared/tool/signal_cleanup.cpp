@@ -16,6 +16,7 @@ enum State : int { kFree = 0, kTaken = 1, kArmed = 2 };
 
 struct Slot {
   volatile sig_atomic_t state = kFree;
+  volatile sig_atomic_t directory = 0;  // removed by rmdir, after the files
   char path[4096] = {};
 };
 
@@ -25,7 +26,18 @@ Slot gSlots[kMostTemporaries];
 extern "C" void onEndingSignal(int signal) {
   const int savedErrno = errno;
   for (Slot& slot : gSlots) {
-    if (slot.state == kArmed) ::unlink(slot.path);
+    if (slot.state == kArmed && slot.directory == 0) ::unlink(slot.path);
+  }
+  // Directories within directories: each pass removes those left empty by the one before.
+  for (std::size_t pass = 0; pass < kMostTemporaries; ++pass) {
+    bool removed = false;
+    for (Slot& slot : gSlots) {
+      if (slot.state == kArmed && slot.directory != 0 && ::rmdir(slot.path) == 0) {
+        slot.state = kTaken;
+        removed = true;
+      }
+    }
+    if (!removed) break;
   }
   errno = savedErrno;
   ::raise(signal);  // the action is the default again (SA_RESETHAND), delivered on return
@@ -55,10 +67,15 @@ RemovalSlot::RemovalSlot() {
 
 RemovalSlot::~RemovalSlot() { gSlots[index_].state = kFree; }
 
-void RemovalSlot::arm(const std::filesystem::path& path) noexcept {
+void RemovalSlot::arm(const std::filesystem::path& path) noexcept { armAs(path, false); }
+
+void RemovalSlot::armDirectory(const std::filesystem::path& path) noexcept { armAs(path, true); }
+
+void RemovalSlot::armAs(const std::filesystem::path& path, bool directory) noexcept {
   Slot& slot = gSlots[index_];
   slot.state = kTaken;
   std::atomic_signal_fence(std::memory_order_seq_cst);
+  slot.directory = directory ? 1 : 0;
   const std::string& text = path.native();
   if (text.size() >= sizeof slot.path) return;
   std::memcpy(slot.path, text.c_str(), text.size() + 1);

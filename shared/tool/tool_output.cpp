@@ -18,16 +18,22 @@ namespace {
 
 [[noreturn]] void fail(const std::string& what, int err) { throw hostFileFailure(err, what); }
 
-// A name that leads to something other than a regular file is a stream: a FIFO, a
-// device, or a link into /proc (such as /dev/stdout), which stands for a descriptor of
-// this process and never for a file to replace.
-bool isStream(const fs::path& file) {
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) return false;  // nothing there (or a dangling link): a new file
-  if (!S_ISREG(st.st_mode)) return true;
+// A link into /proc (such as /dev/stdout) stands for a descriptor of this process and
+// never for a file to replace.
+bool isDescriptorLink(const fs::path& file) {
   char target[16] = {};
   const ssize_t n = ::readlink(file.c_str(), target, sizeof target - 1);
   return n > 0 && std::string_view(target, static_cast<std::size_t>(n)).starts_with("/proc/");
+}
+
+// A name that leads to something other than a regular file is a stream: a FIFO, a
+// device, or a descriptor link. Where every link is replaced, a link is a stream only
+// when it is a descriptor link.
+bool isStream(const fs::path& file, bool linksReplaced) {
+  struct stat st {};
+  if (linksReplaced && ::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return isDescriptorLink(file);
+  if (::stat(file.c_str(), &st) != 0) return false;  // nothing there (or a dangling link): a new file
+  return !S_ISREG(st.st_mode) || isDescriptorLink(file);
 }
 
 }  // namespace
@@ -47,11 +53,12 @@ ToolOutput ToolOutput::toStandardOutput() {
   return ToolOutput(STDOUT_FILENO, "cannot write to standard output", systemFileCalls());
 }
 
-ToolOutput ToolOutput::toFile(const fs::path& file, FileCalls& calls) {
+ToolOutput ToolOutput::toFile(const fs::path& file, const OutputGuard& guard, FileCalls& calls) {
   const std::string shown = "cannot write " + file.string();
   struct stat st {};
   if (::stat(file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw ToolFailure(shown + ": it is a directory");
-  if (isStream(file)) {
+  guard.check(file);
+  if (isStream(file, guard.linksReplaced())) {
     const int fd = calls.open(file.c_str(), O_WRONLY | O_CLOEXEC, 0);
     if (fd < 0) fail(shown, errno);
     ToolOutput output(fd, shown, calls);
@@ -81,17 +88,6 @@ void ToolOutput::commit() {
   const int err = file_->commit();
   file_.reset();
   if (err != 0) fail(shown_, err);
-}
-
-void refuseInputAsOutput(HostDrives& drives, const std::vector<DosPath>& filesRead, const std::string& output,
-                         std::string_view tool) {
-  for (const DosPath& input : filesRead) {
-    std::error_code ec;
-    if (std::filesystem::equivalent(drives.hostPath(input), output, ec)) {
-      throw ToolFailure("cannot write " + output + ": it is " + input.text() + ", which " + std::string(tool) +
-                        " only reads");
-    }
-  }
 }
 
 }  // namespace lb::tool

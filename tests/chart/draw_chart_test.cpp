@@ -71,6 +71,7 @@ TEST(DrawChart, TheScaleFollowsTheLargestMagnitude) {
   // The levels of the top 10,000, from the top down to 5.
   const std::vector<std::string> r = rows(chartRun(1, 3, {}));
   std::vector<std::string> levels;
+  levels.reserve(r.size());
   for (const std::string& line : r) levels.push_back(line.substr(0, 6));
   EXPECT_EQ(levels,
             (std::vector<std::string>{" 10000", "  9000", "  8000", "  7000", "  6000", "  5000", "  4000", "  3000",

@@ -65,6 +65,68 @@ expect_bytes "FILEDATE read through its link, unchanged" "$WORK/outside/FILEDATE
 rm "$DRIVES/B/FILEDATE" && cp "$WORK/FILEDATE.before" "$DRIVES/B/FILEDATE"
 case_end
 
+# Each tool's output named as a file the suite reads: by its name in any case, a new name of
+# the suite's kinds on a drive, another path to it, a link to it. Refused in one line, status
+# 1, and nothing on the drives (nor the link) changed.
+case_begin "no tool's output is a file the suite reads, by any name or path: refused, nothing written"
+lb_one_check_totals "$DRIVES/B/HOUSE.CTD"
+cp "$DRIVES/B/HOUSE.LBD" "$DRIVES/B/OTHER.LBD"
+cp "$DRIVES/B/HOUSE.LBD" "$WORK/demo.LBD"
+ln -s "$DRIVES/B" "$WORK/bdrive"
+tree_state() { (cd "$DRIVES" && find . -print0 | sort -z | xargs -0 stat -c '%N %F %s' && find . -type f -print0 |
+  sort -z | xargs -0 sha256sum); }
+before=$(tree_state)
+while IFS='|' read -r tool prep output refused; do
+  output=${output//@D/$DRIVES}
+  output=${output//@W/$WORK}
+  refused=${refused//@W/$WORK}
+  rm -f "$WORK/link.qif" "$WORK/hard.svg" "$WORK/bench.LBD"
+  case $prep in
+    link\ *) ln -s "$DRIVES/${prep#link }" "$output" ;;
+    hard\ *) ln "$DRIVES/${prep#hard }" "$output" ;;
+  esac
+  case $tool in
+    lbexport) lb_run '' "$BIN/lbexport" B:HOUSE -o "$output" ;;
+    lbchart-svg) lb_run '' "$BIN/lbchart" --svg "$output" HOUSE B:HOUSE ;;
+    lbchart-html) lb_run '' "$BIN/lbchart" --html "$output" HOUSE B:HOUSE ;;
+    lbdemo-journal) lb_run '' "$BIN/lbdemo" journal "$WORK/demo.LBD" "$output" --force ;;
+    lbdemo-register) lb_run '' "$BIN/lbdemo" register "$output" 3 --force ;;
+  esac
+  expect_eq "$tool $output: status" "$RUN_STATUS" 1
+  expect_eq "$tool $output: the line" "$(cat "$WORK/stderr")" "${tool%%-*}: cannot write $output: $refused"
+  [ "$(tree_state)" = "$before" ] || case_err "$tool $output: the drives changed"
+  [ -z "$prep" ] || [ -e "$output" ] || case_err "$tool $output: the link is gone"
+  [ "${prep%% *}" != link ] || [ -L "$output" ] || case_err "$tool $output: the link was replaced"
+done <<'EOF_CASES'
+lbchart-svg||@D/B/HOUSE.LBD|it is B:HOUSE.LBD, which the suite reads and lbchart never writes
+lbexport||@D/B/OTHER.LBD|it is B:OTHER.LBD, which the suite reads and lbexport never writes
+lbexport||@D/B/filedate|it is B:FILEDATE, which the suite reads and lbexport never writes
+lbexport||@D/C/../B/ACCTLST|it is B:ACCTLST, which lbexport only reads
+lbexport|link B/FILEDATE|@W/link.qif|it is B:FILEDATE, which the suite reads and lbexport never writes
+lbexport||@D/C/new.lbd|it would be C:NEW.LBD, which the suite reads and lbexport never writes
+lbchart-html||@D/B/acctlst|it is B:ACCTLST, which the suite reads and lbchart never writes
+lbchart-svg||@D/B/SPCDESC|it is B:SPCDESC, which the suite reads and lbchart never writes
+lbchart-svg||@D/A/jmp|it is A:JMP, which the suite reads and lbchart never writes
+lbchart-svg||@D/C/NEW.CTD|it would be C:NEW.CTD, which the suite reads and lbchart never writes
+lbchart-svg|hard B/OTHER.LBD|@W/hard.svg|it is B:OTHER.LBD, which the suite reads and lbchart never writes
+lbchart-html||@W/bdrive/Filedate|it is B:FILEDATE, which the suite reads and lbchart never writes
+lbdemo-journal||@D/A/DISKDRVE|it is A:DISKDRVE, which the suite reads and lbdemo never writes
+lbdemo-journal||@D/B/HOUSE.CDE|it is B:HOUSE.CDE, which the suite reads and lbdemo never writes
+lbdemo-journal||@W/demo.LBD|it is @W/demo.LBD, which lbdemo only reads
+lbdemo-register||@D/B/HOUSE.CDE|it is B:HOUSE.CDE, which the suite reads and lbdemo never writes
+lbdemo-register||@D/B/house.lbd|it is B:HOUSE.LBD, which the suite reads and lbdemo never writes
+lbdemo-register||@D/C/BENCH.CTD|it would be C:BENCH.CTD, which the suite reads and lbdemo never writes
+lbdemo-register|link B/FILEDATE|@W/bench.LBD|it is B:FILEDATE, which the suite reads and lbdemo never writes
+EOF_CASES
+rm -f "$WORK/link.qif" "$WORK/hard.svg" "$WORK/bench.LBD" "$WORK/bdrive"
+# What the suite does not read is written: a new register by lbdemo, a chart beside the files.
+env LBDRIVES="$DRIVES" "$BIN/lbdemo" register "$DRIVES/C/BENCH.LBD" 3 > /dev/null ||
+  case_err "a new register on drive C: status $?"
+lb_run '' "$BIN/lbchart" --svg "$DRIVES/C/HOUSE.SVG" HOUSE B:HOUSE
+expect_status 0
+rm -f "$DRIVES/C/BENCH.LBD" "$DRIVES/C/HOUSE.SVG" "$DRIVES/B/OTHER.LBD" "$DRIVES/B/HOUSE.CTD"
+case_end
+
 case_begin "hard links at every name the suite writes: the register and a file outside keep their bytes"
 written_names=('A/$$$$$$$$.PRM' C/ZZYXTYTW.VEV C/NEWSORT C/HOUSE.NBR)
 for target in register outside; do

@@ -47,6 +47,28 @@ if command -v ledger > /dev/null; then
   ledger -f "$work/ten.journal" register > /dev/null || fail "ledger refused the journal"
 fi
 
+# A link at the name is replaced as a name, never written through: a symbolic link to a file
+# or to a FIFO, a hard link; one that leads nowhere is there too, so it needs --force.
+mkdir -p "$work/links"
+printf 'kept\n' > "$work/links/target"
+ln -s "$work/links/target" "$work/links/sym.LBD"
+ln "$work/links/target" "$work/links/hard.LBD"
+mkfifo "$work/links/fifo"
+ln -s "$work/links/fifo" "$work/links/fifo.LBD"
+ln -s "$work/links/nowhere/OUT.LBD" "$work/links/dangling.LBD"
+"$bin" register "$work/links/dangling.LBD" 2 > /dev/null 2> "$work/err" && fail "a dangling link replaced without --force"
+[ "$(cat "$work/err")" = "lbdemo: \"$work/links/dangling.LBD\" exists (use --force to replace it)" ] ||
+  fail "a dangling link: $(cat "$work/err")"
+[ -e "$work/links/nowhere" ] && fail "a dangling link was followed out of its folder"
+for name in sym hard fifo dangling; do
+  timeout 10 "$bin" register "$work/links/$name.LBD" 2 --force > /dev/null || fail "$name link --force exited $?"
+  [ -f "$work/links/$name.LBD" ] && [ ! -L "$work/links/$name.LBD" ] &&
+    [ "$(size_of "$work/links/$name.LBD")" -eq $((3 * 53)) ] || fail "$name link: not replaced by the register"
+done
+[ "$(cat "$work/links/target")" = kept ] || fail "a linked file was written through its link"
+[ -p "$work/links/fifo" ] || fail "the FIFO was replaced"
+[ -e "$work/links/nowhere" ] && fail "a dangling link was followed under --force"
+
 # The journal of a register written by hand: a check, a deposit, the end marker and a
 # record after it that is never read. It is lbexport's journal: without a category file the
 # category accounts are Category <N>, without ACCTLST the bank accounts Account <N>.

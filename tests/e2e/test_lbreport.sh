@@ -165,7 +165,7 @@ cmp -s "$DRIVES/B/HOUSE.CDE" "$WORK/HOUSE.CDE.kept" || case_err "the category fi
 "$BIN/lbreport" "$DRIVES/C/NOPE.NBR" > /dev/null 2> "$WORK/err"
 expect_eq "a missing report: status" $? 1
 expect_eq "a missing report: message" "$(cat "$WORK/err")" \
-  "lbreport: cannot read $DRIVES/C/NOPE.NBR: No such file or directory"
+  "lbreport: error 53: cannot read $DRIVES/C/NOPE.NBR: No such file or directory"
 # An output replaced as a name: a link standing there keeps what it leads to.
 printf 'mine\n' > "$WORK/mine.txt"
 ln -s "$WORK/mine.txt" "$WORK/out-link.txt"

@@ -71,6 +71,34 @@ expect_bytes "the journal through the FIFO" "$WORK/through.fifo" "$WORK/journal.
 [ -p "$WORK/out.fifo" ] || case_err "the FIFO was replaced"
 case_end
 
+# A temporary file beside the output, of a run that has ended (its process is gone) and of
+# one still running (this shell): the next run of each tool removes the first, keeps the second.
+case_begin "the leftovers of ended runs beside an output are removed by the next lbexport, lbchart and lbdemo"
+printf ' 1 \r\n 12.5 \r\n 72\r\n73\r\n2-15-82 \r\n12-31-82\r\nX\r\n' > "$DRIVES/B/LEFT.CTD"
+cp "$DRIVES/B/HOUSE.LBD" "$WORK/demo.LBD"
+true &
+dead=$!
+wait "$dead"
+mkdir -p "$WORK/left"
+while IFS='|' read -r tool output command; do
+  rm -f "$WORK/left"/.~lb-*
+  printf 'ended run\n' > "$WORK/left/.~lb-$dead-1-$output"
+  printf 'running\n' > "$WORK/left/.~lb-$$-7-$output"
+  # shellcheck disable=SC2086 # the command is split on purpose
+  env LBDRIVES="$DRIVES" "$BIN/$tool" $command > /dev/null 2> "$WORK/stderr" ||
+    case_err "$tool: status $? ($(cat "$WORK/stderr"))"
+  expect_absent "$tool: an ended run's temporary" "$WORK/left/.~lb-$dead-1-$output"
+  expect_eq "$tool: a running one's kept" "$(cat "$WORK/left/.~lb-$$-7-$output" 2> /dev/null)" running
+  expect_exists "$tool: the output" "$WORK/left/$output"
+done <<EOF2
+lbexport|out.journal|-o $WORK/left/out.journal B:HOUSE
+lbchart|out.svg|--svg $WORK/left/out.svg HOUSE B:LEFT
+lbdemo|BENCH.LBD|register $WORK/left/BENCH.LBD 3 --force
+lbdemo|demo.journal|journal $WORK/demo.LBD $WORK/left/demo.journal --force
+EOF2
+rm -rf "$WORK/left" "$DRIVES/B/LEFT.CTD"
+case_end
+
 case_begin "SIGQUIT, SIGPIPE or SIGTERM during lbexport -o: no temporary file, the old file kept"
 if lb_can_trace; then
   for signal in QUIT PIPE TERM; do
@@ -90,7 +118,7 @@ else
 fi
 case_end
 
-case_begin "SIGTERM while lbexport, lbchart and lbimport write: no temporary file anywhere, the old files kept"
+case_begin "SIGTERM while lbexport, lbchart, lbimport and lbreport write: no temporary file anywhere, the old files kept"
 if lb_can_trace; then
   printf ' 1 \r\n 12.5 \r\n 2 \r\n-500 \r\n72\r\n73\r\n2-15-82 \r\n12-31-82\r\nX\r\n' > "$DRIVES/B/SIGNAL.CTD"
   printf 'Date,Description,Amount\n01/05/2026,GROCER,-12.50\n' > "$WORK/bank.csv"
@@ -116,11 +144,41 @@ if lb_can_trace; then
 lbexport|$WORK/.~lb-*-signal.svg|-o $WORK/signal.svg B:HOUSE
 lbchart|$WORK/.~lb-*-signal.html|--svg $WORK/signal.svg --html $WORK/signal.html HOUSE B:SIGNAL
 lbimport|$DRIVES/B/.~lb-*-NEW.LBD|--format csv B:NEW $WORK/bank.csv
+lbreport|$WORK/.~lb-*-signal.svg|-o $WORK/signal.svg $DRIVES/C/HOUSE.CAT
 EOF2
   expect_absent "lbimport: no register" "$DRIVES/B/NEW.LBD"
   expect_absent "lbimport: no category file" "$DRIVES/B/NEW.CDE"
   expect_bytes "lbimport: ACCTLST as it was" "$DRIVES/B/ACCTLST" "$WORK/ACCTLST.before"
   expect_bytes "lbimport: FILEDATE as it was" "$DRIVES/B/FILEDATE" "$WORK/FILEDATE.before"
+else
+  echo "    (strace cannot trace here: signal case not run)"
+fi
+case_end
+
+# Ctrl+C, TERM or HUP while lbimport makes a new tree: the tree it made is gone with its
+# temporaries (a folder that was there, empty, stays empty), and the same command then succeeds.
+case_begin "lbimport --new-tree interrupted: what it made is removed and the same command then completes"
+if lb_can_trace; then
+  printf 'Date,Description,Amount\n01/05/2026,GROCER,-12.50\n' > "$WORK/bank.csv"
+  for signal in INT TERM HUP; do
+    for dir in "$WORK/newtree" "$WORK/emptytree"; do
+      rm -rf "$WORK/newtree" "$WORK/emptytree" && mkdir "$WORK/emptytree"
+      lb_start_catching "$dir/B/.~lb-*-FIRST.LBD" env --default-signal "$BIN/lbimport" --format csv --new-tree "$dir" \
+        B:FIRST "$WORK/bank.csv"
+      [ -n "$CAUGHT" ] && kill -"$signal" "$CAUGHT" || case_err "$signal $dir: the temporary file never appeared"
+      wait "$TRACER" 2> /dev/null
+      expect_eq "$signal: the status" "$?" "$((128 + $(kill -l "$signal")))"
+      if [ "$dir" = "$WORK/newtree" ]; then
+        expect_absent "$signal: the new tree" "$dir"
+      else
+        expect_eq "$signal: the folder that was there" "$(ls -A "$dir" 2>&1)" ""
+      fi
+      env "$BIN/lbimport" --format csv --new-tree "$dir" B:FIRST "$WORK/bank.csv" > /dev/null 2> "$WORK/stderr" ||
+        case_err "$signal $dir: the same command again: status $? ($(cat "$WORK/stderr"))"
+      expect_exists "$signal $dir: the register" "$dir/B/FIRST.LBD"
+    done
+  done
+  rm -rf "$WORK/newtree" "$WORK/emptytree"
 else
   echo "    (strace cannot trace here: signal case not run)"
 fi

@@ -1,5 +1,6 @@
 // The values the pictures fill from one whole number of their places (scaledWhole)
-// agree with the reference rounding, and every picture of the reports, fast path or
+// and the cents counted of each amount (centsShown) agree with the reference rounding,
+// and every picture of the reports, fast path or
 // not, agrees with the pictures built by the written rule: over a table of edges
 // (ties at every place, the neighbours of each rounding boundary, the largest and
 // smallest values of each field, negative zero, values that are not finite) and a
@@ -10,13 +11,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "shared/number/decimal_digits.h"
 #include "shared/number/number_text.h"
+#include "shared/picture/cents.h"
 #include "shared/picture/format_picture.h"
+#include "shared/picture/picture_number.h"
 #include "support/picture_text.h"
 #include "support/reference_picture.h"
 #include "support/reference_rounding.h"
@@ -231,18 +235,93 @@ TEST(ScaledWhole, TakesAmountsAndCheckNumbersAndLeavesTiesAndNonFiniteValues) {
   }
 }
 
-TEST(PictureFastPath, EveryPictureAgreesWithTheRuleOverEdgesAndAStream) {
+// The edges and `count` values of the stream from `seed`.
+std::vector<long double> edgesAndStream(std::uint64_t seed, int count) {
   std::vector<long double> values = edgeValues();
-  const std::vector<long double> stream = streamValues(4126, 8000);
+  const std::vector<long double> stream = streamValues(seed, count);
   values.insert(values.end(), stream.begin(), stream.end());
+  return values;
+}
+
+// The reports' numeric pictures and the others.
+std::vector<std::string> numberPictures() {
   std::vector<std::string> pictures(std::begin(kReportNumberPictures), std::end(kReportNumberPictures));
   pictures.insert(pictures.end(), std::begin(kOtherNumberPictures), std::end(kOtherNumberPictures));
+  return pictures;
+}
+
+// The cents of the reference rounding's two places, with the sign; nothing from
+// kCentsLimit on.
+std::optional<std::int64_t> referenceCents(long double value) {
+  const RoundedDecimal rounded = referenceRound(value, 2);
+  std::int64_t count = 0;
+  for (const char digit : rounded.integer + rounded.fraction) {
+    count = count * 10 + (digit - '0');
+    if (count >= kCentsLimit) return std::nullopt;
+  }
+  return rounded.negative ? -count : count;
+}
+
+TEST(CentsShown, CountsTheCentsTheReferenceRoundingShows) {
+  std::vector<long double> values = edgesAndStream(1235, 60000);
+  // The last amounts counted and the first that are not: 10^16 cents and its neighbours.
+  for (const long double edge : {1e14L, 1e14L - 0.01L, 1e14L - 0.005L, 99999999999999.994L, 1e13L - 0.005L}) {
+    for (const long double v : {edge, below(edge), above(edge)}) {
+      values.push_back(v);
+      values.push_back(-v);
+    }
+  }
+  for (const long double value : values) {
+    if (!std::isfinite(value)) continue;  // no register or total holds one
+    const std::optional<Cents> got = centsShown(value);
+    const std::optional<std::int64_t> want = referenceCents(value);
+    ASSERT_EQ(got.has_value(), want.has_value()) << static_cast<double>(value);
+    if (got) {
+      ASSERT_EQ(got->count, *want) << static_cast<double>(value);
+    }
+  }
+}
+
+TEST(PictureFastPath, EveryPictureAgreesWithTheRuleOverEdgesAndAStream) {
+  const std::vector<long double> values = edgesAndStream(4126, 8000);
+  std::vector<std::string> pictures = numberPictures();
   pictures.push_back(std::string(70, '-') + "$$#,.##" + std::string(70, '='));
   for (const std::string& text : pictures) {
     const Picture picture(text);
     for (const long double value : values) {
       ASSERT_EQ(pictureText(picture, value), referencePicture(text, value))
           << '"' << text << "\" with " << static_cast<double>(value);
+    }
+  }
+}
+
+// A number whose rounding is worked out before the picture (an amount at two places, a
+// whole check number, a total in cents) fills every picture as its value does.
+TEST(PictureFastPath, NumbersRoundedBeforehandAgreeWithTheRule) {
+  const std::vector<long double> values = edgesAndStream(5301, 4000);
+  const std::vector<std::string> pictures = numberPictures();
+  std::mt19937_64 random(53);
+  std::vector<PictureNumber> numbers;
+  for (const long double value : values) {
+    for (const int places : {0, 1, 2, 3}) numbers.push_back(PictureNumber::rounded(value, places));
+    numbers.push_back(PictureNumber::rounded(value, 2).magnitude());
+  }
+  for (int i = 0; i < 3000; ++i) {
+    const std::uint64_t whole = i < 20 ? digits::kPowersOfTen[15] - 1 - static_cast<std::uint64_t>(i)
+                                       : 1 + random() % (i % 2 == 0 ? 100000 : digits::kPowersOfTen[15] - 1);
+    numbers.push_back(PictureNumber::whole(whole));
+    const auto count = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(kCentsLimit));
+    numbers.push_back(PictureNumber::cents(Cents{i % 3 == 0 ? -count : count}));
+  }
+  numbers.push_back(PictureNumber::cents(Cents{kCentsLimit - 1}));
+  numbers.push_back(PictureNumber::cents(Cents{-(kCentsLimit - 1)}));
+  for (const std::string& text : pictures) {
+    const Picture picture(text);
+    for (const PictureNumber& number : numbers) {
+      std::string got;
+      formatPicture(got, picture, number);
+      ASSERT_EQ(got, referencePicture(text, number.value))
+          << '"' << text << "\" with " << static_cast<double>(number.value) << " at " << number.places;
     }
   }
 }

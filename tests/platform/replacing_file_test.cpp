@@ -231,6 +231,15 @@ TEST(ReplacingFile, LeftoversOfEndedProgramsAreRemoved) {
   EXPECT_TRUE(temp.hasFile('C', running));
   EXPECT_TRUE(temp.hasFile('C', ".~lb-x-1-HOUSE.NBR"));
   EXPECT_TRUE(fs::exists(held.temporaryPath()));
+  // A file that stays, written on the drive, takes them away from the one listing of
+  // its name's case variants, whether its name was there or not.
+  for (const char* written : {"C:HOUSE.NBR", "C:NEW.NBR"}) {
+    temp.writeFile('C', "HOUSE.NBR", "old");
+    temp.writeFile('C', leftover, "partial");
+    temp.drives().createText(DosPath::parse(written))->close();
+    EXPECT_FALSE(temp.hasFile('C', leftover)) << written;
+    EXPECT_TRUE(temp.hasFile('C', running)) << written;
+  }
 }
 
 // Names that only look like temporary files, even with an ended program's number in

@@ -3,6 +3,7 @@
 // through the default every other TextOutput gets.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ TEST(TextOutputLines, HostFilesHoldWhatWritingTheEndedLinesGives) {
       "", " ", std::string(65534, 'a'), std::string(65535, 'b'), std::string(70000, 'c'), std::string("\0\r\n", 3)};
   for (int i = 0; i < 3000; ++i) lines.push_back(std::string(random() % 120, static_cast<char>('A' + i % 26)));
   for (int i = 0; i < 40; ++i) {  // lines of about the buffer's size among them
-    lines.insert(lines.begin() + random() % lines.size(), std::string(65530 + random() % 10, 'z'));
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(random() % lines.size()),
+                 std::string(65530 + random() % 10, 'z'));
   }
   auto byLines = temp.drives().createText(DosPath::parse("B:LINES.NBR"));
   auto byWrites = temp.drives().createText(DosPath::parse("B:WRITES.NBR"));

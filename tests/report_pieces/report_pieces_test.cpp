@@ -3,6 +3,7 @@
 // and the running totals.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -162,6 +163,43 @@ TEST(ReportLine, AmountColumnTakesTheCheckOrTheDepositPicture) {
   }
 }
 
+// A line fills a field in place from a number rounded beforehand, and by the rule from
+// one that is not (a tie, too large, too small); either way as formatPicture shows the
+// value, and the totals count the cents the line showed.
+TEST(ReportLine, NumbersRoundedBeforehandShowAndCountAsTheirValues) {
+  const Picture pictures[] = {" $$#####,.##", "(**$####,.##)", "No:######,.# ; ", "#.###", "$$#"};
+  std::vector<PictureNumber> numbers;
+  for (const long double v : {0.0L, -0.0L, 12.5L, -4126.5L, 0.125L, 2.675L, 99999.995L, 1e30L, -1e-30L, 1234567.891L,
+                              1125899906842623.5L, 0.004L}) {
+    numbers.push_back(PictureNumber::rounded(v, 2));
+    numbers.push_back(PictureNumber::unrounded(v));
+  }
+  for (const std::uint64_t whole : {1ULL, 312ULL, 999999ULL, 1000000ULL, 999999999999999ULL}) {
+    numbers.push_back(PictureNumber::whole(whole));
+  }
+  for (const std::int64_t count : {0LL, 1LL, -150LL, 999999999LL, -9999999999999999LL}) {
+    numbers.push_back(PictureNumber::cents(Cents{count}));
+  }
+  for (const Picture& picture : pictures) {
+    for (const PictureNumber& number : numbers) {
+      Written w;
+      w.line.text("<").picture(picture, number).text(">").end();
+      std::string want = "<";
+      formatPicture(want, picture, number.value);
+      EXPECT_EQ(w.bytes, want + ">\r\n") << picture.text() << " " << static_cast<double>(number.value);
+    }
+  }
+  for (const PictureNumber& number : numbers) {
+    if (std::fabs(number.value) >= 1e13L) continue;  // sums of whole registers stay far below
+    RunningTotals rounded;
+    RunningTotals byValue;
+    rounded.add(number);
+    byValue.add(number.value);
+    EXPECT_EQ(rounded.subtotal(), byValue.subtotal()) << static_cast<double>(number.value);
+    EXPECT_EQ(rounded.deposits(), byValue.deposits()) << static_cast<double>(number.value);
+  }
+}
+
 TEST(StarBanner, PairsAroundTheLabel) {
   struct Case {
     std::string label;
@@ -222,39 +260,45 @@ TEST(ClosingBlock, ABalancedRegisterNetsToZeroDollars) {
 }
 
 // Records identified by their payee, grouped by date; a date of "00" stops the report.
-CheckRecord record(const std::string& date, const std::string& payee) {
+ReportRecord record(const std::string& date, const std::string& payee) {
   CheckRecord r;
   r.date = date;
   r.payeeName = payee;
-  return r;
+  ReportRecord read;
+  read.assign(r.encode().data());
+  read.prepare();
+  return read;
 }
 
+// A text field without the blanks that pad it.
+std::string unpadded(std::string_view field) { return std::string(field.substr(0, field.find_last_not_of(' ') + 1)); }
+
 struct DateGroups : GroupHooks {
-  bool inGroup(const CheckRecord& r) override { return r.date == date; }
-  bool openGroup(const CheckRecord& first) override {
-    if (first.date == "00") return false;
-    date = first.date;
+  bool inGroup(const ReportRecord& r) override { return unpadded(r.date()) == date; }
+  bool openGroup(const ReportRecord& first) override {
+    if (unpadded(first.date()) == "00") return false;
+    date = unpadded(first.date());
     log += "[" + date;
     return true;
   }
-  void reportRecord(const CheckRecord& r) override { log += " " + r.payeeName; }
+  void reportRecord(const ReportRecord& r) override { log += " " + unpadded(r.payeeName()); }
   void closeGroup() override { log += "]"; }
   std::string date;
   std::string log;
 };
 
-std::string grouped(std::deque<CheckRecord> records, std::string* stoppedAt = nullptr) {
+std::string grouped(std::deque<ReportRecord> records, std::string* stoppedAt = nullptr) {
   records.push_back(record("", "||||||||"));
-  CheckRecord current = records.front();
+  ReportRecord current = records.front();
   records.pop_front();
   DateGroups hooks;
   reportGroups(
-      [&](CheckRecord& next) {
+      [&](ReportRecord& next) {
         next = records.front();
         records.pop_front();
       },
       current, hooks);
-  if (stoppedAt) *stoppedAt = current.payeeName;
+  if (stoppedAt) *stoppedAt = unpadded(current.payeeName());
   return hooks.log;
 }
 

@@ -15,7 +15,7 @@ constexpr OutputSteps kTotalsSteps{.open = 800, .write = 810, .close = 820};
 
 // The stub body with a second output beside the report, as a program declares one.
 void writeWithTotals(ReportBody& body) {
-  CheckRecord record;
+  ReportRecord record;
   body.readNextSorted(record);
   while (!isEndMarker(record)) body.readNextSorted(record);
   body.sink().line("REPORT");

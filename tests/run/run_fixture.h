@@ -18,7 +18,7 @@ namespace lb::test {
 
 // A body that reads every sorted record and writes one line.
 inline void writeStubReport(ReportBody& body) {
-  CheckRecord record;
+  ReportRecord record;
   body.readNextSorted(record);
   while (!isEndMarker(record)) body.readNextSorted(record);
   body.sink().line("REPORT FOR " + body.run().registerName);
@@ -73,7 +73,7 @@ struct RunFixture : ProgramWorld {
   // The engine's part from now on: these lines as its list NEWSORT on C; then `afterSort`
   // (a drive fault armed there counts the calls from the end of the sort).
   void sortedList(
-      const std::string& lines, std::function<void()> afterSort = [] {}) {
+      const std::string& lines, const std::function<void()>& afterSort = [] {}) {
     programs.onRun = [this, lines, afterSort](const std::string&) {
       temp.writeFile('C', "NEWSORT", lines);
       afterSort();

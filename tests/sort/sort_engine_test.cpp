@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "shared/sort/sort_request.h"
 #include "sort/register_bytes.h"
+#include "sort_engine/key_order.h"
 #include "support/failing_file_calls.h"
 #include "support/fault_drives.h"
 #include "support/temp_drives.h"
@@ -52,6 +54,25 @@ TEST_F(SortEngineTest, WritesTheRecordNumbersInKeyOrderThenTheEndMarker) {
   EXPECT_EQ(temp_.readFile('C', "NEWSORT"), "2\r\n5\r\n3\r\n4\r\n1\r\n6\r\n");
   EXPECT_EQ(temp_.fileNames('C'), std::vector<std::string>{"NEWSORT"}) << "no work file is left";
   EXPECT_EQ(diagnostics_.str(), "");
+}
+
+// A register of several of the pieces the engine reads at a time, its last record cut
+// short, is ordered as its bytes are in one go: the pieces meet without a seam.
+TEST_F(SortEngineTest, ARegisterReadInPiecesIsOrderedAsItsWholeBytes) {
+  for (const std::size_t records : {1235u, 1236u, 1237u, 3709u}) {
+    std::vector<TestRecord> entries;
+    for (std::size_t i = 0; i < records; ++i) {
+      const MbfValue amounts[] = {kMbfTen, kMbfMinusHundred, kMbfThree, kMbfMinusTwoAndHalf};
+      entries.push_back(entry(amounts[(i * 7) % 4], "82-01-" + std::to_string(10 + (i * 13) % 17)));
+    }
+    std::vector<std::uint8_t> bytes = registerBytes(entries);
+    bytes.resize(bytes.size() - 20);  // the last record cut: it reads as padded with zero bytes
+    temp_.writeFile('B', "HOME.LBD", std::string(bytes.begin(), bytes.end()));
+    ASSERT_EQ(runEngine(), kEngineDone) << diagnostics_.str();
+    EXPECT_EQ(temp_.readFile('C', "NEWSORT"),
+              sortedListText(sortedRecordNumbers(bytes, parseSortRequest(kByAmountRequest, nullptr)->keys)))
+        << records;
+  }
 }
 
 TEST_F(SortEngineTest, ReplacesAnEarlierSortedList) {

@@ -1,12 +1,16 @@
-// The sort loader: the swap file, the jump table, the engine run, and each of its six messages.
+// The sort loader: the swap file, the jump table, the engine run, each failure it reports,
+// and each of the six messages a report program shows for them.
 #include "shared/sort/sort_loader.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "shared/run/sort_failure_screen.h"
 #include "shared/sort/jump_table.h"
 #include "sort/register_bytes.h"
 #include "sort_engine/sort_engine.h"
@@ -31,7 +35,7 @@ class SortLoaderTest : public ::testing::Test {
   // The exit status the loader ended the program with, or kNoExit when it returned.
   int runLoader() {
     try {
-      runSort(device_, drives_, programs_, 'C');
+      runSortOrExit(device_, drives_, programs_, 'C');
     } catch (const ProgramExit& exit) {
       return exit.status;
     }
@@ -125,7 +129,7 @@ TEST_F(SortLoaderTest, SwapFileFailuresEachHaveTheirMessage) {
     drives.failAt(c.op, c.n, c.error);
     int status = kNoExit;
     try {
-      runSort(device, drives, programs_, 'C');
+      runSortOrExit(device, drives, programs_, 'C');
     } catch (const ProgramExit& exit) {
       status = exit.status;
     }
@@ -142,6 +146,52 @@ TEST_F(SortLoaderTest, AStaleSortedListThatCannotBeRemovedIsAnInternalError) {
   EXPECT_EQ(runLoader(), 1);
   EXPECT_EQ(topRows(), kInternalError);
   EXPECT_FALSE(temp_.hasFile('C', "ZZYXTYTW.VEV"));
+}
+
+// The loader itself only reports: the failure's message, its error number and what it met.
+TEST_F(SortLoaderTest, EachFailureCarriesItsErrorAndWhatItMet) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    SortMessage message;
+    ErrorNumber error;
+    ErrorSubject::Kind kind;
+    const char* subject;
+  };
+  const Case cases[] = {
+      {"the engine not installed", [this] { programs_.installed.clear(); }, SortMessage::EngineMissing,
+       ErrorNumber::FileNotFound, ErrorSubject::Kind::Program, "SORT.EXE"},
+      {"the swap file on a write-protected disk",
+       [this] { drives_.failAt(FaultyDrives::Op::Open, 1, ErrorNumber::DiskWriteProtected); },
+       SortMessage::NoRoomForSwapFile, ErrorNumber::DiskWriteProtected, ErrorSubject::Kind::File, "C:ZZYXTYTW.VEV"},
+      {"the disk full in the swap file", [this] { drives_.failAt(FaultyDrives::Op::Write, 7, ErrorNumber::DiskFull); },
+       SortMessage::DataDiskFull, ErrorNumber::DiskFull, ErrorSubject::Kind::File, "C:ZZYXTYTW.VEV"},
+      {"a stale NEWSORT that stays",
+       [this] {
+         temp_.writeFile('C', "NEWSORT", "1\r\n");
+         drives_.failAt(FaultyDrives::Op::Remove, 1, ErrorNumber::DiskWriteProtected);
+       },
+       SortMessage::InternalError, ErrorNumber::DiskWriteProtected, ErrorSubject::Kind::File, "C:NEWSORT"},
+      {"no jump table", [this] { std::filesystem::remove(temp_.path('A', "JMP")); }, SortMessage::JumpTableMissing,
+       ErrorNumber::FileNotFound, ErrorSubject::Kind::File, "A:JMP"},
+      {"a short jump table", [this] { temp_.writeFile('A', "JMP", std::string(255, 'J')); },
+       SortMessage::JumpTableUnreadable, ErrorNumber::InputPastEnd, ErrorSubject::Kind::File, "A:JMP"},
+  };
+  for (const Case& c : cases) {
+    temp_.writeFile('A', "JMP", std::string(256, 'J'));
+    programs_.installed = {"SORT.EXE"};
+    drives_.clearFaults();
+    c.arrange();
+    bool engineShown = false;
+    const std::optional<SortFailure> failed = runSort(drives_, programs_, 'C', [&] { engineShown = true; });
+    ASSERT_TRUE(failed.has_value()) << c.what;
+    EXPECT_EQ(failed->message, c.message) << c.what;
+    EXPECT_EQ(failed->error.errorNumber(), c.error) << c.what;
+    EXPECT_EQ(failed->error.subject().kind, c.kind) << c.what;
+    EXPECT_EQ(failed->error.subject().name, c.subject) << c.what;
+    EXPECT_FALSE(engineShown) << c.what << ": nothing is shown for an engine that does not run";
+    EXPECT_TRUE(programs_.ran.empty()) << c.what;
+  }
 }
 
 class SortLoaderWithoutDataDiskTest : public SortLoaderTest {
@@ -174,7 +224,7 @@ TEST_F(SortLoaderTest, AShortOrUnreadableJumpTableIsAReadError) {
     FakeConsoleDevice device;
     int status = kNoExit;
     try {
-      runSort(device, drives_, programs_, 'C');
+      runSortOrExit(device, drives_, programs_, 'C');
     } catch (const ProgramExit& exit) {
       status = exit.status;
     }

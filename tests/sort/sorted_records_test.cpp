@@ -37,9 +37,9 @@ class SortedRecordsTest : public ::testing::Test {
 
   // The next record of `sorted`, read into a record of its own.
   static CheckRecord next(SortedRecords& sorted) {
-    CheckRecord record;
+    CheckRecordView record;
     sorted.readNextSorted(record);
-    return record;
+    return record.record();
   }
 
   TempDrives temp_;
@@ -136,7 +136,7 @@ TEST(ListedRecordNumberTest, NamesWhatTheGeneralReadingGives) {
                            "7\t",
                            "\x80",
                            "3\xff",
-                           "\xb0"
+                           "\xb0",
                            "7",
                            "/7",
                            ":7"}) {

@@ -29,7 +29,7 @@ inline std::string referencePicture(const std::string& picture, long double valu
       marker = 2, asterisks = true;
     } else if (rest.rfind("$$", 0) == 0) {
       marker = 2, dollar = true;
-    } else if (rest.rfind("#", 0) == 0 || rest.rfind(".#", 0) == 0) {
+    } else if (rest.rfind('#', 0) == 0 || rest.rfind(".#", 0) == 0) {
       marker = 0;
     }
     if (marker >= 0) break;

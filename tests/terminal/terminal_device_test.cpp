@@ -289,7 +289,7 @@ pid_t inChild(const Pty& pty, Body body) {
     const int quiet = ::open("/dev/null", O_WRONLY);  // no "terminate called" in the test log
     if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
     // As out of main: an exception that escapes ends in std::terminate.
-    [&]() noexcept { body(fd); }();
+    [&]() noexcept { body(fd); }();  // NOLINT(bugprone-exception-escape): terminate on purpose, as above
     ::_exit(98);
   }
   return pid;

@@ -54,6 +54,13 @@ TEST(Utf8FromCp437, ControlBytesAnd127AreBlanksTheRestTheirGlyphs) {
   EXPECT_EQ(utf8FromCp437("\xB0\xFF\xDB"), "\xE2\x96\x91 \xE2\x96\x88");  // light shade, 255 a blank, full block
 }
 
+TEST(Utf8FromCp437, AWholeTextKeepsItsControlBytesAnd255IsTheNoBreakSpace) {
+  const std::string report = "L\x94WE \xC4\xB3\r\n\fA\tB\x7F\x01\0\xFF"s;
+  EXPECT_EQ(utf8FromCp437(report, Cp437Source::WholeText),
+            "L\xC3\xB6WE \xE2\x94\x80\xE2\x94\x82\r\n\fA\tB\x7F\x01\0\xC2\xA0"s);
+  EXPECT_EQ(utf8FromCp437(report), "L\xC3\xB6WE \xE2\x94\x80\xE2\x94\x82   A B    "s);  // a field's blanks
+}
+
 TEST(FieldText, DropsThePaddingButNotTheBlanksInFront) {
   EXPECT_EQ(fieldText("CAF\x82 ROYAL   "), "CAF\xC3\xA9 ROYAL");
   EXPECT_EQ(fieldText("  LEADING"), "  LEADING");

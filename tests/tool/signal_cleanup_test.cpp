@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <list>
 #include <stdexcept>
 #include <vector>
@@ -50,6 +51,32 @@ TEST(SignalCleanup, EverySignalThatEndsTheToolRemovesEveryTemporary) {
     EXPECT_EQ(namesIn(temp.dir('B')), std::vector<std::string>{"DONE"});
     EXPECT_TRUE(namesIn(temp.dir('C')).empty());
   }
+}
+
+// In a child: a tree made as lbimport makes one (the outer directory armed first), a file
+// half written in one of its directories, and beside it a directory that holds a file of
+// someone else's; then the signal.
+[[noreturn]] void makeTreeThenRaise(const TempDrives& temp, int signal) {
+  ::signal(signal, SIG_DFL);
+  removeTemporariesOnSignals();
+  const fs::path tree = temp.dir('B') / "TREE";
+  std::list<RemovalSlot> made;
+  for (const fs::path& dir : {tree, tree / "A", tree / "B", temp.dir('C') / "KEPT"}) {
+    made.emplace_back().armDirectory(dir);
+    if (!fs::create_directory(dir)) std::exit(3);
+  }
+  KeptFile file(tree / "B", "NEW.LBD");
+  if (file.create() != 0 || file.write("half", 4) != 0) std::exit(3);
+  if (!std::ofstream(temp.dir('C') / "KEPT" / "OTHER")) std::exit(3);
+  ::raise(signal);
+  std::exit(4);
+}
+
+TEST(SignalCleanup, DirectoriesMadeAreRemovedAfterTheirFilesWhenEmpty) {
+  TempDrives temp;
+  EXPECT_EXIT(makeTreeThenRaise(temp, SIGINT), ::testing::KilledBySignal(SIGINT), "");
+  EXPECT_TRUE(namesIn(temp.dir('B')).empty());
+  EXPECT_EQ(namesIn(temp.dir('C') / "KEPT"), std::vector<std::string>{"OTHER"});
 }
 
 TEST(SignalCleanup, APlaceIsHeldOnlyWhileItsFileMayExist) {

@@ -30,6 +30,7 @@ void put(const fs::path& file, const std::string& text) { std::ofstream(file, st
 class ToolOutputFile : public ::testing::Test {
  protected:
   fs::path dir() const { return temp.dir('B'); }
+  OutputGuard guard() { return OutputGuard(temp.drives(), "lbexport"); }
   std::size_t filesInDir() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir()), fs::directory_iterator()));
   }
@@ -39,7 +40,7 @@ class ToolOutputFile : public ::testing::Test {
 TEST_F(ToolOutputFile, CommitReplacesTheFileWhole) {
   put(dir() / "out.journal", "old");
   {
-    ToolOutput output = ToolOutput::toFile(dir() / "out.journal");
+    ToolOutput output = ToolOutput::toFile(dir() / "out.journal", guard());
     output.write("new ");
     EXPECT_EQ(contents(dir() / "out.journal"), "old");  // nothing shows before the commit
     output.write("text");
@@ -52,7 +53,7 @@ TEST_F(ToolOutputFile, CommitReplacesTheFileWhole) {
 TEST_F(ToolOutputFile, AnOutputDroppedUnfinishedLeavesTheOldFile) {
   put(dir() / "out.journal", "old");
   {
-    ToolOutput output = ToolOutput::toFile(dir() / "out.journal");
+    ToolOutput output = ToolOutput::toFile(dir() / "out.journal", guard());
     output.write("half of it");
   }
   EXPECT_EQ(contents(dir() / "out.journal"), "old");
@@ -62,7 +63,7 @@ TEST_F(ToolOutputFile, AnOutputDroppedUnfinishedLeavesTheOldFile) {
 TEST_F(ToolOutputFile, ALinkIsReplacedNotFollowed) {
   put(dir() / "target", "someone else's file");
   fs::create_symlink(dir() / "target", dir() / "out.qif");
-  ToolOutput output = ToolOutput::toFile(dir() / "out.qif");
+  ToolOutput output = ToolOutput::toFile(dir() / "out.qif", guard());
   output.write("export");
   output.commit();
   EXPECT_FALSE(fs::is_symlink(dir() / "out.qif"));
@@ -71,8 +72,8 @@ TEST_F(ToolOutputFile, ALinkIsReplacedNotFollowed) {
 }
 
 TEST_F(ToolOutputFile, ADirectoryOrAMissingOneIsRefused) {
-  EXPECT_THROW(ToolOutput::toFile(dir()), ToolFailure);
-  EXPECT_THROW(ToolOutput::toFile(dir() / "no" / "out.csv"), ToolFailure);
+  EXPECT_THROW(ToolOutput::toFile(dir(), guard()), ToolFailure);
+  EXPECT_THROW(ToolOutput::toFile(dir() / "no" / "out.csv", guard()), ToolFailure);
   EXPECT_EQ(filesInDir(), 0u);
 }
 
@@ -88,7 +89,7 @@ TEST_F(ToolOutputFile, EveryFailingFileCallFailsTheExportAndKeepsTheOldFile) {
     calls.failAt(c.call, 1, c.error);
     EXPECT_THROW(
         {
-          ToolOutput output = ToolOutput::toFile(dir() / "out.journal", calls);
+          ToolOutput output = ToolOutput::toFile(dir() / "out.journal", guard(), calls);
           output.write("new");
           output.commit();
         },
@@ -105,7 +106,7 @@ TEST_F(ToolOutputFile, AFifoIsWrittenAsAStreamAndNeverReplaced) {
   const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   {
-    ToolOutput output = ToolOutput::toFile(fifo);
+    ToolOutput output = ToolOutput::toFile(fifo, guard());
     output.write("through the pipe");
     output.commit();
   }
@@ -115,6 +116,26 @@ TEST_F(ToolOutputFile, AFifoIsWrittenAsAStreamAndNeverReplaced) {
   EXPECT_EQ(std::string(got), "through the pipe");
   EXPECT_TRUE(fs::is_fifo(fifo));
   EXPECT_EQ(filesInDir(), 1u);
+}
+
+// Where every link is replaced (lbdemo), a link to a FIFO is a name like any other: the FIFO
+// gets nothing and the link becomes the file; /dev/stdout is still a stream.
+TEST_F(ToolOutputFile, WhereEveryLinkIsReplacedNothingIsWrittenThroughOne) {
+  const fs::path fifo = dir() / "out.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink(fifo, dir() / "journal.txt");
+  OutputGuard guard(temp.drives(), "lbdemo");
+  guard.replacesEveryLink();
+  {
+    ToolOutput output = ToolOutput::toFile(dir() / "journal.txt", guard);
+    output.write("records");
+    output.commit();
+  }
+  EXPECT_FALSE(fs::is_symlink(dir() / "journal.txt"));
+  EXPECT_EQ(contents(dir() / "journal.txt"), "records");
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_NO_THROW(ToolOutput::toFile("/dev/stdout", guard).commit());
+  EXPECT_TRUE(fs::is_symlink("/dev/stdout"));
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+// The outputs lbreport never writes: a file the suite reads, and the report it reads.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace lb::report_view {
+
+// A name the suite reads (a register, category or totals file, FILEDATE, ACCTLST,
+// SPCDESC, JMP or DISKDRVE, in any case): true for such a name.
+bool isSuiteFileName(std::string_view name);
+
+// A ToolFailure ("cannot write FILE: ...") when `file`, or the file a link at it leads
+// to, has a name the suite reads, or when it is `report`, the report being read.
+void refuseOutput(const std::filesystem::path& file, const std::filesystem::path& report);
+
+}  // namespace lb::report_view
