@@ -60,9 +60,9 @@ char supportDriveOf(const ImportOptions& o, HostDrives& drives) {
 PlanTargets targetsOf(const ImportOptions& o, HostDrives& drives) {
   const char support = supportDriveOf(o, drives);
   const char registerDrive = o.registerDrive != 0 ? o.registerDrive : support;
-  const PlanTargets targets{.supportDrive = support,
-                            .registerPath = {registerDrive, o.registerName + ".LBD"},
-                            .categoryPath = {support, o.registerName + ".CDE"}};
+  PlanTargets targets{.supportDrive = support,
+                      .registerPath = {registerDrive, o.registerName + ".LBD"},
+                      .categoryPath = {support, o.registerName + ".CDE"}};
   if (o.newTree && registerDrive != 'B') throw tool::ToolFailure("a new tree holds its registers on drive B");
   if (!o.newTree) {
     refuseExisting(drives, targets.registerPath, "a register");
