@@ -20,22 +20,27 @@ namespace {
 
 constexpr const char* kDefaultAccount = "Checking";
 
-ImportedInput readInputAs(const ImportOptions& o, const std::string& bytes, LineProblems& problems) {
+// Reads the input in its form, each transaction to `sink` as it comes.
+InputNotes readInput(const ImportOptions& o, ByteSource& input, LineProblems& problems, EntrySink& sink) {
   const std::string account = o.account.value_or(kDefaultAccount);
+  const std::string& name = problems.inputName();
   switch (o.format) {
     case InputFormat::ExportCsv:
-    case InputFormat::BankCsv:
-      return readCsvInput(readCsvRows(bytes, o.layout.dialect, problems.inputName()), o.layout, account, problems);
+    case InputFormat::BankCsv: {
+      CsvRows rows(input, o.layout.dialect, name);
+      return readCsvInput(rows, o.layout, account, problems, sink);
+    }
     case InputFormat::Qif:
       return readQifInput(
-          bytes, {.accountName = account, .dateFormat = o.qifDateFormat, .decimalComma = o.layout.decimalComma},
-          problems);
+          input, {.accountName = account, .dateFormat = o.qifDateFormat, .decimalComma = o.layout.decimalComma},
+          problems, sink);
     case InputFormat::Hledger:
-      return readLedgerCsvInput(readCsvRows(bytes, {}, problems.inputName()), LedgerCsvKind::Hledger, account,
-                                problems);
-    case InputFormat::Ledger:
-      return readLedgerCsvInput(readCsvRows(bytes, {.separator = ',', .backslashEscapes = true}, problems.inputName()),
-                                LedgerCsvKind::Ledger, account, problems);
+    case InputFormat::Ledger: {
+      const bool hledger = o.format == InputFormat::Hledger;
+      CsvRows rows(input, {.separator = ',', .backslashEscapes = !hledger}, name);
+      readLedgerCsvInput(rows, hledger ? LedgerCsvKind::Hledger : LedgerCsvKind::Ledger, account, problems, sink);
+      return {};
+    }
   }
   return {};
 }
@@ -55,9 +60,9 @@ char supportDriveOf(const ImportOptions& o, HostDrives& drives) {
 PlanTargets targetsOf(const ImportOptions& o, HostDrives& drives) {
   const char support = supportDriveOf(o, drives);
   const char registerDrive = o.registerDrive != 0 ? o.registerDrive : support;
-  const PlanTargets targets{.supportDrive = support,
-                            .registerPath = {registerDrive, o.registerName + ".LBD"},
-                            .categoryPath = {support, o.registerName + ".CDE"}};
+  PlanTargets targets{.supportDrive = support,
+                      .registerPath = {registerDrive, o.registerName + ".LBD"},
+                      .categoryPath = {support, o.registerName + ".CDE"}};
   if (o.newTree && registerDrive != 'B') throw tool::ToolFailure("a new tree holds its registers on drive B");
   if (!o.newTree) {
     refuseExisting(drives, targets.registerPath, "a register");
@@ -66,10 +71,10 @@ PlanTargets targetsOf(const ImportOptions& o, HostDrives& drives) {
   return targets;
 }
 
-void tellOutcome(const ImportedInput& input, const LineProblems& problems, const Notices& notices,
-                 const ImportPlan& plan, const PlanTargets& targets, std::ostream& err) {
+void tellOutcome(const InputNotes& notes, const LineProblems& problems, const Notices& notices, const ImportPlan& plan,
+                 const PlanTargets& targets, std::ostream& err) {
   const std::string& inputName = problems.inputName();
-  for (const std::string& note : input.notes) err << "lbimport: " << inputName << ": " << note << "\n";
+  for (const std::string& note : notes) err << "lbimport: " << inputName << ": " << note << "\n";
   for (const LineProblem& p : problems.leftOut()) {
     err << "lbimport: " << inputName << ":" << p.line << ": left out: " << p.what << "\n";
   }
@@ -96,13 +101,15 @@ void runImport(const ImportOptions& o, std::ostream& err, FileCalls& calls) {
   const PlanTargets targets = targetsOf(o, drives);
   InputFile file(o.input, calls);
   LineProblems problems(file.name(), o.skipBad);
-  ImportedInput input = readInputAs(o, readWholeInput(file), problems);
-  const SupportBytes old = o.newTree ? SupportBytes{} : readSupportBytes(drives, targets.supportDrive);
   Notices notices;
+  RegisterPlanner planner(problems, notices);
+  const InputNotes notes = readInput(o, file, problems, planner);
+  problems.raise(Stage::Account);  // what is wrong in the input itself comes before the support files
+  const SupportBytes old = o.newTree ? SupportBytes{} : readSupportBytes(drives, targets.supportDrive);
   const std::string registerKey = std::string(1, targets.registerPath.drive) + ":" + o.registerName;
-  const ImportPlan plan = planImport(std::move(input.entries), old, registerKey, problems, notices);
+  const ImportPlan plan = planner.finish(old, registerKey);
   commitPlan(plan, targets, drives, o.newTree ? &root : nullptr, calls);
-  tellOutcome(input, problems, notices, plan, targets, err);
+  tellOutcome(notes, problems, notices, plan, targets, err);
 }
 
 }  // namespace lb::importing

@@ -5,46 +5,56 @@
 #include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
-namespace {
 
-std::string categoryKey(const ImportEntry& entry) { return entry.category.empty() ? kNoCategory : entry.category; }
-
-}  // namespace
-
-void CategoryPlan::plan(const std::vector<ImportEntry>& entries, const std::string& inputName, Notices& notices) {
-  for (const ImportEntry& entry : entries) {
-    if (!entry.categoryCode) continue;
-    const int code = *entry.categoryCode;
-    if (code < 1 || code > 71) continue;
-    if (!used_[static_cast<std::size_t>(code)]) {
-      used_[static_cast<std::size_t>(code)] = true;
-      names_[static_cast<std::size_t>(code)] = tool::toCp437(entry.category).bytes;
-    }
-    if (!entry.category.empty()) byName_.emplace(entry.category, code);
+std::uint16_t CategoryPlan::refOf(const ImportEntry& entry) {
+  key_.clear();
+  if (entry.categoryCode) {
+    key_.append(1, '#').append(std::to_string(*entry.categoryCode)).append(1, ':').append(entry.category);
+  } else {
+    key_.append(1, '=').append(entry.category.empty() ? std::string_view(kNoCategory) : entry.category);
   }
-  int next = 1;
-  for (const ImportEntry& entry : entries) {
-    if (entry.categoryCode) continue;
-    const std::string key = categoryKey(entry);
-    if (byName_.contains(key)) continue;
-    while (next <= 71 && used_[static_cast<std::size_t>(next)]) ++next;
-    if (next > 71) {
-      throw tool::lineFailure(inputName, entry.line, "a 72nd category \"" + key + "\": a category file holds 71");
+  const auto [at, fresh] = refs_.try_emplace(key_, static_cast<std::uint16_t>(met_.size()));
+  if (fresh) {
+    met_.push_back({.code = entry.categoryCode,
+                    .name = std::string(entry.categoryCode || !entry.category.empty() ? entry.category : kNoCategory),
+                    .line = entry.line});
+  }
+  return at->second;
+}
+
+void CategoryPlan::keepGivenCodes(std::map<std::string, int>& byName) {
+  for (const Met& met : met_) {
+    if (!met.code || *met.code < 1 || *met.code > 71) continue;
+    const auto code = static_cast<std::size_t>(*met.code);
+    if (!used_[code]) {
+      used_[code] = true;
+      names_[code] = tool::toCp437(met.name).bytes;
     }
-    used_[static_cast<std::size_t>(next)] = true;
-    const tool::Cp437Text name = tool::toCp437(key);
-    names_[static_cast<std::size_t>(next)] = name.bytes;
-    if (name.bytes.size() > kNameWidth) {
-      notices.add("category name cut to 40 characters", "category names cut to 40 characters", entry.line,
-                  "\"" + key + "\"");
-    }
-    byName_.emplace(key, next);
+    if (!met.name.empty()) byName.emplace(met.name, *met.code);
   }
 }
 
-std::int16_t CategoryPlan::codeOf(const ImportEntry& entry) const {
-  if (entry.categoryCode) return static_cast<std::int16_t>(*entry.categoryCode);
-  return static_cast<std::int16_t>(byName_.at(categoryKey(entry)));
+void CategoryPlan::assign(const std::string& inputName, Notices& notices) {
+  std::map<std::string, int> byName;  // the input's name (UTF-8) to its code
+  keepGivenCodes(byName);
+  int next = 1;
+  for (const Met& met : met_) {
+    if (met.code || byName.contains(met.name)) continue;
+    while (next <= 71 && used_[static_cast<std::size_t>(next)]) ++next;
+    if (next > 71) {
+      throw tool::lineFailure(inputName, met.line, "a 72nd category \"" + met.name + "\": a category file holds 71");
+    }
+    used_[static_cast<std::size_t>(next)] = true;
+    const tool::Cp437Text name = tool::toCp437(met.name);
+    names_[static_cast<std::size_t>(next)] = name.bytes;
+    if (name.bytes.size() > kNameWidth) {
+      notices.add("category name cut to 40 characters", "category names cut to 40 characters", met.line,
+                  "\"" + met.name + "\"");
+    }
+    byName.emplace(met.name, next);
+  }
+  codes_.reserve(met_.size());
+  for (const Met& met : met_) codes_.push_back(static_cast<std::int16_t>(met.code ? *met.code : byName.at(met.name)));
 }
 
 std::string CategoryPlan::fileText() const {
