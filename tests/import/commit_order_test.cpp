@@ -204,6 +204,36 @@ TEST_F(CommitOrderTest, AFailureAtEveryCallIsStatusOneOnlyWhenNothingIsInPlace) 
   }
 }
 
+// A new tree is the import's own: a commit failing at any rename or directory sync takes
+// back every file it put in place and the tree with them, so the same command runs again.
+TEST_F(CommitOrderTest, ANewTreeWhoseCommitFailsIsTakenAwayWhole) {
+  const fs::path root = freshTree("source");
+  const fs::path tree = work_ / "new";
+  ImportOptions o;
+  o.format = InputFormat::BankCsv;
+  o.layout = bankCsvLayout();
+  o.newTree = tree.string();
+  o.registerName = "NEW";
+  o.input = (root / "in.csv").string();
+  for (const FileCall call : {FileCall::Rename, FileCall::SyncDirectory}) {
+    for (int n = 1; n <= (call == FileCall::Rename ? 7 : 3); ++n) {
+      SCOPED_TRACE("failed at call " + std::to_string(n) + " of kind " + std::to_string(static_cast<int>(call)));
+      FailingFileCalls failing;
+      failing.failAt(call, n, EIO, FailingFileCalls::Mode::Once, tree.string());
+      std::ostringstream err;
+      const int status = tool::runToolWork(
+          "lbimport", HostDrives(tree, failing),
+          [&] {
+            runImport(o, err, failing);
+            return 0;
+          },
+          err);
+      EXPECT_EQ(status, 1) << err.str();
+      EXPECT_FALSE(fs::exists(tree)) << err.str();
+    }
+  }
+}
+
 // A power loss keeps the renames up to the last directory sync: with every file synced
 // before its rename, and the directories of every earlier rename synced before the
 // register's, what it leaves is what a kill before or after some rename leaves.
