@@ -15,7 +15,8 @@ const char* const kImportUsage =
     "Makes the register B:NAME.LBD from INPUT (default: standard input), with its category file\n"
     "NAME.CDE, the accounts in ACCTLST, memos in SPCDESC and the register's period in FILEDATE,\n"
     "so that every report runs on it at once. An existing register is never replaced; the\n"
-    "support files keep every record they have. Every file is written whole or not at all.\n"
+    "support files keep every record they have. Every file is written whole or not at all,\n"
+    "the register last: until it is in place, no report sees the import.\n"
     "\n"
     "  --format F          lbexport (the CSV of lbexport --format csv, the default), csv (a\n"
     "                      bank's CSV), qif, hledger (hledger print -O csv), ledger (ledger csv)\n"
@@ -36,7 +37,8 @@ const char* const kImportUsage =
     "  --no-header         the first row is a transaction; columns go by position\n"
     "  --help, --version\n"
     "\n"
-    "Exit status: 0 imported, 1 failed or bad usage (nothing written).\n";
+    "Exit status: 0 imported, 1 failed or bad usage (nothing written), 6 failed with part of\n"
+    "the import in place (the line says what; the same command run again completes it).\n";
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The import's steps: drives, input, plan, commit, what it says.
 #include "import/import_run.h"
 
+#include <memory>
+
 #include "import/commit/plan_commit.h"
 #include "import/inputs/csv_rows.h"
 #include "import/inputs/input_file.h"
@@ -12,6 +14,7 @@
 #include "shared/data/support_files.h"
 #include "shared/tool/command_line.h"
 #include "shared/tool/tool_failure.h"
+#include "shared/tool/visible_text.h"
 
 namespace fs = std::filesystem;
 
@@ -56,7 +59,7 @@ char supportDriveOf(const ImportOptions& o, HostDrives& drives) {
   return line[0];
 }
 
-// The register and its category file, neither of them there yet.
+// The register, not there yet, and its category file (looked at once the plan has its bytes).
 PlanTargets targetsOf(const ImportOptions& o, HostDrives& drives) {
   const char support = supportDriveOf(o, drives);
   const char registerDrive = o.registerDrive != 0 ? o.registerDrive : support;
@@ -64,19 +67,17 @@ PlanTargets targetsOf(const ImportOptions& o, HostDrives& drives) {
                       .registerPath = {registerDrive, o.registerName + ".LBD"},
                       .categoryPath = {support, o.registerName + ".CDE"}};
   if (o.newTree && registerDrive != 'B') throw tool::ToolFailure("a new tree holds its registers on drive B");
-  if (!o.newTree) {
-    refuseExisting(drives, targets.registerPath, "a register");
-    refuseExisting(drives, targets.categoryPath, "a category file another register may use");
-  }
+  if (!o.newTree) refuseExisting(drives, targets.registerPath, "a register");
   return targets;
 }
 
 void tellOutcome(const InputNotes& notes, const LineProblems& problems, const Notices& notices, const ImportPlan& plan,
                  const PlanTargets& targets, std::ostream& err) {
   const std::string& inputName = problems.inputName();
-  for (const std::string& note : notes) err << "lbimport: " << inputName << ": " << note << "\n";
+  for (const std::string& note : notes) err << "lbimport: " << tool::visibleText(inputName + ": " + note) << "\n";
   for (const LineProblem& p : problems.leftOut()) {
-    err << "lbimport: " << inputName << ":" << p.line << ": left out: " << p.what << "\n";
+    err << "lbimport: " << tool::visibleText(inputName + ":" + std::to_string(p.line) + ": left out: " + p.what)
+        << "\n";
   }
   notices.write(err, inputName);
   err << "lbimport: " << targets.registerPath.text() << ": " << plan.records
@@ -105,10 +106,15 @@ void runImport(const ImportOptions& o, std::ostream& err, FileCalls& calls) {
   RegisterPlanner planner(problems, notices);
   const InputNotes notes = readInput(o, file, problems, planner);
   problems.raise(Stage::Account);  // what is wrong in the input itself comes before the support files
+  // From the first read of the support files to the last rename no other import, and no
+  // report adding a period to FILEDATE, changes them.
+  const std::unique_ptr<DriveLock> lock =
+      o.newTree ? nullptr : drives.lockDrives(std::string{targets.supportDrive, targets.registerPath.drive});
   const SupportBytes old = o.newTree ? SupportBytes{} : readSupportBytes(drives, targets.supportDrive);
   const std::string registerKey = std::string(1, targets.registerPath.drive) + ":" + o.registerName;
   const ImportPlan plan = planner.finish(old, registerKey);
-  commitPlan(plan, targets, drives, o.newTree ? &root : nullptr, calls);
+  const bool categoryInPlace = !o.newTree && categoryFileInPlace(drives, targets.categoryPath, plan.categoryText);
+  commitPlan(plan, targets, categoryInPlace, drives, o.newTree ? &root : nullptr, calls);
   tellOutcome(notes, problems, notices, plan, targets, err);
 }
 

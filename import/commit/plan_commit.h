@@ -1,7 +1,8 @@
-// The planned files staged beside their names and put in place together, on the drives or in a new tree.
+// The planned files staged beside their names and put in place in turn, on the drives or in a new tree.
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "import/plan/register_plan.h"
 #include "platform/drives.h"
@@ -20,11 +21,19 @@ struct PlanTargets {
 // A ToolFailure "NAME exists; lbimport never replaces WHAT" when the file is there.
 void refuseExisting(HostDrives& drives, const DosPath& path, const char* what);
 
-// Stages every file of the plan, the register last (its name looked at once more
-// first), then puts them all in place or none. With `newTree` (the tree's directory)
-// the tree is made first, with its program disk staged, and taken away again when the
-// commit fails.
-void commitPlan(const ImportPlan& plan, const PlanTargets& targets, HostDrives& drives,
+// True when the category file is there already with exactly `text`, as a run of the same
+// import broken off after putting it in place left it; false when it is not there. Any
+// other file at its name (other bytes, a link, a file with other names) is refused as
+// refuseExisting says.
+bool categoryFileInPlace(HostDrives& drives, const DosPath& path, const std::string& text);
+
+// Stages every file of the plan and puts them in place in an order that every report
+// reads rightly at each step, and from which the same command completes the import:
+// the support files' new records first, the category file next (unless `categoryInPlace`),
+// the register last, its name looked at once more before it is staged. With `newTree`
+// (the tree's directory) the tree is made first, with its program disk staged, and taken
+// away again, with every file put in it, when the commit fails.
+void commitPlan(const ImportPlan& plan, const PlanTargets& targets, bool categoryInPlace, HostDrives& drives,
                 const std::filesystem::path* newTree, FileCalls& calls);
 
 }  // namespace lb::importing

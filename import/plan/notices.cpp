@@ -1,6 +1,8 @@
 // The import's notices, gathered by kind and written one line each.
 #include "import/plan/notices.h"
 
+#include "shared/tool/visible_text.h"
+
 namespace lb::importing {
 
 Notices::Kind& Notices::kindOf(const std::string& one, const std::string& many) {
@@ -21,15 +23,16 @@ void Notices::add(const std::string& one, const std::string& many, int line, con
     kind.first.push_back("line " + std::to_string(line) + (detail.empty() ? "" : " " + detail));
 }
 
+// Each notice is one line, whatever the input's text it quotes holds.
 void Notices::write(std::ostream& out, const std::string& inputName) const {
   for (const Kind& k : kinds_) {
     if (k.count == 0) continue;
-    out << "lbimport: " << inputName << ": " << k.count << " " << (k.count == 1 ? k.one : k.many) << ": ";
-    for (std::size_t i = 0; i < k.first.size(); ++i) out << (i ? ", " : "") << k.first[i];
-    if (k.count > k.first.size()) out << ", ...";
-    out << "\n";
+    std::string line = inputName + ": " + std::to_string(k.count) + " " + (k.count == 1 ? k.one : k.many) + ": ";
+    for (std::size_t i = 0; i < k.first.size(); ++i) line.append(i ? ", " : "").append(k.first[i]);
+    if (k.count > k.first.size()) line += ", ...";
+    out << "lbimport: " << tool::visibleText(line) << "\n";
   }
-  for (const std::string& text : said_) out << "lbimport: " << inputName << ": " << text << "\n";
+  for (const std::string& text : said_) out << "lbimport: " << tool::visibleText(inputName + ": " + text) << "\n";
 }
 
 }  // namespace lb::importing

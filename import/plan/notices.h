@@ -19,7 +19,8 @@ class Notices {
   // A line of its own, said as it is.
   void say(const std::string& text) { said_.push_back(text); }
 
-  // "lbimport: NAME: 3 payee names cut to 19 characters: line 4 "...", line 9 "...", line 12 "..."".
+  // "lbimport: NAME: 3 payee names cut to 19 characters: line 4 "...", line 9 "...", line 12 "..."",
+  // each line's control bytes shown as escapes (tool::visibleText).
   void write(std::ostream& out, const std::string& inputName) const;
 
   static constexpr std::size_t kNamed = 5;

@@ -22,23 +22,35 @@ constexpr Picture kDepositAmount{"(**$####,.##)"};
 constexpr std::size_t kPayeeWidth = 19;
 constexpr std::size_t kGroupWidth = 6;
 constexpr std::size_t kMostCheckDigits = 15;
+// The reports' check number picture: whole numbers up to 999,999 print as themselves.
+constexpr Picture kCheckNumberPicture{"No:######,.# ; "};
 
 // The check number as digits with at most one point, greater than 0; else none.
 bool isCheckNumber(std::string_view text) {
   if (text.empty()) return false;
   bool point = false, nonZero = false;
-  std::size_t digits = 0;
   for (char c : text) {
     if (c == '.' && !point) {
       point = true;
     } else if (c >= '0' && c <= '9') {
-      ++digits;
       nonZero = nonZero || c != '0';
     } else {
       return false;
     }
   }
-  return nonZero && digits <= kMostCheckDigits && text.back() != '.';
+  return nonZero && text.back() != '.';
+}
+
+// A check number the reports print as the whole number it is: no fraction but zeros,
+// within their picture, and few enough digits for the record's number to hold exactly.
+bool checkNumberPrints(std::string_view number) {
+  const std::size_t point = number.find('.');
+  const std::string whole(number.substr(0, point));
+  if (point != std::string::npos && number.find_first_not_of('0', point + 1) != std::string::npos) return false;
+  if (whole.size() > kMostCheckDigits) return false;
+  std::string shown;
+  formatPicture(shown, kCheckNumberPicture, std::stold(whole.empty() ? "0" : whole));
+  return shown.find('%') == std::string::npos;
 }
 
 // The reports print a deposit's magnitude through its own picture.
@@ -115,6 +127,13 @@ bool RegisterPlanner::fits(const ImportEntry& entry, std::string_view payee) {
   if (!amountFits(entry.cents.dollars())) {
     problems_.bad(Stage::Register, entry.line,
                   "amount " + centsText(entry.cents) + " is wider than the reports' amount field (at most 999,999.99)");
+    return false;
+  }
+  if (isCheckNumber(entry.checkNumber) && !checkNumberPrints(entry.checkNumber)) {
+    problems_.bad(Stage::Register, entry.line,
+                  "check number " + inQuotes(entry.checkNumber) +
+                      " is not a whole number from 1 to 999,999, which the reports print; mend it, or "
+                      "leave it out and lbimport numbers the transaction from 900001");
     return false;
   }
   if (payee.starts_with(kEndMarkerText)) {

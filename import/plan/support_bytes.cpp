@@ -9,10 +9,8 @@
 #include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
-namespace {
 
-// Every byte of the file at `path`, read a record at a time; missing: empty.
-std::string fileBytes(HostDrives& drives, const DosPath& path, std::size_t recordLength) {
+std::string readFileBytes(HostDrives& drives, const DosPath& path, std::size_t recordLength) {
   const std::string host = tool::onFile(path, [&] { return drives.hostPath(path).string(); });
   struct stat st {};
   if (::lstat(host.c_str(), &st) != 0) return {};
@@ -32,13 +30,11 @@ std::string fileBytes(HostDrives& drives, const DosPath& path, std::size_t recor
   });
 }
 
-}  // namespace
-
 SupportBytes readSupportBytes(HostDrives& drives, char drive) {
   SupportBytes old;
-  old.accountList = fileBytes(drives, {drive, "ACCTLST"}, kAccountRecordLength);
-  old.specialDescriptions = fileBytes(drives, {drive, "SPCDESC"}, kSpecialDescriptionRecordLength);
-  old.fileDate = fileBytes(drives, {drive, "FILEDATE"}, kFileDateRecordLength);
+  old.accountList = readFileBytes(drives, {drive, "ACCTLST"}, kAccountRecordLength);
+  old.specialDescriptions = readFileBytes(drives, {drive, "SPCDESC"}, kSpecialDescriptionRecordLength);
+  old.fileDate = readFileBytes(drives, {drive, "FILEDATE"}, kFileDateRecordLength);
   return old;
 }
 

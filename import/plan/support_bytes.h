@@ -19,4 +19,8 @@ struct SupportBytes {
 // another file would change with it.
 SupportBytes readSupportBytes(HostDrives& drives, char drive);
 
+// Every byte of the file at `path`, read `recordLength` bytes at a time (missing: empty),
+// refused as above when it is a link or has other names.
+std::string readFileBytes(HostDrives& drives, const DosPath& path, std::size_t recordLength);
+
 }  // namespace lb::importing

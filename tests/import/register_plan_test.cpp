@@ -224,6 +224,56 @@ struct Collected : EntrySink {
   std::vector<Entry> entries;
 };
 
+// A check number the reports would print as a fraction, as 0.0 or with a "%" is a bad
+// line; whole numbers up to the picture's 999,999 are kept as they are.
+TEST(PlanImport, CheckNumbersTheReportsCannotPrintWholeAreBadLines) {
+  const std::string refused =
+      " is not a whole number from 1 to 999,999, which the reports print; mend it, or leave it out and lbimport "
+      "numbers the transaction from 900001";
+  const struct {
+    const char* check;
+    long double stored;  // 0: refused
+  } cases[] = {
+      {"1.5", 0},          {"0.005", 0}, {"123456789012345", 0}, {"1234567", 0}, {"0.5", 0}, {"12345678901234567", 0},
+      {"999999", 1999999}, {"1.0", 11},  {"0101", 10101},        {"7", 17},
+  };
+  std::vector<ImportEntry> entries;
+  for (const auto& c : cases) entries.push_back(entry(static_cast<int>(entries.size()) + 1, 100, "Food", c.check));
+  LineProblems problems("in.csv", true);
+  Notices notices;
+  const ImportPlan plan = planned(entries, {}, problems, notices);
+  std::size_t kept = 0, left = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.check);
+    if (c.stored == 0) {
+      ASSERT_LT(left, problems.leftOut().size());
+      EXPECT_EQ(problems.leftOut()[left++].what, "check number \"" + std::string(c.check) + "\"" + refused);
+    } else {
+      EXPECT_EQ(recordAt(plan, ++kept).accountCheckNumber, c.stored);
+    }
+  }
+  EXPECT_EQ(left, problems.leftOut().size());
+  EXPECT_EQ(notices.empty(), true);  // none numbered from 900001
+  // Without --skip-bad the first one ends the import, naming its line.
+  LineProblems strict("in.csv", false);
+  try {
+    planned(entries, {}, strict, notices);
+    FAIL() << "no failure";
+  } catch (const tool::ToolFailure& e) {
+    EXPECT_EQ(std::string(e.what()), "in.csv:1: check number \"1.5\"" + refused);
+  }
+}
+
+// Text quoted from the input stays on its notice's line, its control bytes visible.
+TEST(PlanImport, ANoticeQuotingControlBytesIsOneLine) {
+  std::vector<ImportEntry> entries = {entry(1, 100, "Food", "101")};
+  entries[0].payee = kept("\x1b]0;title\x07\xe2\x82\xac\r\nX");
+  const Planned p = planOf(entries);
+  EXPECT_EQ(p.said.substr(0, p.said.find('\n') + 1),
+            "lbimport: in.csv: 1 character without a code page 437 form shown as \"?\": line 1 "
+            "\"\\x1b]0;title\\x07\xe2\x82\xac\\x0d\\x0aX\"\n");
+}
+
 TEST(ReadQifInput, SplitsBecomeRecordsThatAddUpAndOtherSectionsAreSkipped) {
   const std::string qif =
       "!Type:Cat\nNFood\n^\n!Type:CCard\nD1/5'26\nT-30.00\nPSHOP\nLFood/"
