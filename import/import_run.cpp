@@ -74,7 +74,8 @@ PlanTargets targetsOf(const ImportOptions& o, HostDrives& drives) {
 void tellOutcome(const InputNotes& notes, const LineProblems& problems, const Notices& notices, const ImportPlan& plan,
                  const PlanTargets& targets, std::ostream& err) {
   const std::string& inputName = problems.inputName();
-  for (const std::string& note : notes) err << "lbimport: " << tool::visibleText(inputName + ": " + note) << "\n";
+  for (const std::string& note : notes)
+    err << "lbimport: " << tool::visibleText((inputName + ": ").append(note)) << "\n";
   for (const LineProblem& p : problems.leftOut()) {
     err << "lbimport: " << tool::visibleText(inputName + ":" + std::to_string(p.line) + ": left out: " + p.what)
         << "\n";

@@ -32,7 +32,8 @@ void Notices::write(std::ostream& out, const std::string& inputName) const {
     if (k.count > k.first.size()) line += ", ...";
     out << "lbimport: " << tool::visibleText(line) << "\n";
   }
-  for (const std::string& text : said_) out << "lbimport: " << tool::visibleText(inputName + ": " + text) << "\n";
+  for (const std::string& text : said_)
+    out << "lbimport: " << tool::visibleText((inputName + ": ").append(text)) << "\n";
 }
 
 }  // namespace lb::importing

@@ -53,7 +53,7 @@ class CommitOrderTest : public ::testing::Test {
   // A tree serving the register B:HOUSE: its accounts, a memo and its period; the import
   // adds an account, reuses one memo and adds another, and adds a FILEDATE entry.
   fs::path freshTree(const std::string& name) {
-    const fs::path root = work_ / name;
+    fs::path root = work_ / name;
     fs::remove_all(root);
     for (const char* drive : {"A", "B", "C"}) fs::create_directories(root / drive);
     writeFile(root / "A" / "DISKDRVE", "B\r\n");

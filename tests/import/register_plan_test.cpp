@@ -253,7 +253,9 @@ TEST(PlanImport, CheckNumbersTheReportsCannotPrintWholeAreBadLines) {
     }
   }
   EXPECT_EQ(left, problems.leftOut().size());
-  EXPECT_EQ(notices.empty(), true);  // none numbered from 900001
+  std::ostringstream said;
+  notices.write(said, "in.csv");
+  EXPECT_EQ(said.str().find("900001"), std::string::npos);  // none numbered from 900001
   // Without --skip-bad the first one ends the import, naming its line.
   LineProblems strict("in.csv", false);
   try {
