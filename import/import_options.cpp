@@ -17,7 +17,8 @@ const char* const kImportUsage =
     "NAME.CDE (the first 7 characters of NAME), the accounts in ACCTLST, memos in SPCDESC and\n"
     "the register's period in FILEDATE, so that every report runs on it at once. An existing\n"
     "register is never replaced but by --append; the support files keep every record they\n"
-    "have. Every file is written whole or not at all.\n"
+    "have. Every file is written whole or not at all, the register last: until it is in\n"
+    "place, no report sees the import.\n"
     "\n"
     "  --format F          lbexport (the CSV of lbexport --format csv, the default), csv (a\n"
     "                      bank's CSV), qif, hledger (hledger print -O csv), ledger (ledger csv)\n"
@@ -44,7 +45,8 @@ const char* const kImportUsage =
     "  --no-header         the first row is a transaction; columns go by position\n"
     "  --help, --version\n"
     "\n"
-    "Exit status: 0 imported, 1 failed or bad usage (nothing written).\n";
+    "Exit status: 0 imported, 1 failed or bad usage (nothing written), 6 failed with part of\n"
+    "the import in place (the line says what; the same command run again completes it).\n";
 
 namespace {
 

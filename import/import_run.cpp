@@ -1,8 +1,11 @@
 // The import's steps: drives, input, plan, commit, what it says.
 #include "import/import_run.h"
 
+#include <array>
 #include <iomanip>
 #include <memory>
+#include <optional>
+#include <sstream>
 
 #include "import/commit/plan_commit.h"
 #include "import/inputs/csv_rows.h"
@@ -21,6 +24,7 @@
 #include "shared/tool/command_line.h"
 #include "shared/tool/cp437_text.h"
 #include "shared/tool/tool_failure.h"
+#include "shared/tool/visible_text.h"
 
 namespace fs = std::filesystem;
 
@@ -29,24 +33,38 @@ namespace {
 
 constexpr const char* kDefaultAccount = "Checking";
 
-ImportedInput readInputAs(const ImportOptions& o, const std::string& bytes, LineProblems& problems) {
+// Reads the input in its form, each transaction to `sink` as it comes.
+InputNotes readInput(const ImportOptions& o, ByteSource& input, LineProblems& problems, EntrySink& sink) {
   const std::string account = o.account.value_or(kDefaultAccount);
+  const std::string& name = problems.inputName();
   switch (o.format) {
     case InputFormat::ExportCsv:
-    case InputFormat::BankCsv:
-      return readCsvInput(readCsvRows(bytes, o.layout.dialect, problems.inputName()), o.layout, account, problems);
+    case InputFormat::BankCsv: {
+      CsvRows rows(input, o.layout.dialect, name);
+      return readCsvInput(rows, o.layout, account, problems, sink);
+    }
     case InputFormat::Qif:
       return readQifInput(
-          bytes, {.accountName = account, .dateFormat = o.qifDateFormat, .decimalComma = o.layout.decimalComma},
-          problems);
+          input, {.accountName = account, .dateFormat = o.qifDateFormat, .decimalComma = o.layout.decimalComma},
+          problems, sink);
     case InputFormat::Hledger:
-      return readLedgerCsvInput(readCsvRows(bytes, {}, problems.inputName()), LedgerCsvKind::Hledger, account,
-                                problems);
-    case InputFormat::Ledger:
-      return readLedgerCsvInput(readCsvRows(bytes, {.separator = ',', .backslashEscapes = true}, problems.inputName()),
-                                LedgerCsvKind::Ledger, account, problems);
+    case InputFormat::Ledger: {
+      const bool hledger = o.format == InputFormat::Hledger;
+      CsvRows rows(input, {.separator = ',', .backslashEscapes = !hledger}, name);
+      readLedgerCsvInput(rows, hledger ? LedgerCsvKind::Hledger : LedgerCsvKind::Ledger, account, problems, sink);
+      return {};
+    }
   }
   return {};
+}
+
+// A small file read whole (the rules file), through the input's own reads and limit.
+std::string wholeFile(const std::string& path, FileCalls& calls) {
+  InputFile file(path, calls);
+  std::string text;
+  std::array<char, 4096> piece{};
+  while (const std::size_t n = file.read(piece.data(), piece.size())) text.append(piece.data(), n);
+  return text;
 }
 
 // The support drive: B in a new tree, else the option's or the first line of A:DISKDRVE.
@@ -60,20 +78,18 @@ char supportDriveOf(const ImportOptions& o, HostDrives& drives) {
   return line[0];
 }
 
-// The register and its category file: neither of them there yet, or for an append both.
-// The category file is named by the register's first 7 characters, as the reports name one.
+// The register and its category file: for an import the register not there yet (the
+// category file looked at once the plan has its bytes), for an append both there. The
+// category file is named by the register's first 7 characters, as the reports name one.
 PlanTargets targetsOf(const ImportOptions& o, HostDrives& drives) {
   const char support = supportDriveOf(o, drives);
   const char registerDrive = o.registerDrive != 0 ? o.registerDrive : support;
-  const PlanTargets targets{.supportDrive = support,
-                            .registerPath = {registerDrive, o.registerName + ".LBD"},
-                            .categoryPath = {support, categoryFileName(o.registerName) + ".CDE"},
-                            .backupPath = {registerDrive, o.registerName + ".BAK"}};
+  PlanTargets targets{.supportDrive = support,
+                      .registerPath = {registerDrive, o.registerName + ".LBD"},
+                      .categoryPath = {support, categoryFileName(o.registerName) + ".CDE"},
+                      .backupPath = {registerDrive, o.registerName + ".BAK"}};
   if (o.newTree && registerDrive != 'B') throw tool::ToolFailure("a new tree holds its registers on drive B");
-  if (!o.newTree && !o.append) {
-    refuseExisting(drives, targets.registerPath, "a register");
-    refuseExisting(drives, targets.categoryPath, "a category file another register may use");
-  }
+  if (!o.newTree && !o.append) refuseExisting(drives, targets.registerPath, "a register");
   return targets;
 }
 
@@ -90,10 +106,12 @@ const char* sourceWord(CategorySource source) {
 // --dry-run: a line a transaction that would be written, in the register's order.
 void showPlanned(const ImportPlan& plan, std::ostream& out) {
   for (const PlannedTransaction& t : plan.written) {
-    out << displayDate(t.date).view() << "  " << std::setw(9) << t.check << "  "
-        << tool::utf8FromCp437(t.payee + std::string(t.payee.size() < 19 ? 19 - t.payee.size() : 0, ' ')) << "  "
-        << std::setw(11) << tool::centsText(static_cast<long double>(t.cents) / 100) << "  "
-        << tool::fieldText(t.category) << " (" << sourceWord(t.source) << ")\n";
+    std::ostringstream line;
+    line << displayDate(t.date).view() << "  " << std::setw(9) << t.check << "  "
+         << tool::utf8FromCp437(t.payee + std::string(t.payee.size() < 19 ? 19 - t.payee.size() : 0, ' ')) << "  "
+         << std::setw(11) << tool::centsText(static_cast<long double>(t.cents) / 100) << "  "
+         << tool::fieldText(t.category) << " (" << sourceWord(t.source) << ")";
+    out << tool::visibleText(line.str()) << "\n";
   }
 }
 
@@ -104,26 +122,28 @@ std::string named(const std::vector<std::string>& first, int count) {
   return text;
 }
 
-void tellOutcome(const ImportedInput& input, const LineProblems& problems, const Notices& notices,
-                 const ImportPlan& plan, const PlanTargets& targets, const ImportOptions& o, std::ostream& err) {
+std::string records(int n) { return std::to_string(n) + (n == 1 ? " record" : " records"); }
+
+void tellOutcome(const InputNotes& notes, const LineProblems& problems, const Notices& notices, const ImportPlan& plan,
+                 const PlanTargets& targets, const ImportOptions& o, std::ostream& err) {
   const std::string& inputName = problems.inputName();
-  for (const std::string& note : input.notes) err << "lbimport: " << inputName << ": " << note << "\n";
-  for (const LineProblem& p : problems.leftOut()) {
-    err << "lbimport: " << inputName << ":" << p.line << ": left out: " << p.what << "\n";
-  }
+  const auto say = [&](const std::string& line) { err << "lbimport: " << tool::visibleText(line) << "\n"; };
+  for (const std::string& note : notes) say(inputName + ": " + note);
+  for (const LineProblem& p : problems.leftOut())
+    say(inputName + ":" + std::to_string(p.line) + ": left out: " + p.what);
   notices.write(err, inputName);
-  const auto records = [](int n) { return std::to_string(n) + (n == 1 ? " record" : " records"); };
   if (o.append) {
-    err << "lbimport: " << inputName << ": added " << plan.added << ", already in the register " << plan.alreadyThere
-        << named(plan.firstAlreadyThere, plan.alreadyThere) << "\n";
+    say(inputName + ": added " + std::to_string(plan.added) + ", already in the register " +
+        std::to_string(plan.alreadyThere) + named(plan.firstAlreadyThere, plan.alreadyThere));
   }
   if (o.append || o.rules) {
-    const auto& by = plan.bySource;
-    const int none = by[static_cast<std::size_t>(CategorySource::None)];
-    err << "lbimport: " << inputName << ": categories: " << by[static_cast<std::size_t>(CategorySource::Input)]
-        << " from the input, " << by[static_cast<std::size_t>(CategorySource::Rule)] << " by rules, "
-        << by[static_cast<std::size_t>(CategorySource::History)] << " by history, " << none << " " << kNoCategory
-        << named(plan.firstUncategorized, none) << "\n";
+    const auto by = [&](CategorySource source) {
+      return std::to_string(plan.bySource[static_cast<std::size_t>(source)]);
+    };
+    const int none = plan.bySource[static_cast<std::size_t>(CategorySource::None)];
+    say(inputName + ": categories: " + by(CategorySource::Input) + " from the input, " + by(CategorySource::Rule) +
+        " by rules, " + by(CategorySource::History) + " by history, " + std::to_string(none) + " " + kNoCategory +
+        named(plan.firstUncategorized, none));
   }
   err << "lbimport: " << targets.registerPath.text() << ": ";
   if (o.dryRun) {
@@ -138,10 +158,11 @@ void tellOutcome(const ImportedInput& input, const LineProblems& problems, const
   }
 }
 
-// The drives an append holds from its first read to its last rename: the program disk (a
-// report's sort reads the register while it holds it), the support drive and the register's.
-std::string appendLockLetters(const PlanTargets& targets) {
-  std::string letters = "A";
+// The drives an import holds from its first read of the support files to its last rename:
+// the support drive and the register's; an append also the program disk, since a report's
+// sort reads the register while it holds it.
+std::string lockLetters(const PlanTargets& targets, bool append) {
+  std::string letters = append ? "A" : "";
   for (char drive : {targets.supportDrive, targets.registerPath.drive}) {
     if (letters.find(drive) == std::string::npos) letters += drive;
   }
@@ -167,36 +188,35 @@ void runImport(const ImportOptions& o, std::ostream& out, std::ostream& err, Fil
   const PlanTargets targets = targetsOf(o, drives);
   InputFile file(o.input, calls);
   LineProblems problems(file.name(), o.skipBad);
-  ImportedInput input = readInputAs(o, readWholeInput(file), problems);
   std::optional<CategoryRules> rules;
-  if (o.rules) {
-    InputFile rulesFile(*o.rules, calls);
-    rules = CategoryRules::read(readWholeInput(rulesFile), *o.rules);
-  }
-  // An append holds the drives from its first read of the register to its last rename:
-  // a second append waits, and so does a report's sort.
-  std::unique_ptr<DriveLock> lock;
-  if (o.append)
-    lock = tool::onFile(targets.registerPath, [&] { return drives.lockDrives(appendLockLetters(targets)); });
+  if (o.rules) rules = CategoryRules::read(wholeFile(*o.rules, calls), *o.rules);
+  Notices notices;
+  RegisterPlanner planner(problems, notices,
+                          {.append = o.append,
+                           .rules = rules ? &*rules : nullptr,
+                           .history = o.history,
+                           .emptyIsRegister = o.format == InputFormat::ExportCsv,
+                           .listWritten = o.dryRun});
+  const InputNotes notes = readInput(o, file, problems, planner);
+  problems.raise(Stage::Account);  // what is wrong in the input itself comes before the support files
+  // From the first read of the support files (and an append's of the register) to the last
+  // rename no other import or append, and no report adding a period to FILEDATE, changes them.
+  const std::unique_ptr<DriveLock> lock =
+      o.newTree ? nullptr
+                : tool::onFile(targets.registerPath, [&] { return drives.lockDrives(lockLetters(targets, o.append)); });
   std::optional<OldRegister> oldRegister;
   if (o.append) oldRegister = readOldRegister(drives, targets.registerPath, targets.categoryPath);
   const SupportBytes old = o.newTree ? SupportBytes{} : readSupportBytes(drives, targets.supportDrive);
-  Notices notices;
   const std::string registerKey = std::string(1, targets.registerPath.drive) + ":" + o.registerName;
-  const PlanChoices choices{.old = oldRegister ? &*oldRegister : nullptr,
-                            .rules = rules ? &*rules : nullptr,
-                            .history = o.history,
-                            .emptyIsRegister = o.format == InputFormat::ExportCsv,
-                            .listWritten = o.dryRun};
-  const ImportPlan plan = planImport(std::move(input.entries), old, registerKey, problems, notices, choices);
-  if (o.dryRun) {
-    showPlanned(plan, out);
-  } else if (oldRegister) {
-    if (plan.added > 0) commitAppend(plan, targets, oldRegister->bytes, drives, calls);
+  const ImportPlan plan = planner.finish(old, registerKey, oldRegister ? &*oldRegister : nullptr);
+  if (oldRegister) {
+    if (!o.dryRun && plan.added > 0) commitAppend(plan, targets, oldRegister->bytes, drives, calls);
   } else {
-    commitPlan(plan, targets, drives, o.newTree ? &root : nullptr, calls);
+    const bool categoryInPlace = !o.newTree && categoryFileInPlace(drives, targets.categoryPath, *plan.categoryText);
+    if (!o.dryRun) commitPlan(plan, targets, categoryInPlace, drives, o.newTree ? &root : nullptr, calls);
   }
-  tellOutcome(input, problems, notices, plan, targets, o, err);
+  if (o.dryRun) showPlanned(plan, out);
+  tellOutcome(notes, problems, notices, plan, targets, o, err);
 }
 
 }  // namespace lb::importing

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <numeric>
@@ -41,8 +42,9 @@ bool isEndMarkerRecord(const std::uint8_t* record) {
 std::uint64_t doubleOrder(const std::uint8_t* field) {
   constexpr std::uint64_t kMiddle = std::uint64_t{1} << 63;
   constexpr std::uint64_t kSignBit = std::uint64_t{1} << 55;
-  std::uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = (bits << 8) | field[i];
+  std::uint64_t bits = 0;  // the field's bytes, the first the lowest
+  std::memcpy(&bits, field, sizeof bits);
+  if constexpr (std::endian::native == std::endian::big) bits = __builtin_bswap64(bits);
   const std::uint64_t exponent = bits >> 56;
   if (exponent == 0) return kMiddle;
   const std::uint64_t magnitude = (exponent << 55) | (bits & (kSignBit - 1));
@@ -129,14 +131,25 @@ std::size_t rowWidth(const SortKey& key) {
 
 }  // namespace
 
+// The longest line of the list: "32767" and its line end.
+constexpr std::size_t kLongestListLine = 7;
+
 SortKeyRows::SortKeyRows(const std::vector<SortKey>& keys, std::size_t expectedRecords) : keys_(keys) {
   for (const SortKey& key : keys_) width_ += rowWidth(key);
-  capacity_ = std::min<std::size_t>(expectedRecords, kMostSortedRecords);
-  rows_ = FileBytesBuffer(capacity_ * width_);
+  takeRoom(std::min<std::size_t>(expectedRecords, kMostSortedRecords));
+}
+
+void SortKeyRows::takeRoom(std::size_t capacity) {
+  FileBytesBuffer room(rowBytes(capacity) + capacity * (2 * sizeof(std::uint16_t) + kLongestListLine));
+  if (rowCount_ != 0) std::memcpy(room.data(), room_.data(), rowCount_ * width_);
+  room_ = std::move(room);
+  capacity_ = capacity;
 }
 
 bool SortKeyRows::add(const std::uint8_t* record) {
   if (done_) return false;
+  // More records than the register's size told: room for all a list can name.
+  if (taken_ == capacity_) takeRoom(kMostSortedRecords);
   ++taken_;
   if (isEndMarkerRecord(record) || taken_ == kMostSortedRecords) {
     // The end marker is listed last, in no order; the last record a list can name is
@@ -151,14 +164,7 @@ bool SortKeyRows::add(const std::uint8_t* record) {
 }
 
 void SortKeyRows::appendRow(const std::uint8_t* record) {
-  if (rowCount_ == capacity_) {
-    // More records than the register's size told: room for all a list can name.
-    FileBytesBuffer more(static_cast<std::size_t>(kMostSortedRecords) * width_);
-    if (rowCount_ != 0) std::memcpy(more.data(), rows_.data(), rowCount_ * width_);
-    rows_ = std::move(more);
-    capacity_ = kMostSortedRecords;
-  }
-  std::uint8_t* out = rows_.data() + rowCount_ * width_;
+  std::uint8_t* out = room_.data() + rowCount_ * width_;
   ++rowCount_;
   for (const SortKey& key : keys_) {
     const std::uint8_t* field = record + (key.position - 1);
@@ -167,26 +173,51 @@ void SortKeyRows::appendRow(const std::uint8_t* record) {
       out += key.length;
       continue;
     }
-    const std::size_t width = rowWidth(key);
-    const std::uint64_t value = key.type == 'D' ? doubleOrder(field) : integerOrder(field);
-    for (std::size_t b = 0; b < width; ++b) *out++ = static_cast<std::uint8_t>(value >> (8 * (width - 1 - b)));
+    // The number's bytes, the highest first.
+    if (key.type == 'D') {
+      std::uint64_t value = doubleOrder(field);
+      if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
+      std::memcpy(out, &value, sizeof value);
+      out += sizeof value;
+    } else {
+      const std::uint16_t value = integerOrder(field);
+      *out++ = static_cast<std::uint8_t>(value >> 8);
+      *out++ = static_cast<std::uint8_t>(value);
+    }
   }
 }
 
-std::vector<std::int32_t> SortKeyRows::sortedNumbers() const {
+std::size_t SortKeyRows::rowBytes(std::size_t capacity) const {
+  return (capacity * width_ + 1) & ~std::size_t{1};  // the places start on an even byte
+}
+
+std::uint16_t* SortKeyRows::places() { return reinterpret_cast<std::uint16_t*>(room_.data() + rowBytes(capacity_)); }
+
+std::span<const std::uint16_t> SortKeyRows::sortedPlaces() {
+  std::uint16_t* const places = this->places();
+  if (placeCount_ != 0 || taken_ == 0) return {places, placeCount_};
+  done_ = true;
   const std::size_t ordered = endMarker_ ? taken_ - 1 : taken_;
-  std::vector<std::uint16_t> places(ordered);
-  std::iota(places.begin(), places.end(), 0);
+  std::iota(places, places + ordered, std::uint16_t{0});
   if (ordered > 1 && width_ != 0) {
     SortKeys sortKeys;
-    for (std::size_t c = 0; c < width_; ++c) sortKeys.columns.push_back(Column{rows_.data() + c, width_});
-    std::vector<std::uint16_t> spare(ordered);
-    orderRun(places, sortKeys, 0, spare.data());
+    for (std::size_t c = 0; c < width_; ++c) sortKeys.columns.push_back(Column{room_.data() + c, width_});
+    orderRun(std::span<std::uint16_t>(places, ordered), sortKeys, 0, places + capacity_);
   }
-  std::vector<std::int32_t> numbers(ordered + (endMarker_ ? 1 : 0));
-  for (std::size_t i = 0; i < ordered; ++i) numbers[i] = static_cast<std::int32_t>(places[i] + 1);
-  if (endMarker_) numbers[ordered] = static_cast<std::int32_t>(ordered + 1);
-  return numbers;
+  if (endMarker_) places[ordered] = static_cast<std::uint16_t>(ordered);
+  placeCount_ = taken_;
+  return {places, placeCount_};
+}
+
+std::string_view SortKeyRows::sortedListText() {
+  const std::span<const std::uint16_t> places = sortedPlaces();
+  char* const text = reinterpret_cast<char*>(this->places() + 2 * capacity_);
+  if (textSize_ == 0) {
+    char* out = text;
+    for (const std::uint16_t place : places) out = putSortedListLine(out, place + 1);
+    textSize_ = static_cast<std::size_t>(out - text);
+  }
+  return {text, textSize_};
 }
 
 std::vector<std::int32_t> sortedRecordNumbers(std::vector<std::uint8_t> registerBytes,
@@ -209,24 +240,25 @@ std::vector<std::int32_t> sortedRecordNumbers(const std::uint8_t* bytes, std::si
     std::memcpy(padded, bytes + at, size - at);
     rows.add(padded);
   }
-  return rows.sortedNumbers();
+  const std::span<const std::uint16_t> places = rows.sortedPlaces();
+  std::vector<std::int32_t> numbers(places.size());
+  for (std::size_t i = 0; i < places.size(); ++i) numbers[i] = places[i] + 1;
+  return numbers;
 }
 
 std::string sortedListText(const std::vector<std::int32_t>& recordNumbers) {
-  // Made at its exact size: the lines' lengths are counted first.
-  std::size_t size = 0;
-  char digits[16];
-  for (const std::int32_t number : recordNumbers) {
-    size += static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, number).ptr - digits) + 2;
-  }
-  std::string text(size, '\0');
+  std::string text(recordNumbers.size() * 13, '\0');
   char* out = text.data();
-  for (const std::int32_t number : recordNumbers) {
-    out = std::to_chars(out, out + 11, number).ptr;
-    *out++ = '\r';
-    *out++ = '\n';
-  }
+  for (const std::int32_t number : recordNumbers) out = putSortedListLine(out, number);
+  text.resize(static_cast<std::size_t>(out - text.data()));
   return text;
+}
+
+char* putSortedListLine(char* out, std::int32_t recordNumber) {
+  out = std::to_chars(out, out + 11, recordNumber).ptr;
+  *out++ = '\r';
+  *out++ = '\n';
+  return out;
 }
 
 }  // namespace lb

@@ -6,9 +6,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/file_bytes_buffer.h"
 #include "shared/data/check_record.h"
 #include "shared/sort/sort_request.h"
 #include "sort_engine/key_order.h"
@@ -37,7 +39,7 @@ std::optional<ParsedSortRequest> readRequest(Drives& drives, std::string& why) {
 // up to the first end marker or record 32,767; nothing more of it is kept. A register
 // that another program cuts while it is read comes out short: that is a failed read,
 // and no list is written from it.
-std::vector<std::int32_t> sortRegister(Drives& drives, const DosPath& path, const std::vector<SortKey>& keys) {
+SortKeyRows sortRegister(Drives& drives, const DosPath& path, const std::vector<SortKey>& keys) {
   if (!drives.exists(path)) throw LbError(ErrorNumber::FileNotFound, "no file " + path.text());
   constexpr std::size_t kRecordsAPiece = 1236;  // 65,508 bytes
   constexpr std::size_t kPieceBytes = kRecordsAPiece * kCheckRecordLength;
@@ -46,7 +48,7 @@ std::vector<std::int32_t> sortRegister(Drives& drives, const DosPath& path, cons
   const auto length = static_cast<std::size_t>(std::min(file->size(), kMostBytes));
   const std::size_t records = (length + kCheckRecordLength - 1) / kCheckRecordLength;
   SortKeyRows rows(keys, records);
-  std::vector<std::uint8_t> piece(kPieceBytes);
+  const FileBytesBuffer piece(kPieceBytes);  // not cleared: each read fills it
   bool more = true;
   for (std::size_t first = 0; more && first < records; first += kRecordsAPiece) {
     file->readInto(static_cast<std::int32_t>(first / kRecordsAPiece + 1), piece.data());
@@ -56,12 +58,12 @@ std::vector<std::int32_t> sortRegister(Drives& drives, const DosPath& path, cons
   }
   if (file->size() < length) throw LbError(ErrorNumber::DeviceIoError, path.text() + " shrank while it was read");
   file->close();
-  return rows.sortedNumbers();
+  return rows;
 }
 
 // The list is written beside NEWSORT and put in place whole when complete: a report
 // never reads half a list, and whatever stood at the name (a link, say) is replaced.
-void writeSortedList(Drives& drives, const ParsedSortRequest& request, const std::string& text) {
+void writeSortedList(Drives& drives, const ParsedSortRequest& request, std::string_view text) {
   std::unique_ptr<TextOutput> file = drives.createText(DosPath{request.outputDrive, request.outputName});
   file->write(text);
   file->closeIfComplete();
@@ -77,15 +79,15 @@ int runSortEngine(Drives& drives, std::ostream& diagnostics) {
     return kEngineBadRequest;
   }
   const DosPath input{request->inputDrive, request->inputName};
-  std::string list;
+  std::optional<SortKeyRows> rows;
   try {
-    list = sortedListText(sortRegister(drives, input, request->keys));
+    rows.emplace(sortRegister(drives, input, request->keys));
   } catch (const LbError& e) {
     diagnostics << kEngineName << "cannot read the register " << input.text() << " (" << e.what() << ")\n";
     return kEngineNoRegister;
   }
   try {
-    writeSortedList(drives, *request, list);
+    writeSortedList(drives, *request, rows->sortedListText());
   } catch (const LbError& e) {
     diagnostics << kEngineName << "cannot write " << DosPath{request->outputDrive, request->outputName}.text() << " ("
                 << e.what() << ")\n";

@@ -33,9 +33,9 @@ NewTree::NewTree(const fs::path& dir) : dir_(dir) {
 }
 
 void NewTree::stageProgramDisk(StagedFiles& files) const {
-  files.stage(dir_ / "A" / "DISKDRVE", "B\r\n");
+  files.stage(dir_ / "A" / "DISKDRVE", "B\r\n", "A:DISKDRVE");
   const std::vector<std::uint8_t> jump = makeJumpTable();
-  files.stage(dir_ / "A" / "JMP", std::string_view(reinterpret_cast<const char*>(jump.data()), jump.size()));
+  files.stage(dir_ / "A" / "JMP", std::string_view(reinterpret_cast<const char*>(jump.data()), jump.size()), "A:JMP");
 }
 
 NewTree::~NewTree() {

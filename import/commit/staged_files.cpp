@@ -1,7 +1,7 @@
-// Staged files on the platform's replacing files: all written and synced, then all renamed.
+// Staged files on the platform's replacing files: all written and synced, then renamed one by one, the last alone
+// visible.
 #include "import/commit/staged_files.h"
 
-#include <set>
 #include <string>
 
 #include "shared/tool/tool_failure.h"
@@ -9,35 +9,73 @@
 namespace lb::importing {
 namespace {
 
-[[noreturn]] void fail(const std::filesystem::path& target, int err) {
-  throw tool::hostFileFailure(err, "cannot write " + target.string());
+// "B:ACCTLST", "B:ACCTLST and B:NEW.CDE", "B:ACCTLST, B:SPCDESC and B:NEW.CDE".
+std::string listed(const std::vector<std::string>& names) {
+  std::string out;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) out += i + 1 == names.size() ? " and " : ", ";
+    out += names[i];
+  }
+  return out;
 }
 
 }  // namespace
 
-void StagedFiles::stage(const std::filesystem::path& target, std::string_view bytes, bool mustBeNew) {
+void StagedFiles::fail(const std::filesystem::path& target, int err) const {
+  const tool::ToolFailure failure = tool::hostFileFailure(err, "cannot write " + target.string());
+  if (placed_.empty()) throw failure;
+  const std::string& last = files_.back().shown;
+  if (placed_.size() == files_.size()) {
+    throw failure.partlyDone(kPartlyInPlaceStatus,
+                             last +
+                                 " and the files with it are in place, but the drive did not confirm they "
+                                 "are on the disk");
+  }
+  const bool one = placedShown_.size() == 1;
+  throw failure.partlyDone(kPartlyInPlaceStatus, listed(placedShown_) + (one ? " is" : " are") + " in place, " + last +
+                                                     " is not: no report sees the import yet, and the same "
+                                                     "command run again completes it");
+}
+
+void StagedFiles::removeLeftovers(const std::filesystem::path& directory) {
+  if (cleaned_.insert(directory).second) removeLeftoverTemporaries(directory, *calls_);
+}
+
+void StagedFiles::stage(const std::filesystem::path& target, std::string_view bytes, const std::string& shown,
+                        bool mustBeNew) {
   // Temporary files that a killed run left in the directory go first.
-  if (cleaned_.insert(target.parent_path()).second) removeLeftoverTemporaries(target.parent_path(), *calls_);
-  tool::KeptFile& file =
-      mustBeNew ? files_.emplace_front(target, *calls_, true).file : files_.emplace_back(target, *calls_, false).file;
+  removeLeftovers(target.parent_path());
+  tool::KeptFile& file = files_.emplace_back(target, *calls_, shown, mustBeNew).file;
   if (int err = file.create()) fail(target, err);
   if (int err = file.write(bytes.data(), bytes.size())) fail(target, err);
 }
 
-void StagedFiles::commitAll() {
-  for (Staged& staged : files_) {
-    if (int err = staged.file.finishWriting()) fail(staged.file.path(), err);
-  }
-  // The files that must be new come first: one whose name was taken meanwhile stops the
-  // import before any other name has changed.
-  std::set<std::filesystem::path> directories;
-  for (Staged& staged : files_) {
-    if (int err = staged.file.renameIntoPlace(staged.mustBeNew)) fail(staged.file.path(), err);
-    directories.insert(staged.file.directory());
-  }
+void StagedFiles::renameIntoPlace(Staged& staged) {
+  if (int err = staged.file.renameIntoPlace(staged.mustBeNew)) fail(staged.file.path(), err);
+  placed_.push_back(staged.file.path());
+  placedShown_.push_back(staged.shown);
+}
+
+void StagedFiles::syncDirectories(const std::set<std::filesystem::path>& directories) {
   for (const std::filesystem::path& directory : directories) {
     if (int err = syncDirectory(directory, *calls_)) fail(directory, err);
   }
+}
+
+void StagedFiles::commitAll() {
+  if (files_.empty()) return;
+  for (Staged& staged : files_) {
+    if (int err = staged.file.finishWriting()) fail(staged.file.path(), err);
+  }
+  std::set<std::filesystem::path> directories;
+  for (auto at = files_.begin(); at != std::prev(files_.end()); ++at) {
+    renameIntoPlace(*at);
+    directories.insert(at->file.directory());
+  }
+  // Every earlier rename on the disk before the one that makes the import visible.
+  syncDirectories(directories);
+  renameIntoPlace(files_.back());
+  syncDirectories({files_.back().file.directory()});
   files_.clear();
 }
 

@@ -1,8 +1,8 @@
-// Bank and lbexport CSV rows turned into transactions by their layout.
+// Bank and lbexport CSV rows turned into transactions by their layout, one row at a time.
 #include "import/inputs/csv_input.h"
 
-#include <cctype>
 #include <optional>
+#include <utility>
 
 #include "import/inputs/amount_text.h"
 #include "import/inputs/date_text.h"
@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kNone = -1;
 
+using Fields = std::vector<std::string_view>;
+
 ColumnRef named(std::string spec) { return {.spec = std::move(spec), .given = false}; }
 
 bool isPosition(std::string_view spec) {
@@ -24,9 +26,23 @@ bool isPosition(std::string_view spec) {
   return true;
 }
 
+// The index of the column of the header named by one of the alternatives; kNone when
+// there is none.
+int namedColumn(std::string_view alternatives, const Fields& header) {
+  while (true) {
+    const std::size_t bar = alternatives.find('|');
+    const std::string want = lower(trimmedView(alternatives.substr(0, bar)));
+    for (std::size_t i = 0; i < header.size(); ++i) {
+      if (lower(trimmedView(header[i])) == want) return static_cast<int>(i);
+    }
+    if (bar == std::string_view::npos) return kNone;
+    alternatives.remove_prefix(bar + 1);
+  }
+}
+
 // The index of the column, kNone when it is not read; a named column that is not there
 // is refused when the user named it.
-int resolve(const ColumnRef& ref, const std::vector<std::string>* header, const std::string& inputName) {
+int resolve(const ColumnRef& ref, const Fields* header, const std::string& inputName) {
   if (ref.spec.empty()) return kNone;
   if (isPosition(ref.spec)) {
     const int position = std::stoi(ref.spec);
@@ -37,18 +53,11 @@ int resolve(const ColumnRef& ref, const std::vector<std::string>* header, const 
   }
   if (!header)
     throw tool::ToolFailure("column \"" + ref.spec + "\" is named, but the CSV has no header row (use positions)");
-  std::string_view alternatives = ref.spec;
-  while (true) {
-    const std::size_t bar = alternatives.find('|');
-    const std::string want = lower(trimmed(alternatives.substr(0, bar)));
-    for (std::size_t i = 0; i < header->size(); ++i) {
-      if (lower(trimmed((*header)[i])) == want) return static_cast<int>(i);
-    }
-    if (bar == std::string_view::npos) break;
-    alternatives.remove_prefix(bar + 1);
+  const int column = namedColumn(ref.spec, *header);
+  if (column == kNone && ref.given) {
+    throw tool::lineFailure(inputName, 1, "no column \"" + ref.spec + "\" in the header row");
   }
-  if (ref.given) throw tool::lineFailure(inputName, 1, "no column \"" + ref.spec + "\" in the header row");
-  return kNone;
+  return column;
 }
 
 struct Columns {
@@ -56,25 +65,42 @@ struct Columns {
   int accountName, accountCode, accountDigit, status, storedDate;
 };
 
+// The layout's columns in the header (none without one); a column refused, or no date or
+// amount column, is a ToolFailure.
+Columns resolveColumns(const CsvLayout& layout, const Fields* header, const std::string& name) {
+  const auto at = [&](const ColumnRef& ref) { return resolve(ref, header, name); };
+  Columns c{at(layout.date),         at(layout.payee),       at(layout.amount),      at(layout.debit),
+            at(layout.credit),       at(layout.checkNumber), at(layout.category),    at(layout.categoryCode),
+            at(layout.group),        at(layout.memo),        at(layout.accountName), at(layout.accountCode),
+            at(layout.accountDigit), at(layout.status),      at(layout.storedDate)};
+  if (c.date == kNone && c.storedDate == kNone)
+    throw tool::ToolFailure(name + ": no date column (name one with --date)");
+  if (c.amount == kNone && c.debit == kNone && c.credit == kNone) {
+    throw tool::ToolFailure(name + ": no amount column (name one with --amount, or --debit and --credit)");
+  }
+  if (c.amount != kNone) c.debit = c.credit = kNone;
+  return c;
+}
+
 class RowFields {
  public:
-  RowFields(const CsvRow& row, bool trim) : row_(row), trim_(trim) {}
+  RowFields(const Fields& fields, bool trim) : fields_(fields), trim_(trim) {}
   bool has(int column) const { return column != kNone; }
   // The field, trimmed; an empty text for a column not read. A row without the column
-  // (cut short) is told by `missing`.
-  std::optional<std::string> get(int column) const {
-    if (column == kNone) return std::string();
-    if (column >= static_cast<int>(row_.fields.size())) return std::nullopt;
-    const std::string& field = row_.fields[static_cast<std::size_t>(column)];
-    return trim_ ? trimmed(field) : field;
+  // (cut short) has none.
+  std::optional<std::string_view> get(int column) const {
+    if (column == kNone) return std::string_view();
+    if (column >= static_cast<int>(fields_.size())) return std::nullopt;
+    const std::string_view field = fields_[static_cast<std::size_t>(column)];
+    return trim_ ? trimmedView(field) : field;
   }
 
  private:
-  const CsvRow& row_;
+  const Fields& fields_;
   bool trim_;
 };
 
-std::optional<int> smallNumber(const std::string& text, int lo, int hi) {
+std::optional<int> smallNumber(std::string_view text, int lo, int hi) {
   if (text.empty() || text.size() > 5) return std::nullopt;
   int value = 0;
   bool negative = text[0] == '-';
@@ -87,70 +113,108 @@ std::optional<int> smallNumber(const std::string& text, int lo, int hi) {
   return value;
 }
 
-// Reads one row into `entry`; the reason when the row cannot be read.
-std::optional<std::string> readRow(const CsvRow& row, const Columns& c, const CsvLayout& layout,
-                                   const std::string& accountName, ImportEntry& entry) {
-  const RowFields fields(row, layout.trimFields);
-  const auto field = [&](int column, const char* what, std::string& out) -> std::optional<std::string> {
-    std::optional<std::string> value = fields.get(column);
-    if (!value) return std::string("the row ends before its ") + what + " column (is the file cut short?)";
-    out = std::move(*value);
-    return std::nullopt;
-  };
-  std::string date, stored, amount, debit, credit, code, digit;
+// The texts of a row that are read further before they go into the entry.
+struct RowTexts {
+  std::string_view date, stored, amount, debit, credit, code, digit;
+};
+
+// Every column's text into `texts` or the entry; the reason when the row is cut short.
+std::optional<std::string> readTexts(const RowFields& fields, const Columns& c, RowTexts& t, ImportEntry& entry) {
   struct Wanted {
     int column;
     const char* what;
-    std::string* out;
+    std::string_view* out;
   };
-  for (const Wanted& w : {Wanted{c.date, "date", &date},
-                          {c.storedDate, "stored date", &stored},
-                          {c.amount, "amount", &amount},
-                          {c.debit, "debit", &debit},
-                          {c.credit, "credit", &credit},
+  for (const Wanted& w : {Wanted{c.date, "date", &t.date},
+                          {c.storedDate, "stored date", &t.stored},
+                          {c.amount, "amount", &t.amount},
+                          {c.debit, "debit", &t.debit},
+                          {c.credit, "credit", &t.credit},
                           {c.checkNumber, "check number", &entry.checkNumber},
                           {c.payee, "payee", &entry.payee},
                           {c.group, "group", &entry.group},
                           {c.category, "category", &entry.category},
-                          {c.categoryCode, "category code", &code},
+                          {c.categoryCode, "category code", &t.code},
                           {c.memo, "memo", &entry.memo},
                           {c.accountName, "account", &entry.accountName},
                           {c.accountCode, "account code", &entry.accountCode},
-                          {c.accountDigit, "account number", &digit}}) {
-    if (auto reason = field(w.column, w.what, *w.out)) return reason;
+                          {c.accountDigit, "account number", &t.digit}}) {
+    const std::optional<std::string_view> value = fields.get(w.column);
+    if (!value) return std::string("the row ends before its ") + w.what + " column (is the file cut short?)";
+    *w.out = *value;
   }
-  entry.line = row.line;
-  if (!date.empty()) {
-    entry.date = readDate(date, layout.dateFormat, kInputFirstYear);
-    if (!entry.date) return "date \"" + date + "\" is not a date of the form " + layout.dateFormat;
+  return std::nullopt;
+}
+
+std::string notAnAmount(const char* what, std::string_view text) {
+  return std::string(what) + " \"" + std::string(text) + "\" is not an amount to the cent";
+}
+
+// The amount, or the debit less the credit; the reason when they do not read.
+std::optional<std::string> readAmount(bool oneColumn, const RowTexts& t, const CsvLayout& layout, Cents& cents) {
+  if (oneColumn) {
+    const std::optional<Cents> read = readCents(t.amount, layout.decimalComma);
+    if (!read) return notAnAmount("amount", t.amount);
+    cents = layout.withdrawalNegative ? Cents{-read->count} : *read;
+    return std::nullopt;
   }
-  entry.storedDate = stored;
-  if (!entry.date && stored.empty()) return std::string("no date");
-  if (fields.has(c.amount)) {
-    const std::optional<Cents> cents = readCents(amount, layout.decimalComma);
-    if (!cents) return "amount \"" + amount + "\" is not an amount to the cent";
-    entry.cents = layout.withdrawalNegative ? Cents{-cents->count} : *cents;
-  } else {
-    const std::optional<Cents> out =
-        debit.empty() ? std::optional<Cents>(Cents{}) : readCents(debit, layout.decimalComma);
-    const std::optional<Cents> in =
-        credit.empty() ? std::optional<Cents>(Cents{}) : readCents(credit, layout.decimalComma);
-    if (!out) return "debit \"" + debit + "\" is not an amount to the cent";
-    if (!in) return "credit \"" + credit + "\" is not an amount to the cent";
-    if (debit.empty() && credit.empty()) return std::string("neither a debit nor a credit");
-    const auto magnitude = [](Cents c) { return c.count < 0 ? -c.count : c.count; };
-    entry.cents = Cents{magnitude(*out) - magnitude(*in)};
+  const std::optional<Cents> out =
+      t.debit.empty() ? std::optional<Cents>(Cents{}) : readCents(t.debit, layout.decimalComma);
+  const std::optional<Cents> in =
+      t.credit.empty() ? std::optional<Cents>(Cents{}) : readCents(t.credit, layout.decimalComma);
+  if (!out) return notAnAmount("debit", t.debit);
+  if (!in) return notAnAmount("credit", t.credit);
+  if (t.debit.empty() && t.credit.empty()) return std::string("neither a debit nor a credit");
+  const auto magnitude = [](Cents c) { return c.count < 0 ? -c.count : c.count; };
+  cents = Cents{magnitude(*out) - magnitude(*in)};
+  return std::nullopt;
+}
+
+// The category code and account number lbexport's CSV gives; the reason when they do not read.
+std::optional<std::string> readCodes(const RowTexts& t, ImportEntry& entry) {
+  if (!t.code.empty()) {
+    entry.categoryCode = smallNumber(t.code, 0, 32767);
+    if (!entry.categoryCode) return "category code \"" + std::string(t.code) + "\" is not a number from 0 to 32767";
   }
-  if (!code.empty()) {
-    entry.categoryCode = smallNumber(code, 0, 32767);
-    if (!entry.categoryCode) return "category code \"" + code + "\" is not a number from 0 to 32767";
+  if (!t.digit.empty()) {
+    entry.accountDigit = smallNumber(t.digit, 1, 9);
+    if (!entry.accountDigit) return "account number \"" + std::string(t.digit) + "\" is not 1 to 9";
   }
-  if (!digit.empty()) {
-    entry.accountDigit = smallNumber(digit, 1, 9);
-    if (!entry.accountDigit) return "account number \"" + digit + "\" is not 1 to 9";
+  return std::nullopt;
+}
+
+// Reads one row into `entry`; the reason when the row cannot be read.
+std::optional<std::string> readRow(const CsvRows& row, const Columns& c, const CsvLayout& layout,
+                                   const std::string& accountName, ImportEntry& entry) {
+  const RowFields fields(row.fields(), layout.trimFields);
+  RowTexts t;
+  if (auto reason = readTexts(fields, c, t, entry)) return reason;
+  entry.line = row.line();
+  if (!t.date.empty()) {
+    entry.date = readDate(t.date, layout.dateFormat, kInputFirstYear);
+    if (!entry.date) return "date \"" + std::string(t.date) + "\" is not a date of the form " + layout.dateFormat;
   }
+  entry.storedDate = t.stored;
+  if (!entry.date && t.stored.empty()) return std::string("no date");
+  if (auto reason = readAmount(fields.has(c.amount), t, layout, entry.cents)) return reason;
+  if (auto reason = readCodes(t, entry)) return reason;
   if (!fields.has(c.accountName) && !fields.has(c.accountCode)) entry.accountName = accountName;
   return std::nullopt;
+}
+
+bool isRejected(const Fields& fields, const Columns& c) {
+  return c.status != kNone && static_cast<int>(fields.size()) > c.status &&
+         trimmedView(fields[static_cast<std::size_t>(c.status)]) == "rejected";
+}
+
+// The columns, or none when they are refused (the refusal kept as the import's failure).
+std::optional<Columns> columnsOf(const CsvLayout& layout, const Fields* header, LineProblems& problems) {
+  try {
+    return resolveColumns(layout, header, problems.inputName());
+  } catch (const tool::ToolFailure& failure) {
+    problems.fail(Stage::Columns, failure);
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -194,45 +258,35 @@ CsvLayout bankCsvLayout() {
   return layout;
 }
 
-ImportedInput readCsvInput(const std::vector<CsvRow>& rows, const CsvLayout& layout, const std::string& accountName,
-                           LineProblems& problems) {
-  const std::string& name = problems.inputName();
-  if (rows.empty() || (layout.header && rows.size() == 1 && !layout.headerAlone))
-    throw tool::ToolFailure(name + ": no transactions in the file");
-  const std::vector<std::string>* header = layout.header ? &rows[0].fields : nullptr;
-  const auto at = [&](const ColumnRef& ref) { return resolve(ref, header, name); };
-  Columns c{at(layout.date),         at(layout.payee),       at(layout.amount),      at(layout.debit),
-            at(layout.credit),       at(layout.checkNumber), at(layout.category),    at(layout.categoryCode),
-            at(layout.group),        at(layout.memo),        at(layout.accountName), at(layout.accountCode),
-            at(layout.accountDigit), at(layout.status),      at(layout.storedDate)};
-  if (c.date == kNone && c.storedDate == kNone)
-    throw tool::ToolFailure(name + ": no date column (name one with --date)");
-  if (c.amount == kNone && c.debit == kNone && c.credit == kNone) {
-    throw tool::ToolFailure(name + ": no amount column (name one with --amount, or --debit and --credit)");
-  }
-  if (c.amount != kNone) c.debit = c.credit = kNone;
-
-  ImportedInput input;
-  int rejected = 0;
-  for (std::size_t i = layout.header ? 1 : 0; i < rows.size(); ++i) {
-    const CsvRow& row = rows[i];
-    if (c.status != kNone && static_cast<int>(row.fields.size()) > c.status &&
-        trimmed(row.fields[static_cast<std::size_t>(c.status)]) == "rejected") {
+InputNotes readCsvInput(CsvRows& rows, const CsvLayout& layout, const std::string& accountName, LineProblems& problems,
+                        EntrySink& sink) {
+  std::optional<Columns> columns;
+  bool first = true;
+  int dataRows = 0, rejected = 0;
+  while (rows.next()) {
+    if (std::exchange(first, false)) {
+      columns = columnsOf(layout, layout.header ? &rows.fields() : nullptr, problems);
+      if (layout.header) continue;
+    }
+    ++dataRows;
+    if (problems.stopped(Stage::Rows)) continue;
+    if (isRejected(rows.fields(), *columns)) {
       ++rejected;
       continue;
     }
     ImportEntry entry;
-    if (const std::optional<std::string> reason = readRow(row, c, layout, accountName, entry)) {
-      problems.bad(row.line, *reason);
-      continue;
+    if (const std::optional<std::string> reason = readRow(rows, *columns, layout, accountName, entry)) {
+      problems.bad(Stage::Rows, rows.line(), *reason);
+    } else {
+      sink.take(entry);
     }
-    input.entries.push_back(std::move(entry));
   }
-  if (rejected > 0) {
-    input.notes.push_back(std::to_string(rejected) + (rejected == 1 ? " row is a record" : " rows are records") +
-                          " that the reports reject (status rejected), left out");
-  }
-  return input;
+  // A header without rows is lbexport's CSV of an empty register.
+  if (dataRows == 0 && !(layout.header && layout.headerAlone && !first))
+    problems.fail(Stage::Empty, tool::ToolFailure(problems.inputName() + ": no transactions in the file"));
+  if (rejected == 0) return {};
+  return {std::to_string(rejected) + (rejected == 1 ? " row is a record" : " rows are records") +
+          " that the reports reject (status rejected), left out"};
 }
 
 }  // namespace lb::importing

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "import/inputs/csv_rows.h"
 #include "import/inputs/import_entry.h"
@@ -36,10 +35,10 @@ CsvLayout exportCsvLayout();
 // Debit and Credit, Check or Number, Category, Memo; the options name others.
 CsvLayout bankCsvLayout();
 
-// The transactions of the rows; a row the layout cannot read is a bad line. Records that
-// lbexport marks rejected (not checks) are left out and counted in the notes. Without an
-// account column every transaction is in `accountName`.
-ImportedInput readCsvInput(const std::vector<CsvRow>& rows, const CsvLayout& layout, const std::string& accountName,
-                           LineProblems& problems);
+// Hands each transaction of the rows to `sink` as it is read; a row the layout cannot
+// read is a bad line. Records that lbexport marks rejected (not checks) are left out and
+// counted in the notes. Without an account column every transaction is in `accountName`.
+InputNotes readCsvInput(CsvRows& rows, const CsvLayout& layout, const std::string& accountName, LineProblems& problems,
+                        EntrySink& sink);
 
 }  // namespace lb::importing

@@ -1,6 +1,7 @@
 // Dates read from inputs and written in the register's and FILEDATE's forms.
 #include "import/inputs/date_text.h"
 
+#include <array>
 #include <cstdio>
 
 #include "import/inputs/field_text.h"
@@ -123,9 +124,11 @@ std::string typedPeriodDate(const CalendarDate& date) {
 }
 
 std::string storedDate(const CalendarDate& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d-%02d-%02d", date.year % 100, date.month, date.day);
-  return text;
+  const auto two = [](int n) {
+    return std::array<char, 2>{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+  };
+  const std::array<char, 2> year = two(date.year % 100), month = two(date.month), day = two(date.day);
+  return {year[0], year[1], '-', month[0], month[1], '-', day[0], day[1]};
 }
 
 }  // namespace lb::importing

@@ -33,11 +33,4 @@ std::size_t InputFile::read(char* into, std::size_t most) {
   return static_cast<std::size_t>(n);
 }
 
-std::string readWholeInput(InputFile& input) {
-  std::string bytes;
-  char piece[1 << 16];
-  while (const std::size_t n = input.read(piece, sizeof piece)) bytes.append(piece, n);
-  return bytes;
-}
-
 }  // namespace lb::importing

@@ -1,25 +1,49 @@
-// An input split into lines.
+// An input split into lines, a window of it at a time.
 #include "import/inputs/input_lines.h"
+
+#include <cstring>
 
 #include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
 
-std::vector<std::string_view> splitInputLines(std::string_view bytes, const std::string& inputName) {
-  std::vector<std::string_view> lines;
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  while (!bytes.empty()) {
-    const std::size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.size() > kLongestLine) {
-      throw tool::lineFailure(inputName, static_cast<int>(lines.size() + 1),
-                              "a line longer than " + std::to_string(kLongestLine / 1024) + " KiB");
-    }
-    lines.push_back(line);
+InputLines::InputLines(ByteSource& input, const std::string& inputName)
+    : window_(input), inputName_(inputName), at_(window_.begin()) {
+  while (window_.end() - window_.begin() < 3 && window_.more()) {
   }
-  return lines;
+  at_ = window_.begin();
+  if (std::string_view(at_, static_cast<std::size_t>(window_.end() - at_)).starts_with("\xEF\xBB\xBF")) at_ += 3;
+}
+
+void InputLines::tooLong() {
+  window_.drain();
+  throw tool::lineFailure(inputName_, number_ + 1,
+                          "a line longer than " + std::to_string(kLongestLine / 1024) + " KiB");
+}
+
+bool InputLines::next(std::string_view& line) {
+  window_.release(at_);
+  while (true) {
+    const auto size = static_cast<std::size_t>(window_.end() - at_);
+    if (const void* lf = std::memchr(at_, '\n', size)) {
+      line = std::string_view(at_, static_cast<std::size_t>(static_cast<const char*>(lf) - at_));
+      at_ += line.size() + 1;
+      break;
+    }
+    if (size > kLongestLine + 1) tooLong();  // longer even without a CR at its end
+    if (ended_) {
+      if (size == 0) return false;
+      line = std::string_view(at_, size);
+      at_ += size;
+      break;
+    }
+    ended_ = !window_.more();
+    at_ = window_.begin();
+  }
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  if (line.size() > kLongestLine) tooLong();
+  ++number_;
+  return true;
 }
 
 }  // namespace lb::importing

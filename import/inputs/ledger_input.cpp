@@ -1,7 +1,9 @@
 // Postings of another ledger grouped into transactions and seen from one bank account.
 #include "import/inputs/ledger_input.h"
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "import/inputs/amount_text.h"
 #include "import/inputs/date_text.h"
@@ -26,12 +28,12 @@ struct Transaction {
   std::vector<Posting> postings;
 };
 
-bool isUnder(const std::string& account, const std::string& chosen) {
+bool isUnder(std::string_view account, const std::string& chosen) {
   const std::string a = lower(account), c = lower(chosen);
   return a == c || (a.size() > c.size() && a.starts_with(c) && a[c.size()] == ':');
 }
 
-std::string categoryOf(const std::string& account) {
+std::string_view categoryOf(std::string_view account) {
   const std::string folded = lower(account);
   for (std::string_view top : {"expenses:", "income:", "revenues:", "expense:", "revenue:"}) {
     if (folded.starts_with(top) && folded.size() > top.size()) return account.substr(top.size());
@@ -41,25 +43,26 @@ std::string categoryOf(const std::string& account) {
 
 // The comment's lines: a "group: X" tag gives the group, other "name: value" tags are
 // dropped, and the remaining lines make the memo.
-void readComment(const std::string& comment, ImportEntry& entry) {
-  std::string_view rest = comment;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find('\n');
-    const std::string line = trimmed(rest.substr(0, end));
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+void readComment(std::string_view comment, std::string& group, std::string& memo) {
+  group.clear();
+  memo.clear();
+  while (!comment.empty()) {
+    const std::size_t end = comment.find('\n');
+    const std::string_view line = trimmedView(comment.substr(0, end));
+    comment.remove_prefix(end == std::string_view::npos ? comment.size() : end + 1);
     if (line.empty()) continue;
     const std::size_t colon = line.find(':');
-    const bool tag = colon != std::string::npos && colon > 0 && line.find(' ') > colon;
+    const bool tag = colon != std::string_view::npos && colon > 0 && line.find(' ') > colon;
     if (tag && lower(line.substr(0, colon)) == "group") {
-      entry.group = trimmed(line.substr(colon + 1));
+      group = trimmedView(line.substr(colon + 1));
     } else if (!tag) {
-      if (!entry.memo.empty()) entry.memo += ' ';
-      entry.memo += line;
+      if (!memo.empty()) memo += ' ';
+      memo += line;
     }
   }
 }
 
-std::optional<tool::CalendarDate> readLedgerDate(const std::string& text) {
+std::optional<tool::CalendarDate> readLedgerDate(std::string_view text) {
   if (auto date = readDate(text, "%Y-%m-%d", kInputFirstYear)) return date;
   return readDate(text, "%Y/%m/%d", kInputFirstYear);
 }
@@ -71,7 +74,7 @@ class LedgerBalance {
  public:
   // True when the posting, added to the open transaction, closes it.
   bool closes(const Posting& p) {
-    const std::string commodity = trimmed(p.commodity);
+    const std::string_view commodity = trimmedView(p.commodity);
     const std::optional<Cents> cents = readCents(p.amount, false);
     if (!cents || (!commodity.empty() && commodity != "$")) readable_ = false;
     if (cents) sum_ += cents->count;
@@ -88,115 +91,147 @@ class LedgerBalance {
   bool readable_ = true;
 };
 
-std::vector<Transaction> group(const std::vector<CsvRow>& rows, LedgerCsvKind kind, LineProblems& problems) {
-  std::vector<Transaction> transactions;
-  LedgerBalance balance;
-  bool closed = true;
-  std::size_t first = 0;
-  std::size_t columns = 8;
-  if (kind == LedgerCsvKind::Hledger) {
-    if (rows.empty() || rows[0].fields.empty() || trimmed(rows[0].fields[0]) != "txnidx") {
-      throw tool::lineFailure(problems.inputName(), 1, "not the CSV of hledger print -O csv (no txnidx header)");
-    }
-    first = 1;
-    columns = 10;
-  }
-  for (std::size_t i = first; i < rows.size(); ++i) {
-    const CsvRow& row = rows[i];
-    if (row.fields.size() < columns) {
-      problems.bad(row.line, "a row of " + std::to_string(row.fields.size()) + " fields, not " +
-                                 std::to_string(columns) + " (is the file cut short?)");
-      continue;
-    }
-    const auto f = [&](std::size_t n) { return row.fields[n]; };
-    Transaction t;
-    Posting p;
-    if (kind == LedgerCsvKind::Hledger) {
-      t = {.line = row.line,
-           .key = f(0),
-           .date = f(1),
-           .code = f(4),
-           .description = f(5),
-           .comment = f(6),
-           .postings = {}};
-      // The posting comment, when the CSV has the column (hledger 1.19 and later).
-      p = {.line = row.line,
-           .account = f(7),
-           .amount = f(8),
-           .commodity = f(9),
-           .comment = row.fields.size() > 13 ? f(13) : std::string()};
-    } else {
-      t = {.line = row.line,
-           .key = f(0) + '\x1f' + f(1) + '\x1f' + f(2),
-           .date = f(0),
-           .code = f(1),
-           .description = f(2),
-           .comment = {},
-           .postings = {}};
-      p = {.line = row.line, .account = f(3), .amount = f(5), .commodity = f(4), .comment = f(7)};
-    }
-    if (transactions.empty() || transactions.back().key != t.key || (kind == LedgerCsvKind::Ledger && closed)) {
-      balance.reset();
-      transactions.push_back(std::move(t));
-    }
-    closed = kind == LedgerCsvKind::Ledger && balance.closes(p);
-    transactions.back().postings.push_back(std::move(p));
-  }
-  return transactions;
-}
+// The rows grouped into transactions as they come, each handed on whole once its last
+// posting is read.
+class LedgerReader {
+ public:
+  LedgerReader(LedgerCsvKind kind, const std::string& account, LineProblems& problems, EntrySink& sink)
+      : kind_(kind), account_(account), problems_(problems), sink_(sink) {}
 
-}  // namespace
+  void read(CsvRows& rows) {
+    bool first = true;
+    while (rows.next()) {
+      if (std::exchange(first, false) && kind_ == LedgerCsvKind::Hledger) {
+        if (rows.fields().empty() || trimmedView(rows.fields()[0]) != "txnidx") noHeader();
+      } else if (!problems_.stopped(Stage::Rows)) {
+        addRow(rows);
+      }
+    }
+    if (first && kind_ == LedgerCsvKind::Hledger) noHeader();
+    finishTransaction();
+    if (!seen_) {
+      problems_.fail(Stage::Account,
+                     tool::ToolFailure(problems_.inputName() + ": no transaction has a posting to the account \"" +
+                                       account_ + "\""));
+    }
+  }
 
-ImportedInput readLedgerCsvInput(const std::vector<CsvRow>& rows, LedgerCsvKind kind, const std::string& account,
-                                 LineProblems& problems) {
-  ImportedInput input;
-  bool seen = false;
-  for (const Transaction& t : group(rows, kind, problems)) {
+ private:
+  void noHeader() {
+    problems_.fail(Stage::Columns, tool::lineFailure(problems_.inputName(), 1,
+                                                     "not the CSV of hledger print -O csv (no txnidx header)"));
+  }
+
+  void addRow(const CsvRows& rows) {
+    const std::vector<std::string_view>& f = rows.fields();
+    const std::size_t columns = kind_ == LedgerCsvKind::Hledger ? 10 : 8;
+    if (f.size() < columns) {
+      return problems_.bad(Stage::Rows, rows.line(),
+                           "a row of " + std::to_string(f.size()) + " fields, not " + std::to_string(columns) +
+                               " (is the file cut short?)");
+    }
+    const bool hledger = kind_ == LedgerCsvKind::Hledger;
+    key_ = f[0];
+    if (!hledger) {
+      for (const std::size_t n : {1, 2}) (key_ += '\x1f') += f[n];
+    }
+    if (!open_ || key_ != t_.key || (!hledger && closed_)) {
+      finishTransaction();
+      balance_.reset();
+      open_ = true;
+      t_.line = rows.line();
+      t_.key = key_;
+      t_.date = f[hledger ? 1 : 0];
+      t_.code = f[hledger ? 4 : 1];
+      t_.description = f[hledger ? 5 : 2];
+      // Ledger's note is the posting's; hledger's transaction comment is its own column.
+      t_.comment = hledger ? f[6] : std::string_view();
+      t_.postings.clear();
+    }
+    // hledger's posting comment, when the CSV has the column (hledger 1.19 and later).
+    const std::string_view comment = hledger ? (f.size() > 13 ? f[13] : std::string_view()) : f[7];
+    const Posting& p = t_.postings.emplace_back(Posting{.line = rows.line(),
+                                                        .account = std::string(f[hledger ? 7 : 3]),
+                                                        .amount = std::string(f[hledger ? 8 : 5]),
+                                                        .commodity = std::string(f[hledger ? 9 : 4]),
+                                                        .comment = std::string(comment)});
+    closed_ = !hledger && balance_.closes(p);
+  }
+
+  // The transaction read so far, when it touches the account: an entry for each other posting.
+  void finishTransaction() {
+    if (!std::exchange(open_, false) || problems_.stopped(Stage::Transactions)) return;
     bool touches = false;
-    for (const Posting& p : t.postings) touches = touches || isUnder(p.account, account);
-    if (!touches) continue;
-    seen = true;
-    const std::optional<tool::CalendarDate> date = readLedgerDate(t.date);
-    if (!date) {
-      problems.bad(t.line, "date \"" + t.date + "\" is not a date");
-      continue;
-    }
+    for (const Posting& p : t_.postings) touches = touches || isUnder(p.account, account_);
+    if (!touches) return;
+    seen_ = true;
+    const std::optional<tool::CalendarDate> date = readLedgerDate(t_.date);
+    if (!date) return problems_.bad(Stage::Transactions, t_.line, "date \"" + t_.date + "\" is not a date");
     ImportEntry base;
-    base.line = t.line;
+    base.line = t_.line;
     base.date = date;
-    base.checkNumber = trimmed(t.code);
-    base.payee = trimmed(t.description);
-    base.accountName = account;
-    std::vector<ImportEntry> parts;
-    bool good = true;
-    for (const Posting& p : t.postings) {
-      if (isUnder(p.account, account)) continue;
-      const std::string commodity = trimmed(p.commodity);
+    base.checkNumber = trimmedView(t_.code);
+    base.payee = trimmedView(t_.description);
+    base.accountName = account_;
+    if (partsOf(base)) {
+      for (const ImportEntry& entry : parts_) sink_.take(entry);
+    }
+  }
+
+  // The entries of the postings to other accounts; false (a bad line said) when one does not read.
+  bool partsOf(const ImportEntry& base) {
+    parts_.clear();
+    texts_.resize(t_.postings.size());  // before any entry refers to one of them
+    for (std::size_t n = 0; n < t_.postings.size(); ++n) {
+      const Posting& p = t_.postings[n];
+      if (isUnder(p.account, account_)) continue;
+      const std::string_view commodity = trimmedView(p.commodity);
       if (!commodity.empty() && commodity != "$") {
-        problems.bad(p.line, "commodity \"" + commodity + "\" is not dollars");
-        good = false;
-        break;
+        problems_.bad(Stage::Transactions, p.line, "commodity \"" + std::string(commodity) + "\" is not dollars");
+        return false;
       }
       const std::optional<Cents> cents = readCents(p.amount, false);
       if (!cents) {
-        problems.bad(p.line, "amount \"" + p.amount + "\" is not an amount to the cent");
-        good = false;
-        break;
+        problems_.bad(Stage::Transactions, p.line, "amount \"" + p.amount + "\" is not an amount to the cent");
+        return false;
       }
-      ImportEntry entry = base;
-      entry.line = p.line;
+      ImportEntry& entry = parts_.emplace_back(base);
       // The transaction's comment, then the posting's own.
-      readComment(t.comment + "\n" + p.comment, entry);
+      Texts& texts = texts_[n];
+      texts.comment.assign(t_.comment).append(1, '\n').append(p.comment);
+      readComment(texts.comment, texts.group, texts.memo);
+      entry.group = texts.group;
+      entry.memo = texts.memo;
+      entry.line = p.line;
       entry.cents = *cents;
-      entry.category = categoryOf(trimmed(p.account));
-      parts.push_back(std::move(entry));
+      entry.category = categoryOf(trimmedView(p.account));
     }
-    if (!good) continue;
-    for (ImportEntry& entry : parts) input.entries.push_back(std::move(entry));
+    return true;
   }
-  if (!seen)
-    throw tool::ToolFailure(problems.inputName() + ": no transaction has a posting to the account \"" + account + "\"");
-  return input;
+
+  const LedgerCsvKind kind_;
+  const std::string& account_;
+  LineProblems& problems_;
+  EntrySink& sink_;
+  Transaction t_;
+  bool open_ = false;    // t_ holds a transaction not yet handed on
+  bool closed_ = false;  // ledger: its postings add up to zero
+  bool seen_ = false;    // a transaction touched the account
+  LedgerBalance balance_;
+  std::string key_;
+  // The group and memo of each posting's entry, from the comments.
+  struct Texts {
+    std::string comment, group, memo;
+  };
+  std::vector<Texts> texts_;
+  std::vector<ImportEntry> parts_;
+};
+
+}  // namespace
+
+void readLedgerCsvInput(CsvRows& rows, LedgerCsvKind kind, const std::string& account, LineProblems& problems,
+                        EntrySink& sink) {
+  LedgerReader(kind, account, problems, sink).read(rows);
 }
 
 }  // namespace lb::importing

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "import/inputs/csv_rows.h"
 #include "import/inputs/import_entry.h"
@@ -21,8 +20,9 @@ enum class LedgerCsvKind {
 // amount (money to an expense is a check, money from income a deposit), its account as
 // the category (without a leading Expenses: or Income:), the transaction's description
 // as the payee, its code as the check number, a "group:" tag as the group, and the rest
-// of its comment and the posting's as the memo. A commodity other than "$" (or none) is a bad line.
-ImportedInput readLedgerCsvInput(const std::vector<CsvRow>& rows, LedgerCsvKind kind, const std::string& account,
-                                 LineProblems& problems);
+// of its comment and the posting's as the memo. A commodity other than "$" (or none) is
+// a bad line. A transaction's entries go to `sink` together once its last row is read.
+void readLedgerCsvInput(CsvRows& rows, LedgerCsvKind kind, const std::string& account, LineProblems& problems,
+                        EntrySink& sink);
 
 }  // namespace lb::importing

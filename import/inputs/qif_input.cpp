@@ -40,22 +40,26 @@ struct Pending {
 
 class QifReader {
  public:
-  QifReader(const QifOptions& options, LineProblems& problems) : options_(options), problems_(problems) {}
+  QifReader(const QifOptions& options, LineProblems& problems, EntrySink& sink)
+      : options_(options), problems_(problems), sink_(sink) {}
 
-  ImportedInput read(std::string_view bytes) {
-    const std::vector<std::string_view> lines = splitInputLines(bytes, problems_.inputName());
-    for (std::size_t i = 0; i < lines.size(); ++i) readLine(static_cast<int>(i + 1), lines[i]);
-    if (pending_.line != 0) {
-      problems_.bad(pending_.line, "the file ends inside a transaction without its \"^\" (is it cut short?)");
+  InputNotes read(ByteSource& input) {
+    InputLines lines(input, problems_.inputName());
+    std::string_view line;
+    while (lines.next(line)) {
+      if (!problems_.stopped(Stage::Transactions)) readLine(lines.number(), line);
     }
+    if (pending_.line != 0 && !problems_.stopped(Stage::Transactions)) {
+      bad(pending_.line, "the file ends inside a transaction without its \"^\" (is it cut short?)");
+    }
+    InputNotes notes;
     if (splitTransactions_ > 0) {
-      input_.notes.push_back(std::to_string(splitTransactions_) + " split " +
-                             (splitTransactions_ == 1 ? "transaction" : "transactions") +
-                             " imported as one record per split (" + lineList(splitLines_) + ")");
+      notes.push_back(std::to_string(splitTransactions_) + " split " +
+                      (splitTransactions_ == 1 ? "transaction" : "transactions") +
+                      " imported as one record per split (" + lineList(splitLines_) + ")");
     }
-    if (!skippedTypes_.empty())
-      input_.notes.push_back("sections skipped, not a bank, card or cash account: " + skippedTypes_);
-    return std::move(input_);
+    if (!skippedTypes_.empty()) notes.push_back("sections skipped, not a bank, card or cash account: " + skippedTypes_);
+    return notes;
   }
 
  private:
@@ -74,8 +78,9 @@ class QifReader {
     }
     switch (section_) {
       case Section::None:
-        throw tool::lineFailure(problems_.inputName(), number,
-                                "a transaction before any !Type line (is this an interchange file?)");
+        return problems_.fail(Stage::Transactions,
+                              tool::lineFailure(problems_.inputName(), number,
+                                                "a transaction before any !Type line (is this an interchange file?)"));
       case Section::Skipped: return;
       case Section::Account: accountLine(line); return;
       case Section::Transactions: transactionLine(number, line); return;
@@ -84,7 +89,7 @@ class QifReader {
 
   void header(int number, const std::string& line) {
     if (pending_.line != 0) {
-      problems_.bad(pending_.line, "the transaction has no \"^\" before the next section");
+      bad(pending_.line, "the transaction has no \"^\" before the next section");
       pending_ = {};
     }
     const std::string word = lower(line);
@@ -103,7 +108,7 @@ class QifReader {
     } else if (word.starts_with("!option") || word.starts_with("!clear")) {
       return;
     } else {
-      problems_.bad(number, "\"" + line + "\" is not a section line of an interchange file");
+      bad(number, "\"" + line + "\" is not a section line of an interchange file");
     }
   }
 
@@ -153,18 +158,20 @@ class QifReader {
     return Cents{-cents->count};
   }
 
+  void bad(int line, const std::string& what) { problems_.bad(Stage::Transactions, line, what); }
+
   void finish() {
-    Pending t = std::move(pending_);
+    const Pending t = std::move(pending_);
     pending_ = {};
     if (t.line == 0) return;
-    if (!t.hasDate) return problems_.bad(t.line, "the transaction has no date (D line)");
+    if (!t.hasDate) return bad(t.line, "the transaction has no date (D line)");
     const std::optional<tool::CalendarDate> date = options_.dateFormat.empty()
                                                        ? readInterchangeDate(t.date, kInputFirstYear)
                                                        : readDate(t.date, options_.dateFormat, kInputFirstYear);
-    if (!date) return problems_.bad(t.line, "date \"" + t.date + "\" is not a date");
-    if (!t.hasAmount) return problems_.bad(t.line, "the transaction has no amount (T line)");
+    if (!date) return bad(t.line, "date \"" + t.date + "\" is not a date");
+    if (!t.hasAmount) return bad(t.line, "the transaction has no amount (T line)");
     const std::optional<Cents> cents = withdrawal(t.amount);
-    if (!cents) return problems_.bad(t.line, "amount \"" + t.amount + "\" is not an amount to the cent");
+    if (!cents) return bad(t.line, "amount \"" + t.amount + "\" is not an amount to the cent");
     ImportEntry entry;
     entry.line = t.line;
     entry.date = date;
@@ -174,31 +181,33 @@ class QifReader {
     entry.memo = t.memo;
     entry.accountName = account_;
     entry.cents = *cents;
-    if (t.splits.empty()) {
-      input_.entries.push_back(std::move(entry));
-      return;
-    }
-    std::vector<ImportEntry> parts;
+    if (t.splits.empty()) return sink_.take(entry);
+    takeSplits(t, entry);
+  }
+
+  // One entry for each split, when every split's amount reads and they add up to the whole.
+  void takeSplits(const Pending& t, const ImportEntry& whole) {
+    parts_.clear();
     Cents sum;
     for (const Split& split : t.splits) {
       const std::optional<Cents> part = split.hasAmount ? withdrawal(split.amount) : std::nullopt;
-      if (!part) return problems_.bad(t.line, "split amount \"" + split.amount + "\" is not an amount to the cent");
-      ImportEntry piece = entry;
+      if (!part) return bad(t.line, "split amount \"" + split.amount + "\" is not an amount to the cent");
+      ImportEntry& piece = parts_.emplace_back(whole);
       piece.cents = *part;
       piece.category = split.category;
       if (!split.memo.empty()) piece.memo = split.memo;
       sum.count += part->count;
-      parts.push_back(std::move(piece));
     }
-    if (sum != *cents) return problems_.bad(t.line, "the splits do not add up to the amount \"" + t.amount + "\"");
+    if (sum != whole.cents) return bad(t.line, "the splits do not add up to the amount \"" + t.amount + "\"");
     ++splitTransactions_;
     splitLines_.push_back(t.line);
-    for (ImportEntry& piece : parts) input_.entries.push_back(std::move(piece));
+    for (const ImportEntry& piece : parts_) sink_.take(piece);
   }
 
   const QifOptions& options_;
   LineProblems& problems_;
-  ImportedInput input_;
+  EntrySink& sink_;
+  std::vector<ImportEntry> parts_;
   Section section_ = Section::None;
   std::string account_ = options_.accountName;
   std::string accountBlockName_;
@@ -210,8 +219,8 @@ class QifReader {
 
 }  // namespace
 
-ImportedInput readQifInput(std::string_view bytes, const QifOptions& options, LineProblems& problems) {
-  return QifReader(options, problems).read(bytes);
+InputNotes readQifInput(ByteSource& input, const QifOptions& options, LineProblems& problems, EntrySink& sink) {
+  return QifReader(options, problems, sink).read(input);
 }
 
 }  // namespace lb::importing

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
+#include "import/inputs/byte_source.h"
 #include "import/inputs/import_entry.h"
 #include "import/inputs/line_problems.h"
 
@@ -19,7 +19,8 @@ struct QifOptions {
 // (the amount as the bank sees it: a withdrawal negative), N (check number), P (payee),
 // L (category; "[Account]" is a transfer), M (memo), and split lines S, E and $, which
 // make one transaction for each split. Other sections (investments, lists) are skipped
-// and said in the notes. A transaction before any !Type line is a ToolFailure.
-ImportedInput readQifInput(std::string_view bytes, const QifOptions& options, LineProblems& problems);
+// and said in the notes. A transaction before any !Type line is a ToolFailure. Each
+// transaction goes to `sink` at its "^".
+InputNotes readQifInput(ByteSource& input, const QifOptions& options, LineProblems& problems, EntrySink& sink);
 
 }  // namespace lb::importing

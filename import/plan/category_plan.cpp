@@ -1,6 +1,7 @@
 // Categories met in the input given codes and written as a category file, a new one or the register's own.
 #include "import/plan/category_plan.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "shared/tool/cp437_text.h"
@@ -8,8 +9,6 @@
 
 namespace lb::importing {
 namespace {
-
-std::string categoryKey(const ImportEntry& entry) { return entry.category.empty() ? kNoCategory : entry.category; }
 
 std::string withoutEndBlanks(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -35,7 +34,27 @@ constexpr std::size_t labelLine(int code) { return static_cast<std::size_t>(code
 
 }  // namespace
 
-CategoryPlan::CategoryPlan(const CategoryFileLines& old, const std::set<int>& codesInUse) : old_(&old) {
+std::uint16_t CategoryPlan::refOfKey(std::optional<int> code, std::string_view name, int line) {
+  key_.clear();
+  if (code) {
+    key_.append(1, '#').append(std::to_string(*code)).append(1, ':').append(name);
+  } else {
+    key_.append(1, '=').append(name);
+  }
+  const auto [at, fresh] = refs_.try_emplace(key_, static_cast<std::uint16_t>(met_.size()));
+  if (fresh) met_.push_back({.code = code, .name = std::string(name), .line = line});
+  return at->second;
+}
+
+std::uint16_t CategoryPlan::refOf(const ImportEntry& entry) {
+  const bool named = entry.categoryCode || !entry.category.empty();
+  return refOfKey(entry.categoryCode, named ? entry.category : std::string_view(kNoCategory), entry.line);
+}
+
+std::uint16_t CategoryPlan::refOfCode(int code) { return refOfKey(code, {}, 0); }
+
+void CategoryPlan::appendTo(const CategoryFileLines& old, const std::set<int>& codesInUse) {
+  old_ = &old;
   for (int code = 1; code <= 71; ++code) {
     const auto k = static_cast<std::size_t>(code);
     labels_[k] = old.line(labelLine(code));
@@ -48,9 +67,9 @@ CategoryPlan::CategoryPlan(const CategoryFileLines& old, const std::set<int>& co
   }
 }
 
-std::string CategoryPlan::keyOf(const ImportEntry& entry) const {
-  if (!old_) return categoryKey(entry);
-  return withoutEndBlanks(tool::toCp437(categoryKey(entry)).bytes);
+std::string CategoryPlan::keyOf(const Met& met) const {
+  if (!old_) return met.name;
+  return withoutEndBlanks(tool::toCp437(met.name).bytes);
 }
 
 int CategoryPlan::newCode(const std::string& key, int line, const std::string& inputName) {
@@ -73,7 +92,7 @@ int CategoryPlan::newCode(const std::string& key, int line, const std::string& i
   return code;
 }
 
-std::string CategoryPlan::newLabel(const std::string& name) {
+std::string CategoryPlan::newLabel(const std::string& name) const {
   const std::string base = plainLabel(name);
   const auto taken = [&](const std::string& label) {
     for (std::size_t code = 1; code <= 71; ++code) {
@@ -93,27 +112,46 @@ std::string CategoryPlan::newLabel(const std::string& name) {
   return plain;
 }
 
-void CategoryPlan::plan(const EntryRefs& entries, const std::string& inputName) {
-  for (const ImportEntry& entry : entries) {
-    if (!entry.categoryCode || (old_ && !entry.category.empty())) continue;
-    const int code = *entry.categoryCode;
-    if (code < 1 || code > 71) continue;
-    if (!used_[static_cast<std::size_t>(code)]) {
-      used_[static_cast<std::size_t>(code)] = true;
-      names_[static_cast<std::size_t>(code)] = tool::toCp437(entry.category).bytes;
-    }
-    if (!old_ && !entry.category.empty()) byName_.emplace(entry.category, code);
-  }
-  for (const ImportEntry& entry : entries) {
-    if (entry.categoryCode && !(old_ && !entry.category.empty())) continue;
-    const std::string key = keyOf(entry);
-    if (!byName_.contains(key)) newCode(key, entry.line, inputName);
-  }
+void CategoryPlan::assign(const std::string& inputName) {
+  std::vector<std::pair<std::uint16_t, int>> all;
+  all.reserve(met_.size());
+  for (std::size_t ref = 0; ref < met_.size(); ++ref) all.emplace_back(static_cast<std::uint16_t>(ref), met_[ref].line);
+  assignInOrder(all, inputName);
 }
 
-std::int16_t CategoryPlan::codeOf(const ImportEntry& entry) const {
-  if (entry.categoryCode && !(old_ && !entry.category.empty())) return static_cast<std::int16_t>(*entry.categoryCode);
-  return static_cast<std::int16_t>(byName_.at(keyOf(entry)));
+void CategoryPlan::assign(const std::vector<std::pair<std::uint16_t, int>>& used, const std::string& inputName) {
+  // Each category once, at the first record that has it.
+  std::vector<bool> seen(met_.size());
+  std::vector<std::pair<std::uint16_t, int>> order;
+  for (const auto& [ref, line] : used) {
+    if (!seen[ref]) order.emplace_back(ref, line);
+    seen[ref] = true;
+  }
+  assignInOrder(order, inputName);
+}
+
+void CategoryPlan::assignInOrder(const std::vector<std::pair<std::uint16_t, int>>& order,
+                                 const std::string& inputName) {
+  codes_.assign(met_.size(), 0);
+  for (const auto& [ref, line] : order) {
+    const Met& met = met_[ref];
+    if (!met.code) continue;
+    codes_[ref] = static_cast<std::int16_t>(*met.code);
+    if (*met.code < 1 || *met.code > 71 || (old_ && !met.name.empty())) continue;
+    const auto code = static_cast<std::size_t>(*met.code);
+    if (!used_[code]) {
+      used_[code] = true;
+      names_[code] = tool::toCp437(met.name).bytes;
+    }
+    if (!old_ && !met.name.empty()) byName_.emplace(met.name, *met.code);
+  }
+  for (const auto& [ref, line] : order) {
+    const Met& met = met_[ref];
+    if (keepsCode(met)) continue;
+    const std::string key = keyOf(met);
+    const auto found = byName_.find(key);
+    codes_[ref] = static_cast<std::int16_t>(found != byName_.end() ? found->second : newCode(key, line, inputName));
+  }
 }
 
 std::string CategoryPlan::nameOf(int code) const {

@@ -46,7 +46,7 @@ std::vector<std::string> fieldsOf(std::string_view rest) {
   return fields;
 }
 
-bool holds(const std::string& folded, const std::string& text) {
+bool holds(const std::string& folded, std::string_view text) {
   return !text.empty() && lower(text).find(folded) != std::string::npos;
 }
 
@@ -92,10 +92,13 @@ CategoryRules CategoryRules::read(const std::string& text, const std::string& fi
   return rules;
 }
 
-const CategoryRule* CategoryRules::match(const std::string& payee, const std::string& memo) const {
+const CategoryRule* CategoryRules::match(std::string_view payee, std::string_view memo) const {
+  const auto found = [](std::string_view text, const std::regex& regex) {
+    return std::regex_search(text.begin(), text.end(), regex);
+  };
   for (const CategoryRule& rule : rules_) {
     if (rule.regex) {
-      if (std::regex_search(payee, *rule.regex) || std::regex_search(memo, *rule.regex)) return &rule;
+      if (found(payee, *rule.regex) || found(memo, *rule.regex)) return &rule;
     } else if (holds(rule.text, payee) || holds(rule.text, memo)) {
       return &rule;
     }

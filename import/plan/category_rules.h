@@ -4,6 +4,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lb::importing {
@@ -28,7 +29,7 @@ class CategoryRules {
   // "FILE:LINE: what is wrong".
   static CategoryRules read(const std::string& text, const std::string& fileName);
   // The first rule whose pattern is in the payee or the memo; none when no rule is.
-  const CategoryRule* match(const std::string& payee, const std::string& memo) const;
+  const CategoryRule* match(std::string_view payee, std::string_view memo) const;
   bool empty() const { return rules_.empty(); }
 
  private:

@@ -48,7 +48,7 @@ OldRegister readOldRegister(HostDrives& drives, const DosPath& registerPath, con
     throw tool::ToolFailure(registerPath.text() +
                             " is not there; --append adds to a register lbimport or the suite made");
   }
-  old.bytes = driveFileBytes(drives, registerPath, kCheckRecordLength);
+  old.bytes = readFileBytes(drives, registerPath, kCheckRecordLength);
   const std::size_t whole = old.bytes.size() / kCheckRecordLength;
   old.markerAt = whole * kCheckRecordLength;
   old.records.reserve(whole);
@@ -69,7 +69,7 @@ OldRegister readOldRegister(HostDrives& drives, const DosPath& registerPath, con
   if (whole == 0) {
     throw tool::ToolFailure(registerPath.text() + " is not a check register (it holds no whole record)");
   }
-  const std::string categories = driveFileBytes(drives, categoryPath, 64);
+  const std::string categories = readFileBytes(drives, categoryPath, 64);
   if (!splitCategoryFile(categories, old.categories)) {
     throw tool::ToolFailure(categoryPath.text() +
                             (categories.empty() ? " is not there" : " holds fewer than 71 entries") +

@@ -3,16 +3,14 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "import/inputs/date_text.h"
-#include "import/plan/account_plan.h"
-#include "import/plan/category_plan.h"
-#include "platform/memory_random_file.h"
+#include "import/plan/description_plan.h"
+#include "import/plan/file_date_plan.h"
 #include "shared/data/check_record.h"
-#include "shared/data/file_date.h"
 #include "shared/data/support_files.h"
 #include "shared/picture/cents.h"
 #include "shared/picture/format_picture.h"
@@ -28,23 +26,35 @@ constexpr Picture kDepositAmount{"(**$####,.##)"};
 constexpr std::size_t kPayeeWidth = 19;
 constexpr std::size_t kGroupWidth = 6;
 constexpr std::size_t kMostCheckDigits = 15;
+// The reports' check number picture: whole numbers up to 999,999 print as themselves.
+constexpr Picture kCheckNumberPicture{"No:######,.# ; "};
 
 // The check number as digits with at most one point, greater than 0; else none.
-bool isCheckNumber(const std::string& text) {
+bool isCheckNumber(std::string_view text) {
   if (text.empty()) return false;
   bool point = false, nonZero = false;
-  std::size_t digits = 0;
   for (char c : text) {
     if (c == '.' && !point) {
       point = true;
     } else if (c >= '0' && c <= '9') {
-      ++digits;
       nonZero = nonZero || c != '0';
     } else {
       return false;
     }
   }
-  return nonZero && digits <= kMostCheckDigits && text.back() != '.';
+  return nonZero && text.back() != '.';
+}
+
+// A check number the reports print as the whole number it is: no fraction but zeros,
+// within their picture, and few enough digits for the record's number to hold exactly.
+bool checkNumberPrints(std::string_view number) {
+  const std::size_t point = number.find('.');
+  const std::string whole(number.substr(0, point));
+  if (point != std::string::npos && number.find_first_not_of('0', point + 1) != std::string::npos) return false;
+  if (whole.size() > kMostCheckDigits) return false;
+  std::string shown;
+  formatPicture(shown, kCheckNumberPicture, std::stold(whole.empty() ? "0" : whole));
+  return shown.find('%') == std::string::npos;
 }
 
 // The reports print a deposit's magnitude through its own picture.
@@ -54,12 +64,12 @@ bool amountFits(long double amount) {
   return shown.find('%') == std::string::npos;
 }
 
-std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-// A text field in code page 437 cut to `width`, said when it is cut or a character is lost.
-std::string fitted(const std::string& text, std::size_t width, int line, const char* one, const char* many,
-                   Notices& notices) {
-  tool::Cp437Text converted = tool::toCp437(text);
+// A text field in code page 437 (`converted`, from `text`) cut to `width`, said when it
+// is cut or a character is lost.
+std::string fitted(std::string_view text, tool::Cp437Text converted, std::size_t width, int line, const char* one,
+                   const char* many, Notices& notices) {
   if (converted.lossy) {
     notices.add("character without a code page 437 form shown as \"?\"",
                 "characters without a code page 437 form shown as \"?\"", line, inQuotes(text));
@@ -73,112 +83,28 @@ std::string fitted(const std::string& text, std::size_t width, int line, const c
   return converted.bytes;
 }
 
-std::string record(std::string_view bytes, std::size_t length, std::size_t n) {
-  const std::size_t at = (n - 1) * length;
-  std::string out = at < bytes.size() ? std::string(bytes.substr(at, length)) : std::string();
-  out.resize(length, '\0');
-  return out;
+std::string fitted(std::string_view text, std::size_t width, int line, const char* one, const char* many,
+                   Notices& notices) {
+  return fitted(text, tool::toCp437(text), width, line, one, many, notices);
 }
 
-std::string asText(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
-
-// FILEDATE with the register's period, by the reports' own search and append; none when
-// the register has an entry already.
-std::optional<std::string> fileDateWithPeriod(const std::string& fileDate, const std::string& key,
-                                              const std::string& start, const std::string& end, Notices& notices) {
-  const FileDateRecord entry{key, start, end};
-  if (fileDate.empty()) return asText(freshFileDate(entry));
-  std::string bytes = fileDate;
-  const std::unique_ptr<RandomFile> file = randomFileOverBytes(bytes, kFileDateRecordLength);
-  const FileDateSearch search = searchFileDate(*file, key);
-  if (search.entry) {
-    notices.say("FILEDATE record " + std::to_string(*search.entry) + " already gives " + key + " a period (" +
-                tool::utf8FromCp437(search.record.startDate) + " to " + tool::utf8FromCp437(search.record.endDate) +
-                "), which the reports will show; FILEDATE is left as it is");
-    return std::nullopt;
-  }
-  appendFileDateEntry(*file, entry, search.lastInUse);
-  return bytes;
+// The bytes of `text` into a fixed field, as many as it holds.
+template <std::size_t N>
+std::uint8_t put(std::array<char, N>& field, std::string_view text) {
+  const std::size_t n = std::min(N, text.size());
+  std::copy_n(text.begin(), n, field.begin());
+  return static_cast<std::uint8_t>(n);
 }
 
-// SPCDESC with a record for each memo met that it does not hold yet, after the records
-// already there (a record holding the same text is referred to as it stands).
-class Descriptions {
- public:
-  explicit Descriptions(const std::string& old) : bytes_(old) {
-    const std::int32_t held = specialDescriptionsHeld(old.size());
-    next_ = static_cast<std::size_t>(held) + 1;
-    // A partial last record is padded, so that the new ones follow it whole.
-    const std::size_t whole = static_cast<std::size_t>(held) * kSpecialDescriptionRecordLength;
-    if (bytes_.size() < whole) bytes_.resize(whole, ' ');
-    for (std::int32_t n = held; n >= 1; --n) {
-      std::string text = record(bytes_, kSpecialDescriptionRecordLength, static_cast<std::size_t>(n));
-      while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
-      if (!text.empty()) numbers_[text] = static_cast<std::int16_t>(n);
-    }
-  }
-  std::int16_t numberOf(std::string text, int line, const std::string& inputName) {
-    // A text cut at a blank is held without it, as a record pads it.
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    if (text.empty()) return 0;
-    if (const auto found = numbers_.find(text); found != numbers_.end()) return found->second;
-    if (next_ > static_cast<std::size_t>(kLastSpecialDescription)) {
-      throw tool::lineFailure(inputName, line, "SPCDESC is full (32,767 descriptions)");
-    }
-    const auto number = static_cast<std::int16_t>(next_++);
-    bytes_ += asText(SpecialDescriptionRecord{text}.encode());
-    numbers_.emplace(text, number);
-    added_ = true;
-    return number;
-  }
-  std::optional<std::string> file() const {
-    if (!added_) return std::nullopt;
-    return bytes_;
-  }
-
- private:
-  std::string bytes_;
-  std::size_t next_;
-  std::map<std::string, std::int16_t> numbers_;  // the lowest record of each text
-  bool added_ = false;
-};
-
-// A period date of FILEDATE as it was typed ("2-15-82", "02/15/1982"); none when it
-// reads as no date.
-std::optional<tool::CalendarDate> periodDate(const std::string& text) {
-  for (const char* format : {"%m-%d-%y", "%m/%d/%y", "%m-%d-%Y", "%m/%d/%Y"}) {
-    if (auto date = readDate(text, format, kInputFirstYear)) return date;
-  }
-  return std::nullopt;
+template <std::size_t N>
+std::string_view textOf(const std::array<char, N>& field, std::uint8_t size) {
+  return {field.data(), size};
 }
 
-// FILEDATE with the register's period widened to take in the new dates; none when the
-// period takes them in already. A period whose dates cannot be read is left as it is.
-std::optional<std::string> fileDateWidened(const std::string& fileDate, const std::string& key,
-                                           const tool::CalendarDate& earliest, const tool::CalendarDate& latest,
-                                           Notices& notices) {
-  if (fileDate.empty()) return asText(freshFileDate({key, typedPeriodDate(earliest), typedPeriodDate(latest)}));
-  std::string bytes = fileDate;
-  const std::unique_ptr<RandomFile> file = randomFileOverBytes(bytes, kFileDateRecordLength);
-  const FileDateSearch search = searchFileDate(*file, key);
-  FileDateRecord entry{key, typedPeriodDate(earliest), typedPeriodDate(latest)};
-  if (search.entry) {
-    const std::optional<tool::CalendarDate> start = periodDate(search.record.startDate);
-    const std::optional<tool::CalendarDate> end = periodDate(search.record.endDate);
-    if (!start || !end) {
-      notices.say("FILEDATE record " + std::to_string(*search.entry) + " gives " + key + " a period (" +
-                  tool::utf8FromCp437(search.record.startDate) + " to " + tool::utf8FromCp437(search.record.endDate) +
-                  ") that does not read as dates; FILEDATE is left as it is");
-      return std::nullopt;
-    }
-    // The side that takes the new dates in already keeps its bytes.
-    if (*start <= earliest) entry.startDate = search.record.startDate;
-    if (*end >= latest) entry.endDate = search.record.endDate;
-    if (*start <= earliest && *end >= latest) return std::nullopt;
-  }
-  setFileDatePeriod(*file, entry);
-  return bytes;
-}
+constexpr const char* kNumberedOne = "transaction without a check number numbered from 900001";
+constexpr const char* kNumberedMany = "transactions without a check number numbered from 900001";
+constexpr const char* kNumberedAfterOne = "transaction without a check number numbered after the register's";
+constexpr const char* kNumberedAfterMany = "transactions without a check number numbered after the register's";
 
 // The stored bytes of a record's date, payee and amount in cents, by which an append
 // tells a transaction the register holds; the account digit or the number field in front.
@@ -203,36 +129,21 @@ std::string numberBytes(long double accountCheckNumber) {
   return std::string(bytes.begin(), bytes.begin() + 8);
 }
 
-std::string storedDateOf(const ImportEntry& entry) {
-  return entry.date ? storedDate(*entry.date) : tool::toCp437(entry.storedDate).bytes;
+std::string padded(std::string_view payee) {
+  std::string text(payee);
+  text.resize(kPayeeWidth, ' ');
+  return text;
 }
 
-std::string storedPayeeOf(const ImportEntry& entry) {
-  std::string payee = tool::toCp437(entry.payee).bytes;
-  if (payee.size() > kPayeeWidth) payee.resize(kPayeeWidth);
-  return payee;
-}
-
-std::string namedLine(int line, const std::string& payeeCp437) {
+std::string namedLine(int line, std::string_view payeeCp437) {
   return "line " + std::to_string(line) + " " + inQuotes(tool::fieldText(payeeCp437));
 }
-
-// An entry on its way into the register, and where its category came from.
-struct Pending {
-  ImportEntry entry;
-  CategorySource source = CategorySource::None;
-  std::string date;   // stored
-  std::string payee;  // stored, code page 437
-  int account = 0;
-};
 
 // The old records the input names, counted by what tells them apart, so that k equal
 // transactions of the input against j in the register add k - j.
 class RegisterCounts {
  public:
-  RegisterCounts(const OldRegister& old, const std::vector<Pending>& input) {
-    std::unordered_set<std::string> dates;
-    for (const Pending& p : input) dates.insert(p.date.substr(0, check_record_layout::kDateWidth));
+  RegisterCounts(const OldRegister& old, const std::unordered_set<std::string>& dates) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(old.bytes.data());
     for (std::size_t n = 0; n < old.records.size(); ++n) {
       const CheckRecord& r = old.records[n];
@@ -248,10 +159,10 @@ class RegisterCounts {
     }
   }
   // True when the register holds one more transaction like it, which it then takes.
-  bool take(const Pending& p, const std::optional<long double>& number) {
-    const std::string same = sameness(p.date, p.payee, p.entry.cents.count);
+  // `number`: the record's number field when the input gives a check number.
+  bool take(const std::string& same, int account, const std::optional<long double>& number) {
     auto& counts = number ? withCheck_ : withoutCheck_;
-    const auto found = counts.find(number ? numberBytes(*number) + same : std::to_string(p.account) + same);
+    const auto found = counts.find(number ? numberBytes(*number) + same : std::to_string(account) + same);
     if (found == counts.end() || found->second == 0) return false;
     --found->second;
     return true;
@@ -263,14 +174,10 @@ class RegisterCounts {
 };
 
 // The category and group used most with each payee in the register (ties: the most
-// recent), for the payees the new transactions name.
+// recent), for the payees `wanted` (padded to the field).
 class PayeeHistory {
  public:
-  PayeeHistory(const OldRegister& old, const std::vector<Pending>& input, const CategoryPlan& categories) {
-    std::unordered_set<std::string> wanted;
-    for (const Pending& p : input) {
-      if (p.source == CategorySource::None) wanted.insert(padded(p.payee));
-    }
+  PayeeHistory(const OldRegister& old, const std::unordered_set<std::string>& wanted, const CategoryPlan& categories) {
     if (wanted.empty()) return;
     std::map<std::pair<std::string, std::pair<int, std::string>>, Use> uses;
     for (std::size_t n = 0; n < old.records.size(); ++n) {
@@ -290,18 +197,15 @@ class PayeeHistory {
       }
     }
   }
-  // The code and group for the payee; none when the register has no categorised record of it.
-  std::optional<std::pair<int, std::string>> of(const std::string& payee) const {
+  // The code and group (code page 437, as stored) for the payee; none when the register
+  // has no categorised record of it.
+  std::optional<std::pair<int, std::string>> of(std::string_view payee) const {
     const auto found = best_.find(padded(payee));
     if (found == best_.end()) return std::nullopt;
     return std::make_pair(found->second.code, found->second.group);
   }
 
  private:
-  static std::string padded(std::string payee) {
-    payee.resize(kPayeeWidth, ' ');
-    return payee;
-  }
   struct Use {
     int count = 0;
     std::pair<std::string, std::size_t> latest;
@@ -316,193 +220,308 @@ class PayeeHistory {
 
 // Where the transactions without a check number are numbered from, for each account:
 // above the highest such number in the register, or 900001.
-std::map<int, long long> assignedChecksAfter(const OldRegister* old) {
-  std::map<int, long long> next;
+std::array<long long, 10> assignedChecksAfter(const OldRegister* old) {
+  std::array<long long, 10> next;
+  next.fill(kFirstAssignedCheck);
   if (!old) return next;
   for (const CheckRecord& r : old->records) {
     const std::optional<CheckNumber> check = decodeCheckNumber(r);
     if (!check || check->whole < static_cast<std::uint64_t>(kFirstAssignedCheck)) continue;
-    long long& at = next.emplace(check->account, kFirstAssignedCheck).first->second;
+    if (check->account < 0 || check->account > 9) continue;
+    long long& at = next[static_cast<std::size_t>(check->account)];
     at = std::max(at, static_cast<long long>(check->whole) + 1);
   }
   return next;
 }
 
+const char* const kNoCalendarDate =
+    "no transaction has a calendar date, so FILEDATE gets no period; the reports will ask for one";
+
 }  // namespace
 
-ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& support, const std::string& registerKey,
-                      LineProblems& problems, Notices& notices, const PlanChoices& choices) {
-  const std::string& name = problems.inputName();
-  const OldRegister* old = choices.old;
-  const bool nothingGiven = entries.empty();
-  // Lines the register cannot hold at all go first, so that nothing is planned for them.
-  std::vector<Pending> kept;
-  for (ImportEntry& entry : entries) {
-    if (!amountFits(entry.cents.dollars())) {
-      problems.bad(entry.line, "amount " + centsText(entry.cents) +
-                                   " is wider than the reports' amount field (at most 999,999.99)");
+RegisterPlanner::RegisterPlanner(LineProblems& problems, Notices& notices, const PlanChoices& choices)
+    : problems_(problems),
+      notices_(notices),
+      choices_(choices),
+      numberedOne_(choices.append ? kNumberedAfterOne : kNumberedOne),
+      numberedMany_(choices.append ? kNumberedAfterMany : kNumberedMany) {
+  records_.reserve(kMostRecords);
+  // The accounts' notices come first, as they are numbered before any record.
+  notices_.reserve("account name cut to 20 characters", "account names cut to 20 characters");
+}
+
+void RegisterPlanner::take(const ImportEntry& entry) {
+  if (problems_.stopped(Stage::Register)) return;
+  ++taken_;
+  // A transaction without a category takes the first matching rule's, with its group and payee.
+  ImportEntry e = entry;
+  CategorySource source = CategorySource::None;
+  if (!e.category.empty() || e.categoryCode) {
+    source = CategorySource::Input;
+  } else if (const CategoryRule* rule = choices_.rules ? choices_.rules->match(e.payee, e.memo) : nullptr) {
+    source = CategorySource::Rule;
+    e.category = rule->category;
+    if (!rule->group.empty()) e.group = rule->group;
+    if (!rule->payee.empty()) e.payee = rule->payee;
+  }
+  tool::Cp437Text payee = tool::toCp437(e.payee);
+  if (!fits(e, payee.bytes)) return;
+  // An append's input may hold more, as long as the register's new records fit.
+  if (++kept_ > kMostRecords && !choices_.append) {
+    if (kept_ == kMostRecords + 1) {
+      problems_.fail(Stage::Capacity,
+                     tool::lineFailure(problems_.inputName(), e.line,
+                                       "more than 32,766 transactions; a register holds 32,766 and its end marker"));
+    }
+    return;
+  }
+  plan(e, std::move(payee), source);
+}
+
+// Lines the register cannot hold at all are bad lines, and nothing is planned for them.
+bool RegisterPlanner::fits(const ImportEntry& entry, std::string_view payee) {
+  if (!amountFits(entry.cents.dollars())) {
+    problems_.bad(Stage::Register, entry.line,
+                  "amount " + centsText(entry.cents) + " is wider than the reports' amount field (at most 999,999.99)");
+    return false;
+  }
+  if (isCheckNumber(entry.checkNumber) && !checkNumberPrints(entry.checkNumber)) {
+    problems_.bad(Stage::Register, entry.line,
+                  "check number " + inQuotes(entry.checkNumber) +
+                      " is not a whole number from 1 to 999,999, which the reports print; mend it, or "
+                      "leave it out and lbimport numbers the transaction from 900001");
+    return false;
+  }
+  if (payee.starts_with(kEndMarkerText)) {
+    problems_.bad(Stage::Register, entry.line,
+                  "payee " + inQuotes(entry.payee) + " begins with \"||||||||\", the register's end marker");
+    return false;
+  }
+  return true;
+}
+
+void RegisterPlanner::plan(const ImportEntry& entry, tool::Cp437Text payee, CategorySource source) {
+  PlannedRecord& r = records_.emplace_back();
+  r.line = entry.line;
+  r.cents = entry.cents;
+  r.source = source;
+  r.account = accounts_.refOf(entry);
+  r.category = categories_.refOf(entry);
+  planCheckNumber(entry, r);
+  planDate(entry, r);
+  r.payeeSize = put(r.payee, fitted(entry.payee, std::move(payee), kPayeeWidth, entry.line,
+                                    "payee name cut to 19 characters", "payee names cut to 19 characters", notices_));
+  r.groupSize = put(r.group, fitted(entry.group, kGroupWidth, entry.line, "group cut to 6 characters",
+                                    "groups cut to 6 characters", notices_));
+  r.memo = memoOf(fitted(entry.memo, kSpecialDescriptionRecordLength, entry.line, "memo cut to 64 characters",
+                         "memos cut to 64 characters", notices_));
+}
+
+// A check number given, or a place for the one assigned at the end (the account's next
+// from 900001, or after the register's own), its notice said where the record is met.
+void RegisterPlanner::planCheckNumber(const ImportEntry& entry, PlannedRecord& r) {
+  if (isCheckNumber(entry.checkNumber)) {
+    r.checkSize = put(r.check, entry.checkNumber);
+    return;
+  }
+  notices_.reserve(numberedOne_, numberedMany_);
+  if (std::exchange(lastNumberedLine_, entry.line) != entry.line) ++numberedLines_;
+  const std::size_t n = records_.size() - 1;
+  if (choices_.append) {
+    // An append's records are numbered in date order: any of them may be among the first named.
+    if (!entry.checkNumber.empty()) numbered_.emplace(n, inQuotes(entry.checkNumber) + " ");
+  } else if (numberedLines_ <= static_cast<int>(Notices::kNamed)) {
+    numbered_.emplace(n, entry.checkNumber.empty() ? "" : inQuotes(entry.checkNumber) + " ");
+  }
+}
+
+void RegisterPlanner::planDate(const ImportEntry& entry, PlannedRecord& r) {
+  if (!entry.date) {
+    r.dateSize = put(r.date, tool::toCp437(entry.storedDate).bytes);
+    return;
+  }
+  r.dateSize = put(r.date, storedDate(*entry.date));
+  r.calendar = entry.date;
+  if (!first_) {
+    first_ = entry.date;
+    firstLine_ = entry.line;
+  } else if (entry.date->year / 100 != first_->year / 100) {
+    const std::string since =
+        " in another century than line " + std::to_string(firstLine_) + ", whose two-digit years sort out of order";
+    notices_.add("date" + since, "dates" + since, entry.line, std::to_string(entry.date->year));
+  }
+  if (!earliest_ || *entry.date < *earliest_) earliest_ = entry.date;
+  if (!latest_ || *entry.date > *latest_) latest_ = entry.date;
+}
+
+// The memo kept once, as the records that have it refer to it; 0 for none.
+std::uint32_t RegisterPlanner::memoOf(const std::string& memo) {
+  if (memo.empty()) return 0;
+  const auto [at, fresh] = memoRefs_.try_emplace(memo, static_cast<std::uint32_t>(memos_.size() + 1));
+  if (fresh) memos_.push_back(&at->first);
+  return at->second;
+}
+
+// The check number of the n-th record: the one given, or its account's next one.
+std::string RegisterPlanner::checkNumberOf(const PlannedRecord& r, std::size_t n, int account,
+                                           std::array<long long, 10>& next) {
+  if (r.checkSize > 0) return std::string(textOf(r.check, r.checkSize));
+  std::string check = std::to_string(next[static_cast<std::size_t>(account)]++);
+  const auto given = numbered_.find(n);
+  std::string detail = given == numbered_.end() ? "" : given->second;
+  detail.append("as ").append(check);
+  notices_.add(numberedOne_, numberedMany_, r.line, detail);
+  return check;
+}
+
+std::vector<std::uint32_t> RegisterPlanner::recordsToAdd(const OldRegister* old, ImportPlan& plan) {
+  std::vector<std::uint32_t> order;
+  order.reserve(records_.size());
+  if (!old) {
+    for (std::size_t n = 0; n < records_.size(); ++n) order.push_back(static_cast<std::uint32_t>(n));
+    return order;
+  }
+  std::unordered_set<std::string> dates;
+  for (const PlannedRecord& r : records_) {
+    std::string date(textOf(r.date, r.dateSize));
+    date.resize(check_record_layout::kDateWidth, ' ');
+    dates.insert(std::move(date));
+  }
+  RegisterCounts counts(*old, dates);
+  for (std::size_t n = 0; n < records_.size(); ++n) {
+    const PlannedRecord& r = records_[n];
+    const int account = accounts_.digitOf(r.account);
+    const std::optional<long double> number =
+        r.checkSize > 0
+            ? std::optional<long double>(encodeCheckNumber(account, std::string(textOf(r.check, r.checkSize))))
+            : std::nullopt;
+    const std::string payee(textOf(r.payee, r.payeeSize));
+    if (counts.take(sameness(textOf(r.date, r.dateSize), payee, r.cents.count), account, number)) {
+      if (static_cast<std::size_t>(plan.alreadyThere++) < Notices::kNamed) {
+        plan.firstAlreadyThere.push_back(namedLine(r.line, payee));
+      }
       continue;
     }
-    Pending p;
-    if (!entry.category.empty() || entry.categoryCode) {
-      p.source = CategorySource::Input;
-    } else if (const CategoryRule* rule = choices.rules ? choices.rules->match(entry.payee, entry.memo) : nullptr) {
-      p.source = CategorySource::Rule;
-      entry.category = rule->category;
-      if (!rule->group.empty()) entry.group = rule->group;
-      if (!rule->payee.empty()) entry.payee = rule->payee;
-    }
-    if (tool::toCp437(entry.payee).bytes.starts_with(kEndMarkerText)) {
-      problems.bad(entry.line,
-                   "payee " + inQuotes(entry.payee) + " begins with \"||||||||\", the register's end marker");
-      continue;
-    }
-    p.date = storedDateOf(entry);
-    p.payee = storedPayeeOf(entry);
-    p.entry = std::move(entry);
-    kept.push_back(std::move(p));
+    order.push_back(static_cast<std::uint32_t>(n));
   }
-  if (kept.empty() && !old && !(nothingGiven && choices.emptyIsRegister)) {
-    throw tool::ToolFailure(name + ": no transactions to import");
-  }
+  // The new records in date order (the stored date's, as the reports sort them).
+  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return textOf(records_[a].date, records_[a].dateSize) < textOf(records_[b].date, records_[b].dateSize);
+  });
+  return order;
+}
 
-  EntryRefs all;
-  all.reserve(kept.size());
-  for (const Pending& p : kept) all.emplace_back(p.entry);
-  AccountPlan accounts;
-  accounts.plan(all, support.accountList, name, notices);
-  for (Pending& p : kept) p.account = accounts.accountOf(p.entry);
-
-  // An append: the transactions the register holds already are counted off.
-  ImportPlan plan;
-  std::vector<Pending> added;
-  if (old) {
-    RegisterCounts counts(*old, kept);
-    for (Pending& p : kept) {
-      const std::string& check = p.entry.checkNumber;
-      const std::optional<long double> number =
-          isCheckNumber(check) ? std::optional<long double>(encodeCheckNumber(p.account, check)) : std::nullopt;
-      if (counts.take(p, number)) {
-        if (static_cast<std::size_t>(plan.alreadyThere++) < Notices::kNamed) {
-          plan.firstAlreadyThere.push_back(namedLine(p.entry.line, p.payee));
-        }
-        continue;
-      }
-      added.push_back(std::move(p));
-    }
-    // The new records in date order (the stored date's, as the reports sort them).
-    std::stable_sort(added.begin(), added.end(), [](const Pending& a, const Pending& b) { return a.date < b.date; });
-  } else {
-    added = std::move(kept);
+// The records without a category take the one most used with their payee in the register.
+void RegisterPlanner::takeHistory(const OldRegister& old, const std::vector<std::uint32_t>& order) {
+  std::unordered_set<std::string> wanted;
+  for (const std::uint32_t n : order) {
+    const PlannedRecord& r = records_[n];
+    if (r.source == CategorySource::None) wanted.insert(padded(textOf(r.payee, r.payeeSize)));
   }
-  const std::size_t oldRecords = old ? old->markerAt / kCheckRecordLength : 0;
-  if (oldRecords + added.size() > static_cast<std::size_t>(kMostRecords)) {
-    if (!old) {
-      throw tool::lineFailure(name, added[kMostRecords].entry.line,
-                              "more than 32,766 transactions; a register holds 32,766 and its end marker");
-    }
-    throw tool::ToolFailure(registerKey + ".LBD holds " + std::to_string(oldRecords) + " records and " +
-                            std::to_string(added.size()) + " more would make " +
-                            std::to_string(oldRecords + added.size()) +
-                            "; a register holds 32,766 and its end marker, so nothing is written");
-  }
-
-  std::set<int> codesInUse;
-  if (old) {
-    for (const CheckRecord& r : old->records) codesInUse.insert(r.categoryCode);
-  }
-  CategoryPlan categories = old ? CategoryPlan(old->categories, codesInUse) : CategoryPlan();
-  if (old && choices.history) {
-    const PayeeHistory history(*old, added, categories);
-    for (Pending& p : added) {
-      if (p.source != CategorySource::None) continue;
-      if (const auto used = history.of(p.payee)) {
-        p.source = CategorySource::History;
-        p.entry.categoryCode = used->first;
-        if (p.entry.group.empty()) p.entry.group = tool::fieldText(used->second);
+  const PayeeHistory history(old, wanted, categories_);
+  for (const std::uint32_t n : order) {
+    PlannedRecord& r = records_[n];
+    if (r.source != CategorySource::None) continue;
+    if (const auto used = history.of(textOf(r.payee, r.payeeSize))) {
+      r.source = CategorySource::History;
+      r.category = categories_.refOfCode(used->first);
+      if (r.groupSize == 0) {
+        std::string group = used->second;
+        while (!group.empty() && group.back() == ' ') group.pop_back();
+        r.groupSize = put(r.group, group);
       }
     }
   }
-  EntryRefs addedEntries;
-  addedEntries.reserve(added.size());
-  for (const Pending& p : added) addedEntries.emplace_back(p.entry);
-  categories.plan(addedEntries, name);
-  Descriptions descriptions(support.specialDescriptions);
+}
 
-  plan.registerBytes.reserve((oldRecords + added.size() + 1) * kCheckRecordLength);
-  if (old) plan.registerBytes.append(old->bytes, 0, old->markerAt);
-  std::map<int, long long> nextCheck = assignedChecksAfter(old);
-  std::optional<tool::CalendarDate> first, earliest, latest;
-  int firstLine = 0;
-  for (const Pending& p : added) {
-    const ImportEntry& entry = p.entry;
-    CheckRecord r;
-    const int account = p.account;
-    std::string check = entry.checkNumber;
-    if (!isCheckNumber(check)) {
-      auto [at, fresh] = nextCheck.emplace(account, kFirstAssignedCheck);
-      (void)fresh;
-      std::string given = check.empty() ? "" : inQuotes(check) + " ";
-      check = std::to_string(at->second++);
-      given.append("as ").append(check);
-      if (old) {
-        notices.add("transaction without a check number numbered after the register's",
-                    "transactions without a check number numbered after the register's", entry.line, given);
-      } else {
-        notices.add("transaction without a check number numbered from 900001",
-                    "transactions without a check number numbered from 900001", entry.line, given);
-      }
+void RegisterPlanner::writeRecords(const SupportBytes& support, const std::vector<std::uint32_t>& order,
+                                   const OldRegister* old, ImportPlan& plan) {
+  DescriptionPlan descriptions(support.specialDescriptions);
+  std::vector<std::int16_t> memoNumbers(memos_.size(), -1);
+  std::array<long long, 10> next = assignedChecksAfter(old);
+  CheckRecord record;
+  for (const std::uint32_t n : order) {
+    const PlannedRecord& r = records_[n];
+    const int account = accounts_.digitOf(r.account);
+    const std::string check = checkNumberOf(r, n, account, next);
+    record.accountCheckNumber = encodeCheckNumber(account, check);
+    record.date.assign(textOf(r.date, r.dateSize));
+    record.payeeName.assign(textOf(r.payee, r.payeeSize));
+    record.groupCode.assign(textOf(r.group, r.groupSize));
+    record.amount = r.cents.dollars();
+    record.categoryCode = categories_.codeOf(r.category);
+    std::int16_t description = 0;
+    if (r.memo != 0) {
+      std::int16_t& number = memoNumbers[r.memo - 1];
+      if (number < 0) number = descriptions.numberOf(*memos_[r.memo - 1], r.line, problems_.inputName());
+      description = number;
     }
-    r.accountCheckNumber = encodeCheckNumber(account, check);
-    if (entry.date) {
-      r.date = storedDate(*entry.date);
-      if (!first) {
-        first = entry.date;
-        firstLine = entry.line;
-      } else if (entry.date->year / 100 != first->year / 100) {
-        notices.add("date in another century than line " + std::to_string(firstLine) +
-                        ", whose two-digit years sort out of order",
-                    "dates in another century than line " + std::to_string(firstLine) +
-                        ", whose two-digit years sort out of order",
-                    entry.line, std::to_string(entry.date->year));
-      }
-      if (!earliest || *entry.date < *earliest) earliest = entry.date;
-      if (!latest || *entry.date > *latest) latest = entry.date;
-    } else {
-      r.date = tool::toCp437(entry.storedDate).bytes;
-    }
-    r.payeeName = fitted(entry.payee, kPayeeWidth, entry.line, "payee name cut to 19 characters",
-                         "payee names cut to 19 characters", notices);
-    r.groupCode = fitted(entry.group, kGroupWidth, entry.line, "group cut to 6 characters",
-                         "groups cut to 6 characters", notices);
-    r.amount = entry.cents.dollars();
-    r.categoryCode = categories.codeOf(entry);
-    const std::string memo = fitted(entry.memo, kSpecialDescriptionRecordLength, entry.line,
-                                    "memo cut to 64 characters", "memos cut to 64 characters", notices);
-    r.specialDescriptionNumber = descriptions.numberOf(memo, entry.line, name);
-    const auto bytes = r.encode();
+    record.specialDescriptionNumber = description;
+    const auto bytes = record.encode();
     plan.registerBytes.append(bytes.begin(), bytes.end());
 
-    const CategorySource source = p.source;
-    ++plan.bySource[static_cast<std::size_t>(source)];
-    if (source == CategorySource::None && plan.firstUncategorized.size() < Notices::kNamed) {
-      plan.firstUncategorized.push_back(namedLine(entry.line, r.payeeName));
+    ++plan.bySource[static_cast<std::size_t>(r.source)];
+    if (r.source == CategorySource::None && plan.firstUncategorized.size() < Notices::kNamed) {
+      plan.firstUncategorized.push_back(namedLine(r.line, record.payeeName));
     }
-    ++plan.added;
-    if (choices.listWritten) {
-      plan.written.push_back({.line = entry.line,
-                              .date = r.date,
+    if (r.calendar && old) {
+      if (!earliest_ || *r.calendar < *earliest_) earliest_ = r.calendar;
+      if (!latest_ || *r.calendar > *latest_) latest_ = r.calendar;
+    }
+    if (choices_.listWritten) {
+      plan.written.push_back({.line = r.line,
+                              .date = record.date,
                               .check = check,
-                              .payee = r.payeeName,
-                              .cents = entry.cents.count,
-                              .category = categories.nameOf(r.categoryCode),
-                              .source = source});
+                              .payee = record.payeeName,
+                              .cents = r.cents.count,
+                              .category = categories_.nameOf(record.categoryCode),
+                              .source = r.source});
     }
   }
-  if (!old && !added.empty()) {
-    const std::int16_t firstCode = categories.codeOf(added.front().entry);
+  plan.added = static_cast<int>(order.size());
+  plan.specialDescriptions = descriptions.file();
+}
+
+ImportPlan RegisterPlanner::finish(const SupportBytes& support, const std::string& registerKey,
+                                   const OldRegister* old) {
+  problems_.raise();
+  const std::string& name = problems_.inputName();
+  if (kept_ == 0 && !old && !(taken_ == 0 && choices_.emptyIsRegister)) {
+    throw tool::ToolFailure(name + ": no transactions to import");
+  }
+  accounts_.assign(support.accountList, name, notices_);
+  ImportPlan plan;
+  const std::vector<std::uint32_t> order = recordsToAdd(old, plan);
+  const std::size_t oldRecords = old ? old->markerAt / kCheckRecordLength : 0;
+  if (old && oldRecords + order.size() > static_cast<std::size_t>(kMostRecords)) {
+    throw tool::ToolFailure(registerKey + ".LBD holds " + std::to_string(oldRecords) + " records and " +
+                            std::to_string(order.size()) + " more would make " +
+                            std::to_string(oldRecords + order.size()) +
+                            "; a register holds 32,766 and its end marker, so nothing is written");
+  }
+  if (old) {
+    std::set<int> codesInUse;
+    for (const CheckRecord& r : old->records) codesInUse.insert(r.categoryCode);
+    categories_.appendTo(old->categories, codesInUse);
+    if (choices_.history) takeHistory(*old, order);
+    std::vector<std::pair<std::uint16_t, int>> used;
+    used.reserve(order.size());
+    for (const std::uint32_t n : order) used.emplace_back(records_[n].category, records_[n].line);
+    categories_.assign(used, name);
+    // The period is widened to the dates of the records added, not of those the register holds.
+    earliest_.reset();
+    latest_.reset();
+  } else {
+    categories_.assign(name);
+  }
+
+  plan.registerBytes.reserve((oldRecords + order.size() + 1) * kCheckRecordLength);
+  if (old) plan.registerBytes.append(old->bytes, 0, old->markerAt);
+  writeRecords(support, order, old, plan);
+  if (!old && !records_.empty()) {
+    const std::int16_t firstCode = categories_.codeOf(records_.front().category);
     if (firstCode < 1 || firstCode > 75) {
-      throw tool::lineFailure(name, added.front().entry.line,
+      throw tool::lineFailure(name, records_.front().line,
                               "the first record's category code " + std::to_string(firstCode) +
                                   " is not 1 to 75, so the reports would not take the file for a register");
     }
@@ -515,18 +534,17 @@ ImportPlan planImport(std::vector<ImportEntry> entries, const SupportBytes& supp
     plan.registerBytes.append(markerBytes.begin(), markerBytes.end());
     if (old) plan.registerBytes.append(old->bytes, old->markerAt);
   }
-  plan.records = static_cast<int>(oldRecords + added.size());
+  plan.records = static_cast<int>(oldRecords + order.size());
 
-  if (categories.changed()) plan.categoryText = categories.fileText();
-  if (accounts.changed()) plan.accountList = accounts.fileBytes();
-  plan.specialDescriptions = descriptions.file();
-  if (earliest && old) {
-    plan.fileDate = fileDateWidened(support.fileDate, registerKey, *earliest, *latest, notices);
-  } else if (earliest) {
-    plan.fileDate = fileDateWithPeriod(support.fileDate, registerKey, typedPeriodDate(*earliest),
-                                       typedPeriodDate(*latest), notices);
-  } else if (!added.empty() && !old) {
-    notices.say("no transaction has a calendar date, so FILEDATE gets no period; the reports will ask for one");
+  if (categories_.changed()) plan.categoryText = categories_.fileText();
+  if (accounts_.changed()) plan.accountList = accounts_.fileBytes();
+  if (earliest_ && old) {
+    plan.fileDate = fileDateWidened(support.fileDate, registerKey, *earliest_, *latest_, notices_);
+  } else if (earliest_) {
+    plan.fileDate = fileDateWithPeriod(support.fileDate, registerKey, typedPeriodDate(*earliest_),
+                                       typedPeriodDate(*latest_), notices_);
+  } else if (!old && !records_.empty()) {
+    notices_.say(kNoCalendarDate);
   }
   return plan;
 }

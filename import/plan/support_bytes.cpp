@@ -10,7 +10,7 @@
 
 namespace lb::importing {
 
-std::string driveFileBytes(HostDrives& drives, const DosPath& path, std::size_t recordLength) {
+std::string readFileBytes(HostDrives& drives, const DosPath& path, std::size_t recordLength) {
   const std::string host = tool::onFile(path, [&] { return drives.hostPath(path).string(); });
   struct stat st {};
   if (::lstat(host.c_str(), &st) != 0) return {};
@@ -32,9 +32,9 @@ std::string driveFileBytes(HostDrives& drives, const DosPath& path, std::size_t 
 
 SupportBytes readSupportBytes(HostDrives& drives, char drive) {
   SupportBytes old;
-  old.accountList = driveFileBytes(drives, {drive, "ACCTLST"}, kAccountRecordLength);
-  old.specialDescriptions = driveFileBytes(drives, {drive, "SPCDESC"}, kSpecialDescriptionRecordLength);
-  old.fileDate = driveFileBytes(drives, {drive, "FILEDATE"}, kFileDateRecordLength);
+  old.accountList = readFileBytes(drives, {drive, "ACCTLST"}, kAccountRecordLength);
+  old.specialDescriptions = readFileBytes(drives, {drive, "SPCDESC"}, kSpecialDescriptionRecordLength);
+  old.fileDate = readFileBytes(drives, {drive, "FILEDATE"}, kFileDateRecordLength);
   return old;
 }
 

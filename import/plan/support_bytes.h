@@ -14,14 +14,13 @@ struct SupportBytes {
   std::string fileDate;
 };
 
-// Every byte of the file at `path` (empty: missing), read a record at a time. One that
-// is a link, or has another name through a hard link, is a ToolFailure: lbimport does
-// not rewrite it, as another file would change with it.
-std::string driveFileBytes(HostDrives& drives, const DosPath& path, std::size_t recordLength);
-
 // ACCTLST, SPCDESC and FILEDATE on `drive`, read through the drives. One that is a link,
 // or has another name through a hard link, is refused: lbimport does not rewrite it, as
 // another file would change with it.
 SupportBytes readSupportBytes(HostDrives& drives, char drive);
+
+// Every byte of the file at `path`, read `recordLength` bytes at a time (missing: empty),
+// refused as above when it is a link or has other names.
+std::string readFileBytes(HostDrives& drives, const DosPath& path, std::size_t recordLength);
 
 }  // namespace lb::importing

@@ -17,11 +17,16 @@ ToolFailure lineFailure(const std::string& inputName, int line, const std::strin
 
 std::string failureLine(const ToolFailure& failure, const Drives& drives) {
   const std::optional<LbError>& error = failure.error();
-  if (!error) return failure.what();
-  std::string line = "error " + std::to_string(number(error->errorNumber()));
-  if (error->step() != 0) line += " at step " + std::to_string(error->step());
-  line += ": ";
-  line += error->subject().empty() ? std::string(error->what()) : plainErrorWords(*error, drives);
+  std::string line;
+  if (!error) {
+    line = failure.what();
+  } else {
+    line = "error " + std::to_string(number(error->errorNumber()));
+    if (error->step() != 0) line += " at step " + std::to_string(error->step());
+    line += ": ";
+    line += error->subject().empty() ? std::string(error->what()) : plainErrorWords(*error, drives);
+  }
+  if (!failure.partlyDoneWords().empty()) line.append("; ").append(failure.partlyDoneWords());
   return line;
 }
 

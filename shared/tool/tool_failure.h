@@ -22,8 +22,22 @@ class ToolFailure : public std::runtime_error {
   // The error, when the failure is one of the table.
   const std::optional<LbError>& error() const { return error_; }
 
+  // The same failure met when part of the work is already in place: its line goes on
+  // with "; " and `what` (what stands and what to do), and the run ends with `status`,
+  // which the tool documents, in place of 1.
+  ToolFailure partlyDone(int status, const std::string& what) const {
+    ToolFailure failure = *this;
+    failure.status_ = status;
+    failure.partlyDone_ = what;
+    return failure;
+  }
+  int status() const { return status_; }
+  const std::string& partlyDoneWords() const { return partlyDone_; }
+
  private:
   std::optional<LbError> error_;
+  int status_ = 1;
+  std::string partlyDone_;
 };
 
 // A system call's failure on a file outside the drives (an output or an input named by

@@ -7,7 +7,7 @@ lb_init exit_statuses "${1:-}"
 
 lb_demo_disks
 dialogue=(LBMENU LBSERIAL LBSUMS LBCHRON LBPAYEE LBKINDS LBGRAPH LB)
-everything=("${dialogue[@]}" LBPREP SORT.EXE lbexport lbimport lbchart lbdemo)
+everything=("${dialogue[@]}" LBPREP SORT.EXE lbexport lbimport lbchart lbreport lbdemo)
 
 case_begin "--help and --version: standard output, status 0, for every program and tool"
 for name in "${everything[@]}"; do
@@ -20,12 +20,16 @@ for name in "${everything[@]}"; do
 done
 case_end
 
-case_begin "a usage error: one line on standard error pointing to --help, status 1, for every one"
+case_begin "a usage error: the same one line on standard error pointing to --help, status 1, for every one"
 for name in "${everything[@]}"; do
-  lb_run '' "$BIN/$name" --no-such-option
+  # lbdemo takes its command first: the option comes after it.
+  if [ "$name" = lbdemo ]; then
+    lb_run '' "$BIN/$name" disks "$WORK/new-disks" --no-such-option
+  else
+    lb_run '' "$BIN/$name" --no-such-option
+  fi
   expect_status 1
-  [ "$(wc -l < "$WORK/stderr")" -eq 1 ] || case_err "$name: [$(cat "$WORK/stderr")]"
-  grep -q "^$name: .*(try $name --help)$" "$WORK/stderr" || case_err "$name: [$(cat "$WORK/stderr")]"
+  expect_stderr "$name: unknown option '--no-such-option' (try $name --help)"
   expect_eq "$name: nothing on standard output" "$(cat "$WORK/stdout")" ""
   expect_absent "$name: no screen" "$SCREEN"
 done

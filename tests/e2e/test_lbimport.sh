@@ -380,6 +380,10 @@ a day the month has not~Date,Description,Amount\n02/30/2026,A,-1.00\n~2: date "0
 a CSV cut inside a quoted field~Date,Description,Amount\n01/02/2026,A,-1.00\n01/03/2026,"HALF A NA~3: the file ends inside a quoted field (is it cut short?)
 a row cut short~Date,Description,Amount\n01/02/2026,A,-1.00\n01/03/2026,B\n~3: the row ends before its amount column (is the file cut short?)
 an amount wider than the reports' field~Date,Description,Amount\n01/02/2026,A,-1000000.00\n~2: amount 1000000.00 is wider than the reports' amount field (at most 999,999.99)
+a check number with a fraction~Date,Description,Amount,Check\n01/02/2026,A,-1.00,101\n01/03/2026,B,-1.00,1.5\n~3: check number "1.5" is not a whole number from 1 to 999,999, which the reports print; mend it, or leave it out and lbimport numbers the transaction from 900001
+a check number wider than the reports print~Date,Description,Amount,Check\n01/02/2026,A,-1.00,123456789012345\n~2: check number "123456789012345" is not a whole number from 1 to 999,999, which the reports print; mend it, or leave it out and lbimport numbers the transaction from 900001
+an escape sequence in a field, shown~Date,Description,Amount\n01/02/2026,A,\x1b]0;x\x07\x1b[2J1\n~2: amount "\x1b]0;x\x07\x1b[2J1" is not an amount to the cent
+a line break in a quoted field, shown~Date,Description,Amount\n01/02/2026,A,"1\r\n2"\n~2: amount "1\x0d\x0a2" is not an amount to the cent
 a payee that reads as the end marker~Date,Description,Amount\n01/02/2026,||||||||X,-1.00\n~2: payee "||||||||X" begins with "||||||||", the register's end marker
 a bad first line without a header~2026-01-02,A,-1.00\n~1: date "2026-01-02" is not a date of the form %m/%d/%Y~--no-header --date 1 --payee 2 --amount 3
 a date format with %% told as given~Date,Description,Amount\n01/02/2026,A,-1.00\n~2: date "01/02/2026" is not a date of the form %m/%d/%Y%%~--format csv --date-format %m/%d/%Y%%

@@ -2,11 +2,15 @@
 // categories by rule and by history, the category file and the period; the faults of the plan mended.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "import/inputs/byte_source.h"
+#include "import/inputs/csv_rows.h"
 #include "import/inputs/ledger_input.h"
 #include "import/plan/category_rules.h"
 #include "import/plan/register_plan.h"
@@ -17,17 +21,32 @@
 namespace lb::importing {
 namespace {
 
-ImportEntry txn(int line, int day, std::int64_t cents, std::string payee, std::string check = "",
-                std::string category = "") {
+// Texts the entries of a test refer to, kept for the whole run.
+std::string_view kept(std::string text) {
+  static std::deque<std::string> texts;
+  return texts.emplace_back(std::move(text));
+}
+
+ImportEntry txn(int line, int day, std::int64_t cents, const std::string& payee, const std::string& check = "",
+                const std::string& category = "") {
   ImportEntry e;
   e.line = line;
   e.date = tool::CalendarDate{2026, 1, day};
-  e.payee = std::move(payee);
+  e.payee = kept(payee);
   e.cents = Cents{cents};
-  e.checkNumber = std::move(check);
-  e.category = std::move(category);
+  e.checkNumber = kept(check);
+  e.category = kept(category);
   e.accountName = "Checking";
   return e;
+}
+
+// The plan of the entries taken as a reader hands them on; an append's onto `old`.
+ImportPlan planned(const std::vector<ImportEntry>& entries, const SupportBytes& support, const std::string& key,
+                   LineProblems& problems, Notices& notices, const PlanChoices& choices = {},
+                   const OldRegister* old = nullptr) {
+  RegisterPlanner planner(problems, notices, choices);
+  for (const ImportEntry& e : entries) planner.take(e);
+  return planner.finish(support, key, old);
 }
 
 std::vector<CheckRecord> recordsOf(const std::string& registerBytes) {
@@ -61,11 +80,11 @@ struct Register {
 };
 
 // The register a first import of `entries` makes, read back as an append sees it.
-Register registerOf(std::vector<ImportEntry> entries) {
+Register registerOf(const std::vector<ImportEntry>& entries) {
   Register r;
   LineProblems problems("first.csv", false);
   Notices notices;
-  const ImportPlan first = planImport(std::move(entries), {}, "B:BANK", problems, notices);
+  const ImportPlan first = planned(entries, {}, "B:BANK", problems, notices);
   r.support.accountList = *first.accountList;
   r.support.fileDate = *first.fileDate;
   r.support.specialDescriptions = first.specialDescriptions.value_or("");
@@ -82,14 +101,14 @@ struct Appended {
   std::string said;
 };
 
-Appended append(const Register& r, std::vector<ImportEntry> entries, const CategoryRules* rules = nullptr,
+Appended append(const Register& r, const std::vector<ImportEntry>& entries, const CategoryRules* rules = nullptr,
                 bool history = true) {
   Appended a;
   LineProblems problems("next.csv", false);
   Notices notices;
-  a.plan =
-      planImport(std::move(entries), r.support, "B:BANK", problems, notices,
-                 {.old = &r.old, .rules = rules, .history = history, .emptyIsRegister = false, .listWritten = true});
+  a.plan = planned(entries, r.support, "B:BANK", problems, notices,
+                   {.append = true, .rules = rules, .history = history, .emptyIsRegister = false, .listWritten = true},
+                   &r.old);
   std::ostringstream out;
   notices.write(out, "next.csv");
   a.said = out.str();
@@ -264,13 +283,13 @@ TEST(PlanAppend, TheRegistersLimitsAreRefusedWithTheirNumbers) {
 TEST(PlanImport, LongNamesStayWholeACutMemoFindsItsRecordAndNoticesAreUtf8) {
   const std::string longName = "Household:Repairs and maintenance of the roof";
   std::vector<ImportEntry> entries = {txn(2, 1, -100, "Gaststätte am Markt zum Löwen", "", longName)};
-  entries[0].memo = std::string(63, 'm') + "  tail";  // cut to 64, its last kept character a blank
+  entries[0].memo = kept(std::string(63, 'm') + "  tail");  // cut to 64, its last kept character a blank
   SupportBytes support;
   const std::vector<std::uint8_t> held = SpecialDescriptionRecord{std::string(63, 'm')}.encode();
   support.specialDescriptions = std::string(held.begin(), held.end());
   LineProblems problems("in.csv", false);
   Notices notices;
-  const ImportPlan plan = planImport(entries, support, "B:NEW", problems, notices);
+  const ImportPlan plan = planned(entries, support, "B:NEW", problems, notices);
   EXPECT_NE(plan.categoryText->find("\r\n" + longName + "\r\n"), std::string::npos);
   EXPECT_FALSE(plan.specialDescriptions);  // record 1 holds the text already
   EXPECT_EQ(recordsOf(plan.registerBytes)[0].specialDescriptionNumber, 1);
@@ -284,48 +303,61 @@ TEST(PlanImport, LongNamesStayWholeACutMemoFindsItsRecordAndNoticesAreUtf8) {
 TEST(PlanImport, AHeaderAloneMakesTheEmptyRegisterWhereTheInputAllowsIt) {
   LineProblems problems("in.csv", false);
   Notices notices;
-  const ImportPlan plan = planImport({}, {}, "B:NEW", problems, notices, {.emptyIsRegister = true});
+  const ImportPlan plan = planned({}, {}, "B:NEW", problems, notices, {.emptyIsRegister = true});
   EXPECT_EQ(plan.records, 0);
   const auto marker = endMarkerRecord().encode();
   EXPECT_EQ(plan.registerBytes, std::string(marker.begin(), marker.end()));
   EXPECT_TRUE(plan.categoryText->starts_with("|\r\n"));
-  EXPECT_THROW(planImport({}, {}, "B:NEW", problems, notices), tool::ToolFailure);
+  EXPECT_THROW(planned({}, {}, "B:NEW", problems, notices), tool::ToolFailure);
 }
 
-CsvRow row(int line, std::vector<std::string> fields) { return {.line = line, .fields = std::move(fields)}; }
+// The entries a ledger's CSV gives, their texts copied.
+struct Collected : EntrySink {
+  struct Entry {
+    int line;
+    Cents cents;
+    std::string memo;
+  };
+  void take(const ImportEntry& e) override { entries.push_back({e.line, e.cents, std::string(e.memo)}); }
+  std::vector<Entry> entries;
+};
+
+std::vector<Collected::Entry> ledgerEntries(const std::string& csv, LedgerCsvKind kind) {
+  MemoryBytes bytes(csv);
+  CsvRows rows(bytes, {.separator = ',', .backslashEscapes = kind == LedgerCsvKind::Ledger}, "j.csv");
+  LineProblems problems("j.csv", false);
+  Collected collected;
+  readLedgerCsvInput(rows, kind, "assets:checking", problems, collected);
+  problems.raise();
+  return collected.entries;
+}
 
 // Ledger's postings with notes (each note its own, the transaction's after it) stay in
 // their transaction; two equal transactions in a row stay two.
 TEST(ReadLedgerCsv, PostingsWithNotesStayInTheirTransaction) {
-  const std::vector<CsvRow> rows = {
-      row(1, {"2026/01/07", "202", "FRESH", "Expenses:Groceries", "$", "80", "", " milk weekly"}),
-      row(2, {"2026/01/07", "202", "FRESH", "Expenses:Household", "$", "20.25", "", " weekly"}),
-      row(3, {"2026/01/07", "202", "FRESH", "Assets:Checking", "$", "-100.25", "", " from checking weekly"}),
-      row(4, {"2026/01/07", "202", "FRESH", "Expenses:Groceries", "$", "80", "", ""}),
-      row(5, {"2026/01/07", "202", "FRESH", "Assets:Checking", "$", "-80", "", ""}),
-  };
-  LineProblems problems("j.csv", false);
-  const ImportedInput input = readLedgerCsvInput(rows, LedgerCsvKind::Ledger, "assets:checking", problems);
-  ASSERT_EQ(input.entries.size(), 3U);
-  EXPECT_EQ(input.entries[0].memo, "milk weekly");
-  EXPECT_EQ(input.entries[1].memo, "weekly");
-  EXPECT_EQ(input.entries[2].cents.count, 8000);
-  EXPECT_EQ(input.entries[2].line, 4);
+  const std::vector<Collected::Entry> entries = ledgerEntries(
+      "\"2026/01/07\",\"202\",\"FRESH\",\"Expenses:Groceries\",\"$\",\"80\",\"\",\" milk weekly\"\n"
+      "\"2026/01/07\",\"202\",\"FRESH\",\"Expenses:Household\",\"$\",\"20.25\",\"\",\" weekly\"\n"
+      "\"2026/01/07\",\"202\",\"FRESH\",\"Assets:Checking\",\"$\",\"-100.25\",\"\",\" from checking weekly\"\n"
+      "\"2026/01/07\",\"202\",\"FRESH\",\"Expenses:Groceries\",\"$\",\"80\",\"\",\"\"\n"
+      "\"2026/01/07\",\"202\",\"FRESH\",\"Assets:Checking\",\"$\",\"-80\",\"\",\"\"\n",
+      LedgerCsvKind::Ledger);
+  ASSERT_EQ(entries.size(), 3U);
+  EXPECT_EQ(entries[0].memo, "milk weekly");
+  EXPECT_EQ(entries[1].memo, "weekly");
+  EXPECT_EQ(entries[2].cents.count, 8000);
+  EXPECT_EQ(entries[2].line, 4);
 }
 
 TEST(ReadLedgerCsv, HledgersPostingCommentsAreKeptInTheMemo) {
-  const std::vector<CsvRow> rows = {
-      row(1, {"txnidx", "date", "date2", "status", "code", "description", "comment", "account", "amount", "commodity",
-              "credit", "debit", "posting-status", "posting-comment"}),
-      row(2, {"1", "2026-01-07", "", "", "202", "FRESH", "weekly", "Expenses:Groceries", "80.00", "$", "", "80.00", "",
-              "milk"}),
-      row(3,
-          {"1", "2026-01-07", "", "", "202", "FRESH", "weekly", "Assets:Checking", "-80.00", "$", "80.00", "", "", ""}),
-  };
-  LineProblems problems("j.csv", false);
-  const ImportedInput input = readLedgerCsvInput(rows, LedgerCsvKind::Hledger, "assets:checking", problems);
-  ASSERT_EQ(input.entries.size(), 1U);
-  EXPECT_EQ(input.entries[0].memo, "weekly milk");
+  const std::vector<Collected::Entry> entries = ledgerEntries(
+      "txnidx,date,date2,status,code,description,comment,account,amount,commodity,credit,debit,posting-status,"
+      "posting-comment\n"
+      "1,2026-01-07,,,202,FRESH,weekly,Expenses:Groceries,80.00,$,,80.00,,milk\n"
+      "1,2026-01-07,,,202,FRESH,weekly,Assets:Checking,-80.00,$,80.00,,,\n",
+      LedgerCsvKind::Hledger);
+  ASSERT_EQ(entries.size(), 1U);
+  EXPECT_EQ(entries[0].memo, "weekly milk");
 }
 
 }  // namespace

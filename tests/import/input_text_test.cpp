@@ -1,12 +1,16 @@
-// Amounts, dates and CSV rows as inputs write them: the cases a bank's file or a ledger meets.
+// Amounts, dates, CSV rows and lines as inputs write them: the cases a bank's file or a ledger meets, in any pieces.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "import/inputs/amount_text.h"
+#include "import/inputs/byte_source.h"
 #include "import/inputs/csv_rows.h"
 #include "import/inputs/date_text.h"
+#include "import/inputs/input_lines.h"
 #include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
@@ -83,49 +87,118 @@ TEST(StoredForms, TheRegistersDateAndTheTypedPeriod) {
   EXPECT_EQ(typedPeriodDate({1999, 12, 31}), "12-31-99");
 }
 
-std::vector<std::vector<std::string>> fieldsOf(const std::vector<CsvRow>& rows) {
-  std::vector<std::vector<std::string>> fields;
-  fields.reserve(rows.size());
-  for (const CsvRow& row : rows) fields.push_back(row.fields);
-  return fields;
+// An input handed out `piece` bytes at a time, as a pipe may give it.
+class Pieces : public ByteSource {
+ public:
+  Pieces(std::string_view bytes, std::size_t piece) : rest_(bytes), piece_(piece) {}
+  std::size_t read(char* into, std::size_t most) override {
+    return MemoryBytes(take(std::min(most, piece_))).read(into, most);
+  }
+
+ private:
+  std::string_view take(std::size_t n) {
+    const std::string_view taken = rest_.substr(0, n);
+    rest_.remove_prefix(taken.size());
+    return taken;
+  }
+  std::string_view rest_;
+  std::size_t piece_;
+};
+
+struct Row {
+  int line;
+  std::vector<std::string> fields;
+  bool operator==(const Row&) const = default;
+};
+
+std::vector<Row> rowsOf(std::string_view bytes, const CsvDialect& dialect = {}, std::size_t piece = 1 << 20) {
+  Pieces input(bytes, piece);
+  const std::string name = "in.csv";
+  CsvRows rows(input, dialect, name);
+  std::vector<Row> read;
+  while (rows.next())
+    read.push_back({rows.line(), std::vector<std::string>(rows.fields().begin(), rows.fields().end())});
+  return read;
 }
 
-TEST(ReadCsvRows, QuotesSeparatorsLineBreaksAndTheLineEachRowStartsOn) {
-  const auto rows = readCsvRows(
-      "\xEF\xBB\xBF"
-      "a,\"b,\"\"c\"\"\"\r\n\r\n\"two\nlines\",x\nlast,",
-      {}, "in.csv");
-  ASSERT_EQ(rows.size(), 3U);
-  EXPECT_EQ(fieldsOf(rows),
-            (std::vector<std::vector<std::string>>{{"a", "b,\"c\""}, {"two\nlines", "x"}, {"last", ""}}));
-  EXPECT_EQ(rows[0].line, 1);
-  EXPECT_EQ(rows[1].line, 3);
-  EXPECT_EQ(rows[2].line, 5);
+TEST(CsvRows, QuotesSeparatorsLineBreaksAndTheLineEachRowStartsOn) {
+  EXPECT_EQ(rowsOf("\xEF\xBB\xBF"
+                   "a,\"b,\"\"c\"\"\"\r\n\r\n\"two\nlines\",x\nlast,"),
+            (std::vector<Row>{{1, {"a", "b,\"c\""}}, {3, {"two\nlines", "x"}}, {5, {"last", ""}}}));
+  EXPECT_EQ(rowsOf("\"a\"b,\"\"\"\",x\"y\"\ra\r\rb"),
+            (std::vector<Row>{{1, {"ab", "\"", "x\"y\""}}, {2, {"a"}}, {4, {"b"}}}));
 }
 
-TEST(ReadCsvRows, BackslashEscapesAndAnotherSeparator) {
-  const auto rows = readCsvRows("\"a \\\"q\\\" b\";\" x\\n y\"\n", {.separator = ';', .backslashEscapes = true}, "in");
-  EXPECT_EQ(fieldsOf(rows), (std::vector<std::vector<std::string>>{{"a \"q\" b", " x\n y"}}));
+TEST(CsvRows, BackslashEscapesAndAnotherSeparator) {
+  EXPECT_EQ(rowsOf("\"a \\\"q\\\" b\";\" x\\n y\";\"\\\\\"\n", {.separator = ';', .backslashEscapes = true}),
+            (std::vector<Row>{{1, {"a \"q\" b", " x\n y", "\\"}}}));
 }
 
-TEST(ReadCsvRows, AFileCutShortInsideQuotesNamesTheRowsLine) {
+// A row, a quote, a CR LF or a byte-order mark split between two pieces of the input reads
+// as it does whole.
+TEST(CsvRows, EveryPieceSizeReadsTheSameRows) {
+  const std::pair<std::string, CsvDialect> inputs[] = {
+      {"\xEF\xBB\xBF"
+       "Date,Description,Amount\r\n01/02/2026,\"A, \"\"B\"\"\",-1.00\r\n\r\n\"x\ny\",\"\"\r01/03/2026,C,2",
+       {}},
+      {"\"a \\\"q\\\"\",\"\\\\\",\"\\n\"\r\nz", {.separator = ',', .backslashEscapes = true}},
+  };
+  for (const auto& [bytes, dialect] : inputs) {
+    const std::vector<Row> whole = rowsOf(bytes, dialect);
+    ASSERT_GE(whole.size(), 2U);
+    for (std::size_t piece : {1, 2, 3, 5, 8}) EXPECT_EQ(rowsOf(bytes, dialect, piece), whole) << "pieces of " << piece;
+  }
+}
+
+TEST(CsvRows, AFileCutShortInsideQuotesNamesTheRowsLine) {
   try {
-    readCsvRows("a,b\n1,\"open\n", {}, "bank.csv");
+    rowsOf("a,b\n1,\"open\n");
     FAIL() << "no failure";
   } catch (const tool::ToolFailure& e) {
-    EXPECT_STREQ(e.what(), "bank.csv:2: the file ends inside a quoted field (is it cut short?)");
+    EXPECT_STREQ(e.what(), "in.csv:2: the file ends inside a quoted field (is it cut short?)");
   }
-  EXPECT_THROW(readCsvRows(std::string(kLongestRow + 2, 'x'), {}, "in"), tool::ToolFailure);
-  EXPECT_THROW(readCsvRows(std::string(kMostFieldsInRow + 1, ','), {}, "in"), tool::ToolFailure);
+  EXPECT_EQ(rowsOf(std::string(kLongestRow, 'x')).size(), 1U);
+  EXPECT_THROW(rowsOf(std::string(kLongestRow + 1, 'x') + "\n", {}, 1000), tool::ToolFailure);
+  EXPECT_THROW(rowsOf(std::string(kMostFieldsInRow, ',')), tool::ToolFailure);
+  EXPECT_EQ(rowsOf(std::string(kMostFieldsInRow - 1, ','))[0].fields.size(), kMostFieldsInRow);
 }
 
-TEST(ReadCsvRows, EveryCutOfAFileEitherReadsOrFailsAsAnImport) {
+TEST(CsvRows, EveryCutOfAFileEitherReadsOrFailsAsAnImport) {
   const std::string text = "Date,Description,Amount\r\n01/02/2026,\"A, \"\"B\"\"\",-1.00\r\n01/03/2026,C,2\r\n";
   for (std::size_t n = 0; n <= text.size(); ++n) {
     try {
-      readCsvRows(text.substr(0, n), {}, "in");
+      rowsOf(text.substr(0, n), {}, 4);
     } catch (const tool::ToolFailure&) {
     }
+  }
+}
+
+TEST(InputLines, LinesEndedByLfOrCrLfTheLastWithoutOneAndNoneTooLong) {
+  for (std::size_t piece : {1, 3, 1 << 20}) {
+    Pieces input("\xEF\xBB\xBF!Type:Bank\r\nD1/5/26\n\r\nT-1.00", piece);
+    const std::string name = "in.qif";
+    InputLines lines(input, name);
+    std::vector<std::string> read;
+    std::string_view line;
+    while (lines.next(line)) read.emplace_back(line);
+    EXPECT_EQ(read, (std::vector<std::string>{"!Type:Bank", "D1/5/26", "", "T-1.00"})) << piece;
+  }
+  const std::string longest = std::string(kLongestLine, 'x') + "\r\n";
+  const std::string name = "in.qif";
+  const std::string fitting = longest + "y";
+  MemoryBytes fits(fitting);
+  InputLines ok(fits, name);
+  std::string_view line;
+  EXPECT_TRUE(ok.next(line) && line.size() == kLongestLine && ok.next(line) && line == "y" && !ok.next(line));
+  const std::string overlong = "a\n" + std::string(kLongestLine + 1, 'x');
+  MemoryBytes tooLong(overlong);
+  InputLines refused(tooLong, name);
+  EXPECT_TRUE(refused.next(line));
+  try {
+    refused.next(line);
+    FAIL() << "no failure";
+  } catch (const tool::ToolFailure& e) {
+    EXPECT_STREQ(e.what(), "in.qif:2: a line longer than 64 KiB");
   }
 }
 

@@ -1,9 +1,12 @@
 // Planning an import: records, categories, accounts reused or added, memos and the period among old records.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "import/inputs/byte_source.h"
 #include "import/inputs/qif_input.h"
 #include "import/plan/register_plan.h"
 #include "platform/error.h"
@@ -14,16 +17,29 @@
 namespace lb::importing {
 namespace {
 
-ImportEntry entry(int line, std::int64_t cents, std::string category = "Food", std::string check = "") {
+// Texts the entries of a test refer to, kept for the whole run.
+std::string_view kept(std::string text) {
+  static std::deque<std::string> texts;
+  return texts.emplace_back(std::move(text));
+}
+
+ImportEntry entry(int line, std::int64_t cents, std::string_view category = "Food", std::string_view check = "") {
   ImportEntry e;
   e.line = line;
   e.date = tool::CalendarDate{2026, 1, line};
-  e.payee = "PAYEE " + std::to_string(line);
+  e.payee = kept("PAYEE " + std::to_string(line));
   e.cents = Cents{cents};
-  e.category = std::move(category);
-  e.checkNumber = std::move(check);
+  e.category = category;
+  e.checkNumber = check;
   e.accountName = "Checking";
   return e;
+}
+
+ImportPlan planned(const std::vector<ImportEntry>& entries, const SupportBytes& support, LineProblems& problems,
+                   Notices& notices) {
+  RegisterPlanner planner(problems, notices);
+  for (const ImportEntry& e : entries) planner.take(e);
+  return planner.finish(support, "B:NEW");
 }
 
 std::string bytesOf(const std::vector<std::uint8_t>& v) { return std::string(v.begin(), v.end()); }
@@ -39,10 +55,10 @@ struct Planned {
   std::string said;
 };
 
-Planned planOf(std::vector<ImportEntry> entries, const SupportBytes& support = {}) {
+Planned planOf(const std::vector<ImportEntry>& entries, const SupportBytes& support = {}) {
   Planned p;
   LineProblems problems("in.csv", false);
-  p.plan = planImport(std::move(entries), support, "B:NEW", problems, p.notices);
+  p.plan = planned(entries, support, problems, p.notices);
   std::ostringstream out;
   p.notices.write(out, "in.csv");
   p.said = out.str();
@@ -79,7 +95,7 @@ TEST(PlanImport, CategoryCodesOfTheInputStayAndNamesTakeTheFreeOnes) {
 
 TEST(PlanImport, ASeventySecondCategoryIsRefused) {
   std::vector<ImportEntry> entries;
-  for (int k = 1; k <= 72; ++k) entries.push_back(entry(k % 28 + 1, 1, "C" + std::to_string(k)));
+  for (int k = 1; k <= 72; ++k) entries.push_back(entry(k % 28 + 1, 1, kept("C" + std::to_string(k))));
   entries.back().line = 99;
   EXPECT_THROW(
       {
@@ -187,7 +203,7 @@ TEST(PlanImport, FieldsTheRegisterCannotHoldAreBadLines) {
   entries[3].payee = "||||||||";
   LineProblems problems("in.csv", true);
   Notices notices;
-  const ImportPlan plan = planImport(entries, {}, "B:NEW", problems, notices);
+  const ImportPlan plan = planned(entries, {}, problems, notices);
   EXPECT_EQ(plan.records, 2);
   ASSERT_EQ(problems.leftOut().size(), 2U);
   EXPECT_EQ(problems.leftOut()[0].line, 3);
@@ -196,14 +212,80 @@ TEST(PlanImport, FieldsTheRegisterCannotHoldAreBadLines) {
   EXPECT_EQ(problems.leftOut()[1].line, 4);
 }
 
+// The entries a reader hands on, their texts copied.
+struct Collected : EntrySink {
+  struct Entry {
+    Cents cents;
+    std::string category, memo;
+  };
+  void take(const ImportEntry& e) override {
+    entries.push_back({e.cents, std::string(e.category), std::string(e.memo)});
+  }
+  std::vector<Entry> entries;
+};
+
+// A check number the reports would print as a fraction, as 0.0 or with a "%" is a bad
+// line; whole numbers up to the picture's 999,999 are kept as they are.
+TEST(PlanImport, CheckNumbersTheReportsCannotPrintWholeAreBadLines) {
+  const std::string refused =
+      " is not a whole number from 1 to 999,999, which the reports print; mend it, or leave it out and lbimport "
+      "numbers the transaction from 900001";
+  const struct {
+    const char* check;
+    long double stored;  // 0: refused
+  } cases[] = {
+      {"1.5", 0},          {"0.005", 0}, {"123456789012345", 0}, {"1234567", 0}, {"0.5", 0}, {"12345678901234567", 0},
+      {"999999", 1999999}, {"1.0", 11},  {"0101", 10101},        {"7", 17},
+  };
+  std::vector<ImportEntry> entries;
+  for (const auto& c : cases) entries.push_back(entry(static_cast<int>(entries.size()) + 1, 100, "Food", c.check));
+  LineProblems problems("in.csv", true);
+  Notices notices;
+  const ImportPlan plan = planned(entries, {}, problems, notices);
+  std::size_t kept = 0, left = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.check);
+    if (c.stored == 0) {
+      ASSERT_LT(left, problems.leftOut().size());
+      EXPECT_EQ(problems.leftOut()[left++].what, "check number \"" + std::string(c.check) + "\"" + refused);
+    } else {
+      EXPECT_EQ(recordAt(plan, ++kept).accountCheckNumber, c.stored);
+    }
+  }
+  EXPECT_EQ(left, problems.leftOut().size());
+  std::ostringstream said;
+  notices.write(said, "in.csv");
+  EXPECT_EQ(said.str().find("900001"), std::string::npos);  // none numbered from 900001
+  // Without --skip-bad the first one ends the import, naming its line.
+  LineProblems strict("in.csv", false);
+  try {
+    planned(entries, {}, strict, notices);
+    FAIL() << "no failure";
+  } catch (const tool::ToolFailure& e) {
+    EXPECT_EQ(std::string(e.what()), "in.csv:1: check number \"1.5\"" + refused);
+  }
+}
+
+// Text quoted from the input stays on its notice's line, its control bytes visible.
+TEST(PlanImport, ANoticeQuotingControlBytesIsOneLine) {
+  std::vector<ImportEntry> entries = {entry(1, 100, "Food", "101")};
+  entries[0].payee = kept("\x1b]0;title\x07\xe2\x82\xac\r\nX");
+  const Planned p = planOf(entries);
+  EXPECT_EQ(p.said.substr(0, p.said.find('\n') + 1),
+            "lbimport: in.csv: 1 character without a code page 437 form shown as \"?\": line 1 "
+            "\"\\x1b]0;title\\x07\xe2\x82\xac\\x0d\\x0aX\"\n");
+}
+
 TEST(ReadQifInput, SplitsBecomeRecordsThatAddUpAndOtherSectionsAreSkipped) {
   const std::string qif =
       "!Type:Cat\nNFood\n^\n!Type:CCard\nD1/5'26\nT-30.00\nPSHOP\nLFood/"
       "Home\nSFood\n$-20.00\nS[Savings]\nEmoved\n$-10.00\n^\n"
       "D1/6'26\nT-5.00\nSNone\n$-4.00\n^\n";
   LineProblems problems("card.qif", true);
-  const ImportedInput input =
-      readQifInput(qif, {.accountName = "Card", .dateFormat = "", .decimalComma = false}, problems);
+  MemoryBytes bytes(qif);
+  Collected input;
+  const InputNotes notes =
+      readQifInput(bytes, {.accountName = "Card", .dateFormat = "", .decimalComma = false}, problems, input);
   ASSERT_EQ(input.entries.size(), 2U);
   EXPECT_EQ(input.entries[0].cents.count, 2000);
   EXPECT_EQ(input.entries[0].category, "Food");
@@ -213,9 +295,8 @@ TEST(ReadQifInput, SplitsBecomeRecordsThatAddUpAndOtherSectionsAreSkipped) {
   ASSERT_EQ(problems.leftOut().size(), 1U);
   EXPECT_EQ(problems.leftOut()[0].line, 15);
   EXPECT_EQ(problems.leftOut()[0].what, "the splits do not add up to the amount \"-5.00\"");
-  EXPECT_EQ(input.notes,
-            (std::vector<std::string>{"1 split transaction imported as one record per split (line 5)",
-                                      "sections skipped, not a bank, card or cash account: Cat (line 1)"}));
+  EXPECT_EQ(notes, (std::vector<std::string>{"1 split transaction imported as one record per split (line 5)",
+                                             "sections skipped, not a bank, card or cash account: Cat (line 1)"}));
 }
 
 }  // namespace

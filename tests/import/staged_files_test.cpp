@@ -1,4 +1,5 @@
-// Staged files: a failure at any write, sync or the first rename leaves every name as it was and no temporary file.
+// Staged files: a failure at any write, sync or the first rename leaves every name as it was and no temporary file;
+// one after it says what is in place.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,9 +23,9 @@ class StagedFilesTest : public ::testing::Test {
   fs::path dir() const { return temp.dir('B'); }
   void importWith(FileCalls& calls) {
     StagedFiles files(calls);
-    files.stage(dir() / "ACCTLST", "new accounts");
-    files.stage(dir() / "NEW.CDE", "categories");
-    files.stage(dir() / "NEW.LBD", "register");
+    files.stage(dir() / "ACCTLST", "new accounts", "B:ACCTLST");
+    files.stage(dir() / "NEW.CDE", "categories", "B:NEW.CDE", true);
+    files.stage(dir() / "NEW.LBD", "register", "B:NEW.LBD", true);
     files.commitAll();
   }
 
@@ -77,29 +78,65 @@ TEST_F(StagedFilesTest, TheFailureNamesTheFileAndTheReason) {
   }
 }
 
-// The directory is synced after the renames: the files stand at their names, no
-// temporary file beside them, and the failure is still said, naming the directory.
-TEST_F(StagedFilesTest, AFailedDirectorySyncAfterTheRenamesIsSaid) {
-  FailingFileCalls calls;
-  calls.failAt(FileCall::SyncDirectory, 1, EIO);
-  try {
-    importWith(calls);
-    FAIL() << "no failure";
-  } catch (const tool::ToolFailure& e) {
-    EXPECT_EQ(std::string(e.what()), "cannot write " + dir().string() + ": Input/output error");
+// A failure after the first rename says what stands, with the status that a rerun
+// completes the import: the directories are synced before the register's rename (the
+// register is then not in place) and after it (the register is, unconfirmed).
+TEST_F(StagedFilesTest, AFailureAfterTheFirstRenameSaysWhatIsInPlace) {
+  const std::string failed = "error 57: cannot write " + dir().string() + ": Input/output error; ";
+  const struct {
+    const char* what;
+    FileCall call;
+    int n;
+    std::string line;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"the second rename",
+       FileCall::Rename,
+       2,
+       "error 57: cannot write " + (dir() / "NEW.CDE").string() +
+           ": Input/output error; B:ACCTLST is in place, B:NEW.LBD is not: no report sees the import yet, and the "
+           "same command run again completes it",
+       {"ACCTLST"}},
+      {"the sync before the register",
+       FileCall::SyncDirectory,
+       1,
+       failed + "B:ACCTLST and B:NEW.CDE are in place, B:NEW.LBD is not: no report sees the import yet, and the "
+                "same command run again completes it",
+       {"ACCTLST", "NEW.CDE"}},
+      {"the sync after the register",
+       FileCall::SyncDirectory,
+       2,
+       failed + "B:NEW.LBD and the files with it are in place, but the drive did not confirm they are on the disk",
+       {"ACCTLST", "NEW.CDE", "NEW.LBD"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    temp.writeFile('B', "ACCTLST", "old accounts");
+    FailingFileCalls calls;
+    calls.failAt(c.call, c.n, EIO);
+    try {
+      importWith(calls);
+      FAIL() << "no failure";
+    } catch (const tool::ToolFailure& e) {
+      EXPECT_EQ(tool::failureLine(e, temp.drives()), c.line);
+      EXPECT_EQ(e.status(), kPartlyInPlaceStatus);
+    }
+    EXPECT_EQ(temp.fileNames('B'), c.names);
+    for (const char* name : {"NEW.CDE", "NEW.LBD"}) fs::remove(dir() / name);
   }
-  EXPECT_EQ(temp.fileNames('B'), (std::vector<std::string>{"ACCTLST", "NEW.CDE", "NEW.LBD"}));
 }
 
-TEST_F(StagedFilesTest, ARegisterMadeMeanwhileStaysAndNoOtherNameChanges) {
+TEST_F(StagedFilesTest, ARegisterMadeMeanwhileStays) {
   // Another program makes the register after the import looked for it, before the renames.
-  StagedFiles files;
-  files.stage(dir() / "ACCTLST", "new accounts");
-  files.stage(dir() / "NEW.LBD", "register", true);
-  temp.writeFile('B', "NEW.LBD", "someone else's register");
-  EXPECT_THROW(files.commitAll(), tool::ToolFailure);
+  {
+    StagedFiles files;
+    files.stage(dir() / "ACCTLST", "new accounts", "B:ACCTLST");
+    files.stage(dir() / "NEW.LBD", "register", "B:NEW.LBD", true);
+    temp.writeFile('B', "NEW.LBD", "someone else's register");
+    EXPECT_THROW(files.commitAll(), tool::ToolFailure);
+  }
   EXPECT_EQ(temp.readFile('B', "NEW.LBD"), "someone else's register");
-  EXPECT_EQ(temp.readFile('B', "ACCTLST"), "old accounts");
+  EXPECT_EQ(temp.fileNames('B'), (std::vector<std::string>{"ACCTLST", "NEW.LBD"}));
 }
 
 }  // namespace

@@ -18,13 +18,21 @@
 // holds its file's own name). A call that fails returns -1 with errno set and does
 // nothing, but close, which closes the descriptor all the same, as close(2) does. One
 // fault per kind; a new one replaces it.
+//
+// Every call is also logged, and one can end the process, as a kill or a power loss
+// does (nothing after it is done, no destructor runs):
+//
+//   calls.killAt(7);   // the 7th call from the start, of any kind: _exit(kKilled) before it
+//   calls.log()        // {FileCall::Rename, ".../.~lb-1-2-NEW.LBD\n.../NEW.LBD"}, ...
 #pragma once
 
 #include <errno.h>
+#include <unistd.h>
 
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/file_calls.h"
 
@@ -35,6 +43,11 @@ enum class FileCall { Open, OpenDirectory, Write, Sync, Truncate, Rename, Link, 
 class FailingFileCalls : public FileCalls {
  public:
   enum class Mode { Once, Persistent };
+  static constexpr int kKilled = 99;
+  struct Logged {
+    FileCall call;
+    std::string path;  // as a filter sees it
+  };
 
   void failAt(FileCall call, int n, int error, Mode mode = Mode::Once, std::string pathPart = {}) {
     faults_[call] = Fault{n, 0, error, mode, std::move(pathPart)};
@@ -50,6 +63,8 @@ class FailingFileCalls : public FileCalls {
     auto it = faults_.find(call);
     return it == faults_.end() ? 0 : it->second.seen;
   }
+  void killAt(int n) { killAt_ = n; }
+  const std::vector<Logged>& log() const { return log_; }
 
   int open(const char* path, int flags, mode_t mode) override {
     if (fails(FileCall::Open, path)) return -1;
@@ -118,6 +133,8 @@ class FailingFileCalls : public FileCalls {
   // Counts the call; true (errno set) when it is to fail.
   bool fails(FileCall call, const std::string& path) {
     ++calls_[call];
+    log_.push_back({call, path});
+    if (static_cast<int>(log_.size()) == killAt_) ::_exit(kKilled);
     auto it = faults_.find(call);
     if (it == faults_.end()) return false;
     Fault& f = it->second;
@@ -134,6 +151,8 @@ class FailingFileCalls : public FileCalls {
   std::map<FileCall, Fault> faults_;
   std::map<int, std::string> paths_;
   int failedErrno_ = 0;
+  std::vector<Logged> log_;
+  int killAt_ = 0;
 };
 
 // Each call on the way of putting a file in place whole failing in turn, with an error a
