@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       CheckRecord::decodeInto(at, record);
       FUZZ_CHECK(isEndMarker(record) == (n == plan.records));
     }
-    FUZZ_CHECK(std::count(plan.categoryText.begin(), plan.categoryText.end(), '\n') == 213);
+    FUZZ_CHECK(plan.categoryText && std::count(plan.categoryText->begin(), plan.categoryText->end(), '\n') == 213);
     if (plan.accountList) FUZZ_CHECK(plan.accountList->starts_with(support.accountList));
   } catch (const tool::ToolFailure&) {
   } catch (const LbError& e) {

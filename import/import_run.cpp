@@ -128,9 +128,10 @@ void tellOutcome(const InputNotes& notes, const LineProblems& problems, const No
                  const PlanTargets& targets, const ImportOptions& o, std::ostream& err) {
   const std::string& inputName = problems.inputName();
   const auto say = [&](const std::string& line) { err << "lbimport: " << tool::visibleText(line) << "\n"; };
-  for (const std::string& note : notes) say(inputName + ": " + note);
-  for (const LineProblem& p : problems.leftOut())
-    say(inputName + ":" + std::to_string(p.line) + ": left out: " + p.what);
+  for (const std::string& note : notes) say((inputName + ": ").append(note));
+  for (const LineProblem& p : problems.leftOut()) {
+    say(std::string(inputName).append(":").append(std::to_string(p.line)).append(": left out: ").append(p.what));
+  }
   notices.write(err, inputName);
   if (o.append) {
     say(inputName + ": added " + std::to_string(plan.added) + ", already in the register " +

@@ -102,7 +102,7 @@ std::string CategoryPlan::newLabel(const std::string& name) const {
   };
   std::vector<std::string> candidates;
   for (std::size_t n = std::min(base.size(), kLabelWidth); n >= 2; --n) candidates.push_back(base.substr(0, n));
-  const std::string plain = base.substr(0, kLabelWidth);
+  std::string plain = base.substr(0, kLabelWidth);
   for (char digit = '2'; digit <= '9' && plain.size() >= 2; ++digit) {
     candidates.push_back(plain.substr(0, plain.size() == kLabelWidth ? kLabelWidth - 1 : plain.size()) + digit);
   }

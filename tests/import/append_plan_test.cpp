@@ -2,6 +2,7 @@
 // categories by rule and by history, the category file and the period; the faults of the plan mended.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <random>
@@ -342,9 +343,10 @@ TEST(ReadLedgerCsv, PostingsWithNotesStayInTheirTransaction) {
       "\"2026/01/07\",\"202\",\"FRESH\",\"Expenses:Groceries\",\"$\",\"80\",\"\",\"\"\n"
       "\"2026/01/07\",\"202\",\"FRESH\",\"Assets:Checking\",\"$\",\"-80\",\"\",\"\"\n",
       LedgerCsvKind::Ledger);
+  std::vector<std::string> memos(entries.size());
+  std::transform(entries.begin(), entries.end(), memos.begin(), [](const Collected::Entry& e) { return e.memo; });
+  EXPECT_EQ(memos, (std::vector<std::string>{"milk weekly", "weekly", ""}));
   ASSERT_EQ(entries.size(), 3U);
-  EXPECT_EQ(entries[0].memo, "milk weekly");
-  EXPECT_EQ(entries[1].memo, "weekly");
   EXPECT_EQ(entries[2].cents.count, 8000);
   EXPECT_EQ(entries[2].line, 4);
 }
@@ -356,8 +358,7 @@ TEST(ReadLedgerCsv, HledgersPostingCommentsAreKeptInTheMemo) {
       "1,2026-01-07,,,202,FRESH,weekly,Expenses:Groceries,80.00,$,,80.00,,milk\n"
       "1,2026-01-07,,,202,FRESH,weekly,Assets:Checking,-80.00,$,80.00,,,\n",
       LedgerCsvKind::Hledger);
-  ASSERT_EQ(entries.size(), 1U);
-  EXPECT_EQ(entries[0].memo, "weekly milk");
+  EXPECT_TRUE(entries.size() == 1 && entries[0].memo == "weekly milk");
 }
 
 }  // namespace
