@@ -253,29 +253,30 @@ RegisterPlanner::RegisterPlanner(LineProblems& problems, Notices& notices, const
 void RegisterPlanner::take(const ImportEntry& entry) {
   if (problems_.stopped(Stage::Register)) return;
   ++taken_;
-  // A transaction without a category takes the first matching rule's, with its group and payee.
-  ImportEntry e = entry;
-  CategorySource source = CategorySource::None;
-  if (!e.category.empty() || e.categoryCode) {
-    source = CategorySource::Input;
-  } else if (const CategoryRule* rule = choices_.rules ? choices_.rules->match(e.payee, e.memo) : nullptr) {
-    source = CategorySource::Rule;
-    e.category = rule->category;
-    if (!rule->group.empty()) e.group = rule->group;
-    if (!rule->payee.empty()) e.payee = rule->payee;
-  }
-  tool::Cp437Text payee = tool::toCp437(e.payee);
-  if (!fits(e, payee.bytes)) return;
+  const bool categorised = !entry.category.empty() || entry.categoryCode;
+  const CategoryRule* rule = categorised || !choices_.rules ? nullptr : choices_.rules->match(entry.payee, entry.memo);
+  if (!rule) return keep(entry, categorised ? CategorySource::Input : CategorySource::None);
+  // The rule's category, with its group and payee where it gives them.
+  ImportEntry ruled = entry;
+  ruled.category = rule->category;
+  if (!rule->group.empty()) ruled.group = rule->group;
+  if (!rule->payee.empty()) ruled.payee = rule->payee;
+  keep(ruled, CategorySource::Rule);
+}
+
+void RegisterPlanner::keep(const ImportEntry& entry, CategorySource source) {
+  tool::Cp437Text payee = tool::toCp437(entry.payee);
+  if (!fits(entry, payee.bytes)) return;
   // An append's input may hold more, as long as the register's new records fit.
   if (++kept_ > kMostRecords && !choices_.append) {
     if (kept_ == kMostRecords + 1) {
       problems_.fail(Stage::Capacity,
-                     tool::lineFailure(problems_.inputName(), e.line,
+                     tool::lineFailure(problems_.inputName(), entry.line,
                                        "more than 32,766 transactions; a register holds 32,766 and its end marker"));
     }
     return;
   }
-  plan(e, std::move(payee), source);
+  plan(entry, std::move(payee), source);
 }
 
 // Lines the register cannot hold at all are bad lines, and nothing is planned for them.

@@ -100,6 +100,7 @@ class RegisterPlanner : public EntrySink {
     std::array<char, 16> check;
   };
 
+  void keep(const ImportEntry& entry, CategorySource source);
   bool fits(const ImportEntry& entry, std::string_view payee);
   void plan(const ImportEntry& entry, tool::Cp437Text payee, CategorySource source);
   void planCheckNumber(const ImportEntry& entry, PlannedRecord& record);
