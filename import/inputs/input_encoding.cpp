@@ -77,12 +77,19 @@ void Utf8CheckedBytes::refuse() {
 }
 
 std::size_t Utf8CheckedBytes::read(char* into, std::size_t most) {
-  // The bytes of a character cut by the last piece go first, so that it is checked whole.
-  const std::size_t carried = pending_.size();
-  std::memcpy(into, pending_.data(), carried);
-  pending_.clear();
-  const std::size_t n = carried + source_.read(into + carried, most - carried);
-  if (n == carried && carried > 0) refuse();  // the input ends inside a character
+  while (true) {
+    // The bytes of a character cut by the last piece go first, so that it is checked whole.
+    const std::size_t carried = pending_.size();
+    std::memcpy(into, pending_.data(), carried);
+    pending_.clear();
+    const std::size_t n = carried + source_.read(into + carried, most - carried);
+    if (n == carried && carried > 0) refuse();  // the input ends inside a character
+    if (const std::size_t whole = checked(into, n); whole > 0 || n == 0) return whole;
+  }
+}
+
+// The bytes of `into` up to the first character cut at its end (kept for the next read).
+std::size_t Utf8CheckedBytes::checked(const char* into, std::size_t n) {
   std::size_t at = 0;
   while (at < n) {
     const auto lead = static_cast<unsigned char>(into[at]);

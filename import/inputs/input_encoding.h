@@ -23,10 +23,11 @@ class Utf8CheckedBytes : public ByteSource {
   std::size_t read(char* into, std::size_t most) override;
 
  private:
+  std::size_t checked(const char* into, std::size_t n);
   [[noreturn]] void refuse();
 
   ByteSource& source_;
-  const std::string& inputName_;
+  std::string inputName_;
   std::string pending_;  // a character whose bytes go on in the next piece
   int line_ = 1;
 };
