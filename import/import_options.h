@@ -5,14 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "import/inputs/csv_detection.h"
 #include "import/inputs/csv_input.h"
+#include "import/inputs/input_encoding.h"
 
 namespace lb::importing {
 
-enum class InputFormat { ExportCsv, BankCsv, Qif, Hledger, Ledger };
+// Found: the form told from the input's first bytes (lbexport's CSV by its header, an
+// OFX file by its own header, else a bank's CSV).
+enum class InputFormat { Found, ExportCsv, BankCsv, Qif, Hledger, Ledger, Ofx };
 
 struct ImportOptions {
-  InputFormat format = InputFormat::ExportCsv;
+  InputFormat format = InputFormat::Found;
   std::optional<std::string> driveDir;  // none: LBDRIVES, or the current directory
   std::optional<std::string> newTree;   // a new drive tree to make and fill
   std::optional<char> supportDrive;     // none: the first line of A:DISKDRVE
@@ -21,7 +25,10 @@ struct ImportOptions {
   std::string input = "-";              // "-": standard input
   std::optional<std::string> account;   // the bank account (chosen from a ledger, or named)
   bool skipBad = false;
-  CsvLayout layout;           // for the CSV forms
+  CsvLayout layout;  // for the CSV forms
+  CsvByHand byHand;  // what of a bank's CSV layout the options set
+  TextEncoding encoding = TextEncoding::Utf8;
+  bool encodingGiven = false;
   std::string qifDateFormat;  // empty: month first
   bool help = false;
   bool version = false;
