@@ -18,6 +18,18 @@
 namespace lb::importing {
 namespace {
 
+// The lines a failed run says beyond the block that tells how a bank's CSV was read.
+std::size_t failureLines(const std::string& said) {
+  std::size_t lines = 0;
+  std::istringstream in(said);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find(": read as a bank's CSV; ") == std::string::npos && line.find(".csv:   ") == std::string::npos) {
+      ++lines;
+    }
+  }
+  return lines;
+}
+
 namespace fs = std::filesystem;
 
 using Tree = std::map<std::string, std::string>;  // every file under a root by its relative path
@@ -67,9 +79,9 @@ class CommitOrderTest : public ::testing::Test {
                                            padded("12-31-82", 8));
     writeFile(root / "in.csv",
               "Date,Description,Amount,Memo,Account\n"
-              "01/02/2026,GROCER,-12.50,NEW NOTE,Savings\n"
-              "01/03/2026,PAYCHECK,100.00,OLD NOTE,Checking\n"
-              "01/04/2026,RENT,-500.00,,Savings\n");
+              "01/13/2026,GROCER,-12.50,NEW NOTE,Savings\n"
+              "01/14/2026,PAYCHECK,100.00,OLD NOTE,Checking\n"
+              "01/15/2026,RENT,-500.00,,Savings\n");
     return root;
   }
 
@@ -189,7 +201,7 @@ TEST_F(CommitOrderTest, AFailureAtEveryCallIsStatusOneOnlyWhenNothingIsInPlace) 
         EXPECT_EQ(left, after_) << said;
         continue;
       }
-      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+      EXPECT_EQ(failureLines(said), 1) << said;
       if (status == 1) {
         EXPECT_EQ(left, before_) << said;
         continue;
