@@ -298,6 +298,37 @@ else
   note "no $bin/lbimport, or no register for the append; the append run is skipped"
 fi
 
+# (4c) lbimport of the same records as a bank's CSV: its layout found from the file against
+# the same import with every option given (the ratio is held within 1.2).
+bank_csv="$work/BIG-bank.csv"
+if [ -x "$bin/lbimport" ] && [ -s "$csv" ] && python3 - "$csv" "$bank_csv" << 'EOF_BANK' 2> /dev/null; then
+import csv, sys
+rows = csv.DictReader(open(sys.argv[1], encoding="utf-8", newline=""))
+with open(sys.argv[2], "w", encoding="utf-8", newline="") as out:
+    w = csv.writer(out, lineterminator="\n")
+    w.writerow(["Date", "Description", "Check Number", "Amount", "Category", "Memo"])
+    for r in rows:
+        if r["status"] == "rejected" or not r["iso_date"]:
+            continue
+        y, m, d = r["iso_date"].split("-")
+        amount = -float(r["amount"])
+        w.writerow([f"{m}/{d}/{y}", r["payee"].strip(), r["check_number"], f"{amount:.2f}",
+                    r["category_name"], r["description"]])
+EOF_BANK
+  bank_cmd() { echo "rm -rf $(q "$imported") && $(q "$bin/lbimport") $1 --new-tree $(q "$imported") B:BIG $(q "$bank_csv") 2> /dev/null"; }
+  given="--format csv --separator , --date Date --payee Description --check 'Check Number' --amount Amount"
+  given="$given --category Category --memo Memo --date-format %m/%d/%Y --decimal-point"
+  if bash -c "$(bank_cmd "")"; then
+    found_ms="$(median_ms lbimport-found "$(bank_cmd "")")"
+    row "lbimport of a bank's CSV, found" "$found_ms" "-"
+    given_ms="$(median_ms lbimport-given "$(bank_cmd "$given")")"
+    row "lbimport of a bank's CSV, given" "$given_ms" "-"
+    ratio "lbimport found" "$found_ms" "lbimport given" "$given_ms"
+  else
+    note "lbimport did not import the bank's CSV; skipped"
+  fi
+fi
+
 # A whole scripted chart of three totals files (71 categories): status 0 and C:T3.CRT.
 if [ ! -x "$bin/LBGRAPH" ]; then
   note "no $bin/LBGRAPH yet; the chart run is skipped"

@@ -9,9 +9,10 @@
 namespace lb::importing {
 
 const char* const kImportUsage =
-    "usage: lbimport [--format lbexport|csv|qif|hledger|ledger] [--drive-dir DIR | --new-tree DIR]\n"
-    "                [--support-drive X] [--account NAME] [--skip-bad] [--append [--no-history]]\n"
-    "                [--rules FILE] [--dry-run] [CSV options] B:NAME [INPUT]\n"
+    "usage: lbimport [--format lbexport|csv|ofx|qif|hledger|ledger] [--drive-dir DIR | --new-tree DIR]\n"
+    "                [--support-drive X] [--account NAME] [--encoding E] [--skip-bad]\n"
+    "                [--append [--no-history]] [--rules FILE] [--dry-run] [CSV options]\n"
+    "                B:NAME [INPUT]\n"
     "\n"
     "Makes the register B:NAME.LBD from INPUT (default: standard input), with its category file\n"
     "NAME.CDE (the first 7 characters of NAME), the accounts in ACCTLST, memos in SPCDESC and\n"
@@ -20,27 +21,35 @@ const char* const kImportUsage =
     "have. Every file is written whole or not at all, the register last: until it is in\n"
     "place, no report sees the import.\n"
     "\n"
-    "  --format F          lbexport (the CSV of lbexport --format csv, the default), csv (a\n"
-    "                      bank's CSV), qif, hledger (hledger print -O csv), ledger (ledger csv)\n"
+    "  --format F          lbexport (the CSV of lbexport --format csv), csv (a bank's CSV), ofx\n"
+    "                      (OFX 1 or 2, QFX), qif, hledger (hledger print -O csv), ledger (ledger\n"
+    "                      csv); default: found from the input (lbexport's CSV by its header, OFX\n"
+    "                      by its own, else a bank's CSV)\n"
     "  --drive-dir DIR     the directory holding the drives A to L (default: $LBDRIVES, else .)\n"
     "  --new-tree DIR      make DIR with drives A (DISKDRVE, JMP), B (the data) and C (reports)\n"
     "  --support-drive X   the drive of the category file and support files\n"
     "                      (default: the first line of A:DISKDRVE)\n"
-    "  --account NAME      hledger, ledger: the bank account to import (required); csv, qif:\n"
-    "                      the account's name when the input names none (default Checking)\n"
-    "  --skip-bad          import the other lines when a line cannot be read, and list it\n"
+    "  --account NAME      hledger, ledger: the bank account to import (required); ofx: the\n"
+    "                      account (ACCTID) to import, needed when the file holds several, else\n"
+    "                      its name (default the ACCTID); csv, qif: the account's name when the\n"
+    "                      input names none (default Checking)\n"
+    "  --encoding E        the input's character set: cp1252, latin1 or cp437, turned into\n"
+    "                      UTF-8 (default: UTF-8, with or without a byte-order mark)\n"
+    "  --skip-bad          import the other lines when a line cannot be read, and list them\n"
     "  --append            add to the register B:NAME the transactions it does not hold yet;\n"
     "                      the register as it was is kept as B:NAME.BAK\n"
     "  --no-history        --append: no category from the payee's records in the register\n"
     "  --rules FILE        categories for transactions without one: PATTERN ; CATEGORY\n"
     "                      [; GROUP [; PAYEE]] a line, the first rule that matches wins\n"
     "  --dry-run           print what would be written, a line a transaction; write nothing\n"
-    "CSV options (a column by its header name or its position from 1):\n"
+    "CSV options (a column by its header name or its position from 1; a bank's CSV has each\n"
+    "found from its header and its first rows, and says what it found):\n"
     "  --date COL --payee COL --amount COL --debit COL --credit COL --check COL\n"
-    "  --category COL --group COL --memo COL --account-column COL\n"
-    "  --date-format FMT   with %m %d %Y %y (csv default %m/%d/%Y); qif: instead of month first\n"
+    "  --category COL --group COL --memo COL --balance COL --account-column COL\n"
+    "  --date-format FMT   with %m %d %Y %y (csv: found); qif: instead of month first\n"
     "  --decimal-comma     amounts written 1.234,56\n"
-    "  --separator C       the field separator (default ,; \"tab\" for a tab)\n"
+    "  --decimal-point     amounts written 1,234.56\n"
+    "  --separator C       the field separator: a character, or \"tab\" (default: found)\n"
     "  --withdrawal SIGN   negative (default) or positive: the sign of money taken out\n"
     "  --no-header         the first row is a transaction; columns go by position\n"
     "  --help, --version\n"
@@ -53,6 +62,7 @@ namespace {
 std::optional<InputFormat> formatNamed(const std::string& name) {
   static const std::map<std::string, InputFormat> kFormats = {{"lbexport", InputFormat::ExportCsv},
                                                               {"csv", InputFormat::BankCsv},
+                                                              {"ofx", InputFormat::Ofx},
                                                               {"qif", InputFormat::Qif},
                                                               {"hledger", InputFormat::Hledger},
                                                               {"ledger", InputFormat::Ledger}};
@@ -64,11 +74,12 @@ std::optional<InputFormat> formatNamed(const std::string& name) {
 // What an option that takes a value takes, as its refusal says when the value is missing;
 // null for an option without one (or one lbimport does not know).
 const char* valueTaken(const std::string& option, bool isColumn) {
-  static const std::map<std::string, const char*> kTaken = {{"--format", "lbexport, csv, qif, hledger or ledger"},
-                                                            {"-f", "lbexport, csv, qif, hledger or ledger"},
+  static const std::map<std::string, const char*> kTaken = {{"--format", "lbexport, csv, ofx, qif, hledger or ledger"},
+                                                            {"-f", "lbexport, csv, ofx, qif, hledger or ledger"},
                                                             {"--new-tree", "a directory"},
                                                             {"--account", "an account name"},
                                                             {"--rules", "a rules file"},
+                                                            {"--encoding", "cp1252, latin1 or cp437"},
                                                             {"--date-format", "a format such as %m/%d/%Y"},
                                                             {"--separator", "one character"},
                                                             {"--withdrawal", "negative or positive"}};
@@ -84,7 +95,8 @@ struct OptionWalk {
                             {"--amount", &bank.amount},     {"--debit", &bank.debit},
                             {"--credit", &bank.credit},     {"--check", &bank.checkNumber},
                             {"--category", &bank.category}, {"--group", &bank.group},
-                            {"--memo", &bank.memo},         {"--account-column", &bank.accountName}} {}
+                            {"--memo", &bank.memo},         {"--account-column", &bank.accountName},
+                            {"--balance", &bank.balance}} {}
   ImportOptions& o;
   CsvLayout bank = bankCsvLayout();
   const std::map<std::string, ColumnRef*> columns;
@@ -94,7 +106,7 @@ struct OptionWalk {
 
 std::string takeFormat(OptionWalk& w, const std::string& value) {
   const std::optional<InputFormat> format = formatNamed(value);
-  if (!format) return "--format takes lbexport, csv, qif, hledger or ledger";
+  if (!format) return "--format takes lbexport, csv, ofx, qif, hledger or ledger";
   w.o.format = *format;
   w.formatGiven = true;
   return {};
@@ -115,15 +127,18 @@ std::string takeSeparator(CsvLayout& bank, const std::string& value) {
 std::string takeLayoutOption(OptionWalk& w, const tool::CommandLine& line, const std::string& value) {
   const std::string& arg = line.option();
   w.columnsGiven = true;
-  if (arg == "--decimal-comma") {
-    w.bank.decimalComma = true;
+  if (arg == "--decimal-comma" || arg == "--decimal-point") {
+    w.bank.decimalComma = arg == "--decimal-comma";
+    w.o.byHand.decimalMark = true;
   } else if (arg == "--separator") {
+    w.o.byHand.separator = true;
     return takeSeparator(w.bank, value);
   } else if (arg == "--withdrawal") {
     if (value != "negative" && value != "positive") return "--withdrawal takes negative or positive";
     w.bank.withdrawalNegative = value == "negative";
   } else if (arg == "--no-header") {
     w.bank.header = false;
+    w.o.byHand.header = true;
   } else {
     return tool::unknownOption(line);
   }
@@ -150,6 +165,11 @@ std::string takeOption(OptionWalk& w, const tool::CommandLine& line, const std::
     w.noHistory = true;
   } else if (arg == "--rules") {
     w.o.rules = value;
+  } else if (arg == "--encoding") {
+    const std::optional<TextEncoding> encoding = encodingNamed(value);
+    if (!encoding) return "--encoding takes cp1252, latin1 or cp437";
+    w.o.encoding = *encoding;
+    w.o.encodingGiven = true;
   } else if (const auto column = w.columns.find(arg); column != w.columns.end()) {
     *column->second = {.spec = value, .given = true};
     w.columnsGiven = true;
@@ -167,13 +187,17 @@ std::string settleLayout(OptionWalk& w) {
   ImportOptions& o = w.o;
   if (!w.formatGiven && w.columnsGiven) o.format = InputFormat::BankCsv;
   if (w.columnsGiven && o.format != InputFormat::BankCsv) return "the column options are for --format csv";
-  if (w.dateFormat && o.format != InputFormat::BankCsv && o.format != InputFormat::Qif) {
+  if (w.dateFormat && o.format != InputFormat::BankCsv && o.format != InputFormat::Qif &&
+      o.format != InputFormat::Found) {
     return "--date-format is for --format csv and qif";
   }
   if (w.dateFormat) {
     w.bank.dateFormat = *w.dateFormat;
     o.qifDateFormat = *w.dateFormat;
+    o.byHand.dateFormat = true;
   }
+  if (o.encodingGiven && o.format == InputFormat::Ofx)
+    return "--encoding is not for --format ofx, whose header names its own";
   if (!w.bank.header) {
     // Without a header only positions name columns: the usual names are dropped.
     for (auto& [name, ref] : w.columns) {
@@ -184,7 +208,8 @@ std::string settleLayout(OptionWalk& w) {
       return "--no-header needs --date and --amount (or --debit and --credit) by position";
     }
   }
-  o.layout = o.format == InputFormat::BankCsv ? w.bank : exportCsvLayout();
+  // The input found to be lbexport's CSV takes its own layout in the run.
+  o.layout = o.format == InputFormat::BankCsv || o.format == InputFormat::Found ? w.bank : exportCsvLayout();
   return {};
 }
 

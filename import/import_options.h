@@ -5,14 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "import/inputs/csv_detection.h"
 #include "import/inputs/csv_input.h"
+#include "import/inputs/input_encoding.h"
 
 namespace lb::importing {
 
-enum class InputFormat { ExportCsv, BankCsv, Qif, Hledger, Ledger };
+// Found: the form told from the input's first bytes (lbexport's CSV by its header, an
+// OFX file by its own header, else a bank's CSV).
+enum class InputFormat { Found, ExportCsv, BankCsv, Qif, Hledger, Ledger, Ofx };
 
 struct ImportOptions {
-  InputFormat format = InputFormat::ExportCsv;
+  InputFormat format = InputFormat::Found;
   std::optional<std::string> driveDir;  // none: LBDRIVES, or the current directory
   std::optional<std::string> newTree;   // a new drive tree to make and fill
   std::optional<char> supportDrive;     // none: the first line of A:DISKDRVE
@@ -26,7 +30,10 @@ struct ImportOptions {
   bool history = true;               // an append: a payee's category in the register
   std::optional<std::string> rules;  // the rules file
   CsvLayout layout;                  // for the CSV forms
-  std::string qifDateFormat;         // empty: month first
+  CsvByHand byHand;                  // what of a bank's CSV layout the options set
+  TextEncoding encoding = TextEncoding::Utf8;
+  bool encodingGiven = false;
+  std::string qifDateFormat;  // empty: month first
   bool help = false;
   bool version = false;
 };

@@ -8,9 +8,13 @@
 #include <sstream>
 
 #include "import/commit/plan_commit.h"
+#include "import/inputs/csv_detection.h"
 #include "import/inputs/csv_rows.h"
+#include "import/inputs/input_encoding.h"
 #include "import/inputs/input_file.h"
+#include "import/inputs/input_head.h"
 #include "import/inputs/ledger_input.h"
+#include "import/inputs/ofx_input.h"
 #include "import/inputs/qif_input.h"
 #include "import/plan/category_plan.h"
 #include "import/plan/category_rules.h"
@@ -33,24 +37,45 @@ namespace {
 
 constexpr const char* kDefaultAccount = "Checking";
 
-// Reads the input in its form, each transaction to `sink` as it comes.
-InputNotes readInput(const ImportOptions& o, ByteSource& input, LineProblems& problems, EntrySink& sink) {
+// The form of the input: the one given, else lbexport's CSV by its header, OFX by its
+// own, a bank's CSV otherwise.
+InputFormat formatOf(const ImportOptions& o, const InputHead& head) {
+  if (o.format != InputFormat::Found) return o.format;
+  if (looksLikeOfx(head.head())) return InputFormat::Ofx;
+  if (isExportCsvHeader(head.head())) return InputFormat::ExportCsv;
+  return InputFormat::BankCsv;
+}
+
+// Reads the input in its form, each transaction to `sink` as it comes. What was found of
+// a bank's CSV is said on `err` first.
+InputNotes readInput(const ImportOptions& o, ByteSource& input, LineProblems& problems, EntrySink& sink,
+                     std::ostream& err) {
   const std::string account = o.account.value_or(kDefaultAccount);
   const std::string& name = problems.inputName();
-  switch (o.format) {
-    case InputFormat::ExportCsv:
+  InputHead head(input);
+  const InputFormat format = formatOf(o, head);
+  switch (format) {
+    case InputFormat::Found:
     case InputFormat::BankCsv: {
-      CsvRows rows(input, o.layout.dialect, name);
-      return readCsvInput(rows, o.layout, account, problems, sink);
+      const FoundCsv found = findBankCsv(head.completeLines(), head.whole(), o.layout, o.byHand, name);
+      for (const std::string& line : found.block) err << "lbimport: " << name << ": " << line << "\n";
+      CsvRows rows(head, found.layout.dialect, name);
+      return readCsvInput(rows, found.layout, account, problems, sink);
     }
+    case InputFormat::ExportCsv: {
+      const CsvLayout layout = o.format == InputFormat::Found ? exportCsvLayout() : o.layout;
+      CsvRows rows(head, layout.dialect, name);
+      return readCsvInput(rows, layout, account, problems, sink);
+    }
+    case InputFormat::Ofx: return readOfxInput(head, o.account, problems, sink);
     case InputFormat::Qif:
       return readQifInput(
-          input, {.accountName = account, .dateFormat = o.qifDateFormat, .decimalComma = o.layout.decimalComma},
+          head, {.accountName = account, .dateFormat = o.qifDateFormat, .decimalComma = o.layout.decimalComma},
           problems, sink);
     case InputFormat::Hledger:
     case InputFormat::Ledger: {
-      const bool hledger = o.format == InputFormat::Hledger;
-      CsvRows rows(input, {.separator = ',', .backslashEscapes = !hledger}, name);
+      const bool hledger = format == InputFormat::Hledger;
+      CsvRows rows(head, {.separator = ',', .backslashEscapes = !hledger}, name);
       readLedgerCsvInput(rows, hledger ? LedgerCsvKind::Hledger : LedgerCsvKind::Ledger, account, problems, sink);
       return {};
     }
@@ -65,6 +90,19 @@ std::string wholeFile(const std::string& path, FileCalls& calls) {
   std::array<char, 4096> piece{};
   while (const std::size_t n = file.read(piece.data(), piece.size())) text.append(piece.data(), n);
   return text;
+}
+
+// The input's bytes in UTF-8: checked as they are, or recoded from the code page given.
+// An OFX file's header names its own character set, which libofx reads.
+InputNotes readRecodedInput(const ImportOptions& o, ByteSource& input, LineProblems& problems, EntrySink& sink,
+                            std::ostream& err) {
+  if (o.encoding != TextEncoding::Utf8) {
+    RecodedBytes recoded(input, o.encoding);
+    return readInput(o, recoded, problems, sink, err);
+  }
+  if (o.format == InputFormat::Ofx) return readInput(o, input, problems, sink, err);
+  Utf8CheckedBytes checked(input, problems.inputName());
+  return readInput(o, checked, problems, sink, err);
 }
 
 // The support drive: B in a new tree, else the option's or the first line of A:DISKDRVE.
@@ -198,7 +236,7 @@ void runImport(const ImportOptions& o, std::ostream& out, std::ostream& err, Fil
                            .history = o.history,
                            .emptyIsRegister = o.format == InputFormat::ExportCsv,
                            .listWritten = o.dryRun});
-  const InputNotes notes = readInput(o, file, problems, planner);
+  const InputNotes notes = readRecodedInput(o, file, problems, planner, err);
   problems.raise(Stage::Account);  // what is wrong in the input itself comes before the support files
   // From the first read of the support files (and an append's of the register) to the last
   // rename no other import or append, and no report adding a period to FILEDATE, changes them.

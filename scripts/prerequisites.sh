@@ -17,6 +17,8 @@ have() { command -v "$1" > /dev/null 2>&1; }
 
 have cmake || need="$need cmake"
 have g++ || need="$need g++"
+# lbimport reads OFX and QFX through libofx
+[ -f /usr/include/libofx/libofx.h ] || need="$need libofx-dev"
 if [ "$what" = test ]; then
   [ -f /usr/include/gtest/gtest.h ] || need="$need libgtest-dev"
   [ -f /usr/include/gmock/gmock.h ] || need="$need libgmock-dev"
@@ -25,6 +27,8 @@ if [ "$what" = test ]; then
   have ledger || need="$need ledger"
   have hledger || need="$need hledger"
   have strace || need="$need strace"
+  # the OFX files of the tests read again by libofx's own dump
+  have ofxdump || need="$need ofx"
   # lbchart's page drawn by a real browser, and the PNG it makes read back (Debian's Python)
   have chromium || need="$need chromium"
   /usr/bin/python3 -c "import PIL" > /dev/null 2>&1 || need="$need python3-pil"

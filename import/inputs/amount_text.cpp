@@ -1,6 +1,7 @@
 // Amounts read exactly to the cent.
 #include "import/inputs/amount_text.h"
 
+#include <algorithm>
 #include <string>
 
 #include "import/inputs/field_text.h"
@@ -29,10 +30,37 @@ std::optional<std::string> integerDigits(std::string_view text, char separator) 
   return digits;
 }
 
+// The text without a currency sign or code before or after the number ("$", "EUR", "€").
+std::string_view withoutCurrency(std::string_view text) {
+  static constexpr std::string_view kSigns[] = {"US$", "CA$", "$", "\xE2\x82\xAC", "\xC2\xA3", "\xC2\xA5"};
+  const auto isCode = [](std::string_view t) {
+    return t.size() == 3 && std::all_of(t.begin(), t.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  };
+  for (std::string_view sign : kSigns) {
+    if (text.starts_with(sign)) return trimmedView(text.substr(sign.size()));
+    if (text.ends_with(sign)) return trimmedView(text.substr(0, text.size() - sign.size()));
+  }
+  if (text.size() > 3 && isCode(text.substr(0, 3))) return trimmedView(text.substr(3));
+  if (text.size() > 3 && isCode(text.substr(text.size() - 3))) return trimmedView(text.substr(0, text.size() - 3));
+  return text;
+}
+
+// A no-break space (U+00A0, U+202F) between the thousands, as a blank.
+std::string_view plainBlanks(std::string_view text, std::string& room) {
+  if (text.find('\xC2') == std::string_view::npos && text.find('\xE2') == std::string_view::npos) return text;
+  room.assign(text);
+  for (std::string_view wide : {std::string_view("\xC2\xA0"), std::string_view("\xE2\x80\xAF")}) {
+    for (std::size_t at = room.find(wide); at != std::string::npos; at = room.find(wide, at))
+      room.replace(at, wide.size(), " ");
+  }
+  return room;
+}
+
 }  // namespace
 
 std::optional<Cents> readCents(std::string_view text, bool decimalComma) {
-  text = trimmedView(text);
+  std::string room;
+  text = withoutCurrency(trimmedView(plainBlanks(text, room)));
   bool negative = false;
   if (text.size() >= 2 && text.front() == '(' && text.back() == ')') {
     negative = true;
@@ -45,7 +73,7 @@ std::optional<Cents> readCents(std::string_view text, bool decimalComma) {
     negative = negative != (text.back() == '-');
     text = trimmedView(text.substr(0, text.size() - 1));
   }
-  if (!text.empty() && text.front() == '$') text = trimmedView(text.substr(1));
+  text = withoutCurrency(text);
   if (!text.empty() && (text.front() == '-' || text.front() == '+') && !negative) {
     negative = text.front() == '-';  // "$-12.50", as ledgers write a negative dollar amount
     text = text.substr(1);

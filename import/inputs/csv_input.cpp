@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "import/inputs/amount_text.h"
+#include "import/inputs/csv_detection.h"
 #include "import/inputs/date_text.h"
 #include "import/inputs/field_text.h"
+#include "shared/tool/cents_text.h"
 #include "shared/tool/tool_failure.h"
 
 namespace lb::importing {
@@ -40,9 +42,17 @@ int namedColumn(std::string_view alternatives, const Fields& header) {
   }
 }
 
+// The header's names, as a refusal lists them: "Date", "Amount", "Memo".
+std::string headerList(const Fields& header) {
+  std::string list;
+  for (std::string_view f : header) list += (list.empty() ? "\"" : ", \"") + std::string(trimmedView(f)) + "\"";
+  return list;
+}
+
 // The index of the column, kNone when it is not read; a named column that is not there
-// is refused when the user named it.
-int resolve(const ColumnRef& ref, const Fields* header, const std::string& inputName) {
+// is refused when the user named it, with the option that names another.
+int resolve(const ColumnRef& ref, const char* option, const Fields* header, const CsvLayout& layout,
+            const std::string& inputName, int line) {
   if (ref.spec.empty()) return kNone;
   if (isPosition(ref.spec)) {
     const int position = std::stoi(ref.spec);
@@ -55,24 +65,46 @@ int resolve(const ColumnRef& ref, const Fields* header, const std::string& input
     throw tool::ToolFailure("column \"" + ref.spec + "\" is named, but the CSV has no header row (use positions)");
   const int column = namedColumn(ref.spec, *header);
   if (column == kNone && ref.given) {
-    throw tool::lineFailure(inputName, 1, "no column \"" + ref.spec + "\" in the header row");
+    if (layout.exportCsv) {
+      throw tool::lineFailure(inputName, line,
+                              "no column \"" + ref.spec +
+                                  "\" in the header row, so this is not lbexport's CSV (a bank's CSV is read without "
+                                  "--format, or with --format csv)");
+    }
+    throw tool::lineFailure(inputName, line,
+                            "no column \"" + ref.spec + "\" in the header row (it has " + headerList(*header) +
+                                "): name another with " + option);
   }
   return column;
 }
 
 struct Columns {
   int date, payee, amount, debit, credit, checkNumber, category, categoryCode, group, memo;
-  int accountName, accountCode, accountDigit, status, storedDate;
+  int accountName, accountCode, accountDigit, status, storedDate, balance;
 };
 
 // The layout's columns in the header (none without one); a column refused, or no date or
 // amount column, is a ToolFailure.
-Columns resolveColumns(const CsvLayout& layout, const Fields* header, const std::string& name) {
-  const auto at = [&](const ColumnRef& ref) { return resolve(ref, header, name); };
-  Columns c{at(layout.date),         at(layout.payee),       at(layout.amount),      at(layout.debit),
-            at(layout.credit),       at(layout.checkNumber), at(layout.category),    at(layout.categoryCode),
-            at(layout.group),        at(layout.memo),        at(layout.accountName), at(layout.accountCode),
-            at(layout.accountDigit), at(layout.status),      at(layout.storedDate)};
+Columns resolveColumns(const CsvLayout& layout, const Fields* header, const std::string& name, int line) {
+  const auto at = [&](const ColumnRef& ref, const char* option) {
+    return resolve(ref, option, header, layout, name, line);
+  };
+  Columns c{at(layout.date, "--date"),
+            at(layout.payee, "--payee"),
+            at(layout.amount, "--amount"),
+            at(layout.debit, "--debit"),
+            at(layout.credit, "--credit"),
+            at(layout.checkNumber, "--check"),
+            at(layout.category, "--category"),
+            at(layout.categoryCode, "--format csv"),
+            at(layout.group, "--group"),
+            at(layout.memo, "--memo"),
+            at(layout.accountName, "--account-column"),
+            at(layout.accountCode, "--format csv"),
+            at(layout.accountDigit, "--format csv"),
+            at(layout.status, "--format csv"),
+            at(layout.storedDate, "--format csv"),
+            at(layout.balance, "--balance")};
   if (c.date == kNone && c.storedDate == kNone)
     throw tool::ToolFailure(name + ": no date column (name one with --date)");
   if (c.amount == kNone && c.debit == kNone && c.credit == kNone) {
@@ -115,7 +147,7 @@ std::optional<int> smallNumber(std::string_view text, int lo, int hi) {
 
 // The texts of a row that are read further before they go into the entry.
 struct RowTexts {
-  std::string_view date, stored, amount, debit, credit, code, digit;
+  std::string_view date, stored, amount, debit, credit, code, digit, balance;
 };
 
 // Every column's text into `texts` or the entry; the reason when the row is cut short.
@@ -138,7 +170,8 @@ std::optional<std::string> readTexts(const RowFields& fields, const Columns& c, 
                           {c.memo, "memo", &entry.memo},
                           {c.accountName, "account", &entry.accountName},
                           {c.accountCode, "account code", &entry.accountCode},
-                          {c.accountDigit, "account number", &t.digit}}) {
+                          {c.accountDigit, "account number", &t.digit},
+                          {c.balance, "balance", &t.balance}}) {
     const std::optional<std::string_view> value = fields.get(w.column);
     if (!value) return std::string("the row ends before its ") + w.what + " column (is the file cut short?)";
     *w.out = *value;
@@ -146,15 +179,33 @@ std::optional<std::string> readTexts(const RowFields& fields, const Columns& c, 
   return std::nullopt;
 }
 
-std::string notAnAmount(const char* what, std::string_view text) {
-  return std::string(what) + " \"" + std::string(text) + "\" is not an amount to the cent";
+std::string notAnAmount(const char* what, std::string_view text, const CsvLayout& layout) {
+  std::string words = std::string(what) + " \"" + std::string(text) + "\" is not an amount to the cent";
+  // Cents after the other mark ("12,50" read with a decimal point): the option that reads them.
+  const std::size_t mark = text.find_last_of(".,");
+  const std::size_t after = mark == std::string_view::npos ? 0 : text.size() - mark - 1;
+  const bool otherMark = (after == 1 || after == 2) && (text[mark] == ',') != layout.decimalComma;
+  if (!layout.exportCsv && otherMark && readCents(text, !layout.decimalComma)) {
+    words += layout.decimalComma ? " with a decimal comma (read it with --decimal-point)"
+                                 : " with a decimal point (read it with --decimal-comma)";
+  }
+  return words;
+}
+
+// A date that does not read, with the option that reads it.
+std::string notADate(std::string_view text, const CsvLayout& layout) {
+  std::string words = "date \"" + std::string(text) + "\" is not a date of the form " + layout.dateFormat;
+  if (layout.exportCsv) return words;
+  const std::string reading = dateFormatReading(text);
+  return words +
+         (reading.empty() ? " (give its form with --date-format)" : " (read it with --date-format " + reading + ")");
 }
 
 // The amount, or the debit less the credit; the reason when they do not read.
 std::optional<std::string> readAmount(bool oneColumn, const RowTexts& t, const CsvLayout& layout, Cents& cents) {
   if (oneColumn) {
     const std::optional<Cents> read = readCents(t.amount, layout.decimalComma);
-    if (!read) return notAnAmount("amount", t.amount);
+    if (!read) return notAnAmount("amount", t.amount, layout);
     cents = layout.withdrawalNegative ? Cents{-read->count} : *read;
     return std::nullopt;
   }
@@ -162,8 +213,8 @@ std::optional<std::string> readAmount(bool oneColumn, const RowTexts& t, const C
       t.debit.empty() ? std::optional<Cents>(Cents{}) : readCents(t.debit, layout.decimalComma);
   const std::optional<Cents> in =
       t.credit.empty() ? std::optional<Cents>(Cents{}) : readCents(t.credit, layout.decimalComma);
-  if (!out) return notAnAmount("debit", t.debit);
-  if (!in) return notAnAmount("credit", t.credit);
+  if (!out) return notAnAmount("debit", t.debit, layout);
+  if (!in) return notAnAmount("credit", t.credit, layout);
   if (t.debit.empty() && t.credit.empty()) return std::string("neither a debit nor a credit");
   const auto magnitude = [](Cents c) { return c.count < 0 ? -c.count : c.count; };
   cents = Cents{magnitude(*out) - magnitude(*in)};
@@ -192,7 +243,7 @@ std::optional<std::string> readRow(const CsvRows& row, const Columns& c, const C
   entry.line = row.line();
   if (!t.date.empty()) {
     entry.date = readDate(t.date, layout.dateFormat, kInputFirstYear);
-    if (!entry.date) return "date \"" + std::string(t.date) + "\" is not a date of the form " + layout.dateFormat;
+    if (!entry.date) return notADate(t.date, layout);
   }
   entry.storedDate = t.stored;
   if (!entry.date && t.stored.empty()) return std::string("no date");
@@ -202,15 +253,34 @@ std::optional<std::string> readRow(const CsvRows& row, const Columns& c, const C
   return std::nullopt;
 }
 
+// A row with more fields than the header, the extra ones not all empty: a separator
+// in a field that is not quoted (a thousands comma), which would shift the columns.
+std::optional<std::string> extraFields(const Fields& fields, std::size_t headerFields) {
+  if (headerFields == 0 || fields.size() <= headerFields) return std::nullopt;
+  bool filled = false;
+  for (std::size_t i = headerFields; i < fields.size(); ++i) filled = filled || !trimmedView(fields[i]).empty();
+  if (!filled) return std::nullopt;
+  return "the row has " + std::to_string(fields.size()) + " fields and the header " + std::to_string(headerFields) +
+         ": a separator in a field that is not in quotes (such as a thousands comma in an amount); quote that field "
+         "or drop the mark, or leave the row out with --skip-bad";
+}
+
+// The balance before a row, from its balance and its amount (a check taken out of it).
+struct BalanceRow {
+  int line = 0;
+  std::optional<tool::CalendarDate> date;
+  Cents before;
+};
+
 bool isRejected(const Fields& fields, const Columns& c) {
   return c.status != kNone && static_cast<int>(fields.size()) > c.status &&
          trimmedView(fields[static_cast<std::size_t>(c.status)]) == "rejected";
 }
 
 // The columns, or none when they are refused (the refusal kept as the import's failure).
-std::optional<Columns> columnsOf(const CsvLayout& layout, const Fields* header, LineProblems& problems) {
+std::optional<Columns> columnsOf(const CsvLayout& layout, const Fields* header, int line, LineProblems& problems) {
   try {
-    return resolveColumns(layout, header, problems.inputName());
+    return resolveColumns(layout, header, problems.inputName(), line);
   } catch (const tool::ToolFailure& failure) {
     problems.fail(Stage::Columns, failure);
     return std::nullopt;
@@ -239,6 +309,7 @@ CsvLayout exportCsvLayout() {
   layout.status = named("status");
   for (ColumnRef* ref : {&layout.date, &layout.storedDate, &layout.payee, &layout.amount, &layout.status})
     ref->given = true;
+  layout.exportCsv = true;
   return layout;
 }
 
@@ -261,12 +332,22 @@ CsvLayout bankCsvLayout() {
 InputNotes readCsvInput(CsvRows& rows, const CsvLayout& layout, const std::string& accountName, LineProblems& problems,
                         EntrySink& sink) {
   std::optional<Columns> columns;
+  std::size_t leading = layout.leadingRows;
   bool first = true;
+  std::size_t headerFields = 0;
   int dataRows = 0, rejected = 0;
+  std::optional<BalanceRow> firstBalance, lastBalance;
   while (rows.next()) {
+    if (leading > 0) {
+      --leading;
+      continue;
+    }
     if (std::exchange(first, false)) {
-      columns = columnsOf(layout, layout.header ? &rows.fields() : nullptr, problems);
-      if (layout.header) continue;
+      columns = columnsOf(layout, layout.header ? &rows.fields() : nullptr, rows.line(), problems);
+      if (layout.header) {
+        headerFields = rows.fields().size();
+        continue;
+      }
     }
     ++dataRows;
     if (problems.stopped(Stage::Rows)) continue;
@@ -275,7 +356,16 @@ InputNotes readCsvInput(CsvRows& rows, const CsvLayout& layout, const std::strin
       continue;
     }
     ImportEntry entry;
-    if (const std::optional<std::string> reason = readRow(rows, *columns, layout, accountName, entry)) {
+    std::optional<std::string> reason = extraFields(rows.fields(), headerFields);
+    if (!reason) reason = readRow(rows, *columns, layout, accountName, entry);
+    if (!reason && columns->balance != kNone) {
+      const std::string_view text = trimmedView(rows.fields()[static_cast<std::size_t>(columns->balance)]);
+      if (const std::optional<Cents> balance = readCents(text, layout.decimalComma)) {
+        lastBalance = BalanceRow{entry.line, entry.date, Cents{balance->count + entry.cents.count}};
+        if (!firstBalance) firstBalance = lastBalance;
+      }
+    }
+    if (reason) {
       problems.bad(Stage::Rows, rows.line(), *reason);
     } else {
       sink.take(entry);
@@ -284,9 +374,19 @@ InputNotes readCsvInput(CsvRows& rows, const CsvLayout& layout, const std::strin
   // A header without rows is lbexport's CSV of an empty register.
   if (dataRows == 0 && !(layout.header && layout.headerAlone && !first))
     problems.fail(Stage::Empty, tool::ToolFailure(problems.inputName() + ": no transactions in the file"));
-  if (rejected == 0) return {};
-  return {std::to_string(rejected) + (rejected == 1 ? " row is a record" : " rows are records") +
-          " that the reports reject (status rejected), left out"};
+  InputNotes notes;
+  if (rejected > 0) {
+    notes.push_back(std::to_string(rejected) + (rejected == 1 ? " row is a record" : " rows are records") +
+                    " that the reports reject (status rejected), left out");
+  }
+  if (firstBalance) {
+    // The earliest transaction is the first row, or the last in a file written newest first.
+    const bool newestFirst = firstBalance->date && lastBalance->date && *lastBalance->date < *firstBalance->date;
+    const BalanceRow& earliest = newestFirst ? *lastBalance : *firstBalance;
+    notes.push_back("the balance before the first transaction (line " + std::to_string(earliest.line) + ") is " +
+                    tool::centsText(earliest.before.dollars()) + "; LBCHRON asks for it as its beginning balance");
+  }
+  return notes;
 }
 
 }  // namespace lb::importing

@@ -21,6 +21,9 @@ struct CsvLayout {
   bool header = true;
   ColumnRef date, payee, amount, debit, credit, checkNumber, category, categoryCode, group, memo;
   ColumnRef accountName, accountCode, accountDigit, status, storedDate;
+  ColumnRef balance;            // the account's balance after each row
+  std::size_t leadingRows = 0;  // rows before the header (a bank's preamble), passed over
+  bool exportCsv = false;       // lbexport's own CSV, whose columns are all its own
   std::string dateFormat = "%Y-%m-%d";
   bool decimalComma = false;
   bool withdrawalNegative = true;  // a withdrawal (a check) has a negative amount
@@ -38,6 +41,7 @@ CsvLayout bankCsvLayout();
 // Hands each transaction of the rows to `sink` as it is read; a row the layout cannot
 // read is a bad line. Records that lbexport marks rejected (not checks) are left out and
 // counted in the notes. Without an account column every transaction is in `accountName`.
+// With a balance column, the notes give the balance before the first transaction.
 InputNotes readCsvInput(CsvRows& rows, const CsvLayout& layout, const std::string& accountName, LineProblems& problems,
                         EntrySink& sink);
 

@@ -15,9 +15,17 @@ crlf() { printf '%s\r\n' "$@"; }
 tree_digest() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0r sha256sum); }
 
 # lbimport with the drives of $DRIVES; $RUN_STATUS, standard error in $WORK/stderr.
+# What lbimport found of a bank's CSV (its block: a line saying so, then lines indented
+# behind the name) goes to $WORK/found, the rest to $WORK/stderr.
 import_run() {
-  timeout 20 env LBDRIVES="$DRIVES" "$BIN/lbimport" "$@" > "$WORK/stdout" 2> "$WORK/stderr" < /dev/null
+  timeout 20 env LBDRIVES="$DRIVES" "$BIN/lbimport" "$@" > "$WORK/stdout" 2> "$WORK/stderr.all" < /dev/null
   RUN_STATUS=$?
+  split_found "$WORK/stderr.all"
+}
+split_found() {
+  local found="^lbimport: [^ ]*: read as a bank's CSV; |^lbimport: [^ ]*:   "
+  grep -E "$found" "$1" > "$WORK/found"
+  grep -vE "$found" "$1" > "$WORK/stderr"
 }
 
 # A report run on $DRIVES whose register has its period in FILEDATE (no date questions).
@@ -56,10 +64,10 @@ while IFS='~' read -r args words; do
   case_end
 done <<'EOF_REFUSALS'
 --frobnicate B:X~unknown option '--frobnicate'
---format~--format takes lbexport, csv, qif, hledger or ledger
---format xml B:X~--format takes lbexport, csv, qif, hledger or ledger
--f~-f takes lbexport, csv, qif, hledger or ledger
--f QIF B:X~--format takes lbexport, csv, qif, hledger or ledger
+--format~--format takes lbexport, csv, ofx, qif, hledger or ledger
+--format xml B:X~--format takes lbexport, csv, ofx, qif, hledger or ledger
+-f~-f takes lbexport, csv, ofx, qif, hledger or ledger
+-f QIF B:X~--format takes lbexport, csv, ofx, qif, hledger or ledger
 --new-tree~--new-tree takes a directory
 --new-tree= B:X~--new-tree takes a directory
 --account~--account takes an account name
@@ -100,10 +108,22 @@ EOF_REFUSALS
 
 case_begin "--new-tree on the sample bank CSV: the drives, the register and its support files"
 tree=$WORK/first
-"$BIN/lbimport" --format csv --new-tree "$tree" B:BANK "$SAMPLE" > "$WORK/stdout" 2> "$WORK/stderr"
+"$BIN/lbimport" --new-tree "$tree" B:BANK "$SAMPLE" > "$WORK/stdout" 2> "$WORK/stderr"
 RUN_STATUS=$?
 expect_status 0
 expect_eq "standard error" "$(cat "$WORK/stderr")" "$(lf \
+  "lbimport: $SAMPLE: read as a bank's CSV; an option given by hand overrides what was found:" \
+  "lbimport: $SAMPLE:   separator     \",\"  (--separator)" \
+  "lbimport: $SAMPLE:   header        line 1  (--no-header)" \
+  "lbimport: $SAMPLE:   date          column 1 \"Date\"  (--date)" \
+  "lbimport: $SAMPLE:   payee         column 2 \"Description\"  (--payee)" \
+  "lbimport: $SAMPLE:   check number  column 3 \"Check Number\"  (--check)" \
+  "lbimport: $SAMPLE:   amount        column 4 \"Amount\"  (--amount)" \
+  "lbimport: $SAMPLE:   category      column 5 \"Category\"  (--category)" \
+  "lbimport: $SAMPLE:   memo          column 6 \"Memo\"  (--memo)" \
+  "lbimport: $SAMPLE:   date form     %m/%d/%Y  (--date-format)" \
+  "lbimport: $SAMPLE:   decimals      point, thousands \",\"  (--decimal-comma)" \
+  "lbimport: $SAMPLE:   order         oldest first" \
   "lbimport: $SAMPLE: 12 transactions without a check number numbered from 900001: line 2 as 900001, line 4 as 900002, line 6 as 900003, line 7 as 900004, line 9 as 900005, ..." \
   "lbimport: $SAMPLE: 7 payee names cut to 19 characters: line 5 \"HOMETOWN RENTALS, L|LC\", line 7 \"ACME TOOL & DIE PAY|ROLL\", line 8 \"VALLEY ELECTRIC COO|PERATIVE\", line 12 \"ACME TOOL & DIE PAY|ROLL\", line 14 \"HOMETOWN RENTALS, L|LC\", ..." \
   "lbimport: B:BANK.LBD: 19 records written, categories in B:BANK.CDE")"
@@ -129,7 +149,8 @@ expect_bytes "B:FILEDATE" "$tree/B/FILEDATE" "$WORK/expected"
   for ((k = 11; k <= 71; k++)); do crlf "" "" ""; done
 } > "$WORK/expected"
 expect_bytes "B:BANK.CDE" "$tree/B/BANK.CDE" "$WORK/expected"
-"$BIN/lbimport" --format csv --new-tree "$tree" B:OTHER "$SAMPLE" 2> "$WORK/stderr"
+"$BIN/lbimport" --format csv --new-tree "$tree" B:OTHER "$SAMPLE" 2> "$WORK/stderr.all"
+split_found "$WORK/stderr.all"
 expect_eq "a tree that is not empty" "$(cat "$WORK/stderr")" \
   "lbimport: $tree is not empty: --new-tree makes a tree of its own"
 case_end
@@ -235,9 +256,9 @@ case_begin "B:HOUSE after B:HOUSES: its own FILEDATE entry, and the report asks 
 rm -f "$DRIVES/B/FILEDATE"
 lf 'Date,Description,Amount' '03/01/2026,A,-1.00' '03/31/2026,B,-2.00' > "$WORK/houses.csv"
 lf 'Date,Description,Amount' '04/01/2026,C,-3.00' '04/30/2026,D,-4.00' > "$WORK/house.csv"
-import_run --format csv B:HOUSES "$WORK/houses.csv"
+import_run --format csv --date-format %m/%d/%Y B:HOUSES "$WORK/houses.csv"
 expect_status 0
-import_run --format csv B:HOUSE "$WORK/house.csv"
+import_run --format csv --date-format %m/%d/%Y B:HOUSE "$WORK/house.csv"
 expect_status 0
 grep -q 'already gives' "$WORK/stderr" && case_err "B:HOUSES's entry taken for B:HOUSE's: $(cat "$WORK/stderr")"
 # Record 1 counts 4 records: the entry of B:HOUSES is record 3, B:HOUSE's record 4.
@@ -326,11 +347,11 @@ before=$(tree_digest "$DRIVES")
 
 case_begin "an existing register name is never replaced, nor a category file of that name"
 bank '01/02/2026,A,-1.00'
-import_run --format csv b:house "$WORK/in.csv"
+import_run --format csv --date-format %m/%d/%Y b:house "$WORK/in.csv"
 expect_refused "lbimport: B:HOUSE.LBD exists; lbimport never replaces a register"
 printf 'x\r\n' > "$DRIVES/B/shared.cde"
 before=$(tree_digest "$DRIVES")
-import_run --format csv B:SHARED "$WORK/in.csv"
+import_run --format csv --date-format %m/%d/%Y B:SHARED "$WORK/in.csv"
 expect_refused "lbimport: B:SHARED.CDE exists; lbimport never replaces a category file another register may use"
 rm "$DRIVES/B/shared.cde"
 before=$(tree_digest "$DRIVES")
@@ -339,7 +360,7 @@ case_end
 case_begin "a support file that is a link is not rewritten"
 mv "$DRIVES/B/ACCTLST" "$WORK/ACCTLST.real"
 ln -s "$WORK/ACCTLST.real" "$DRIVES/B/ACCTLST"
-import_run --format csv B:NEW "$WORK/in.csv"
+import_run --format csv --date-format %m/%d/%Y B:NEW "$WORK/in.csv"
 expect_status 1
 expect_stderr "lbimport: B:ACCTLST is a link or has other names; lbimport does not rewrite it"
 expect_absent "no register" "$DRIVES/B/NEW.LBD"
@@ -354,7 +375,7 @@ while IFS='~' read -r what record1 message; do
   { printf '%-26s' "$record1"; printf '%-10s%-8s%-8s' '' '' '' B:HOUSE 2-15-82 12-31-82; } > "$DRIVES/B/FILEDATE"
   before=$(tree_digest "$DRIVES")
   bank '01/02/2026,A,-1.00'
-  import_run --format csv B:NEW "$WORK/in.csv"
+  import_run --format csv --date-format %m/%d/%Y B:NEW "$WORK/in.csv"
   expect_refused "lbimport: $message"
   rm "$DRIVES/B/FILEDATE"
   before=$(tree_digest "$DRIVES")
@@ -369,14 +390,14 @@ EOF_FILEDATE
 while IFS='~' read -r what line message options; do
   case_begin "a bad line: $what"
   printf '%b' "$line" > "$WORK/in.csv"
-  import_run ${options:---format csv} B:NEW "$WORK/in.csv"
+  import_run ${options:---format csv --date-format %m/%d/%Y} B:NEW "$WORK/in.csv"
   expect_refused "lbimport: $WORK/in.csv:$message"
   case_end
 done <<'EOF_BAD'
 an amount that is not one~Date,Description,Amount\n01/02/2026,A,-1.00\n01/03/2026,B,1.2.3\n~3: amount "1.2.3" is not an amount to the cent
 three decimals~Date,Description,Amount\n01/02/2026,A,-1.005\n~2: amount "-1.005" is not an amount to the cent
-a date of another form~Date,Description,Amount\n2026-01-02,A,-1.00\n~2: date "2026-01-02" is not a date of the form %m/%d/%Y
-a day the month has not~Date,Description,Amount\n02/30/2026,A,-1.00\n~2: date "02/30/2026" is not a date of the form %m/%d/%Y
+a date of another form~Date,Description,Amount\n2026-01-02,A,-1.00\n~2: date "2026-01-02" is not a date of the form %m/%d/%Y (read it with --date-format %Y-%m-%d)
+a day the month has not~Date,Description,Amount\n02/30/2026,A,-1.00\n~2: date "02/30/2026" is not a date of the form %m/%d/%Y (give its form with --date-format)
 a CSV cut inside a quoted field~Date,Description,Amount\n01/02/2026,A,-1.00\n01/03/2026,"HALF A NA~3: the file ends inside a quoted field (is it cut short?)
 a row cut short~Date,Description,Amount\n01/02/2026,A,-1.00\n01/03/2026,B\n~3: the row ends before its amount column (is the file cut short?)
 an amount wider than the reports' field~Date,Description,Amount\n01/02/2026,A,-1000000.00\n~2: amount 1000000.00 is wider than the reports' amount field (at most 999,999.99)
@@ -385,18 +406,18 @@ a check number wider than the reports print~Date,Description,Amount,Check\n01/02
 an escape sequence in a field, shown~Date,Description,Amount\n01/02/2026,A,\x1b]0;x\x07\x1b[2J1\n~2: amount "\x1b]0;x\x07\x1b[2J1" is not an amount to the cent
 a line break in a quoted field, shown~Date,Description,Amount\n01/02/2026,A,"1\r\n2"\n~2: amount "1\x0d\x0a2" is not an amount to the cent
 a payee that reads as the end marker~Date,Description,Amount\n01/02/2026,||||||||X,-1.00\n~2: payee "||||||||X" begins with "||||||||", the register's end marker
-a bad first line without a header~2026-01-02,A,-1.00\n~1: date "2026-01-02" is not a date of the form %m/%d/%Y~--no-header --date 1 --payee 2 --amount 3
-a date format with %% told as given~Date,Description,Amount\n01/02/2026,A,-1.00\n~2: date "01/02/2026" is not a date of the form %m/%d/%Y%%~--format csv --date-format %m/%d/%Y%%
+a bad first line without a header~2026-01-02,A,-1.00\n~1: date "2026-01-02" is not a date of the form %m/%d/%Y (read it with --date-format %Y-%m-%d)~--no-header --date 1 --payee 2 --amount 3 --date-format %m/%d/%Y
+a date format with %% told as given~Date,Description,Amount\n01/02/2026,A,-1.00\n~2: date "01/02/2026" is not a date of the form %m/%d/%Y%% (read it with --date-format %m/%d/%Y)~--format csv --date-format %m/%d/%Y%%
 a hledger row of 9 fields~txnidx,date,date2,status,code,description,comment,account,amount,commodity\n1,2026-01-02,,,,A,,assets:checking,-1.00\n~2: a row of 9 fields, not 10 (is the file cut short?)~--format hledger --account assets:checking
 EOF_BAD
 
 case_begin "--skip-bad: the other lines imported, every line left out listed"
 bank '01/02/2026,A,-1.00' '01/03/2026,B,x' '01/04/2026,C,-2.00' '13/01/2026,D,-3.00'
-import_run --format csv --skip-bad B:SKIP "$WORK/in.csv"
+import_run --format csv --date-format %m/%d/%Y --skip-bad B:SKIP "$WORK/in.csv"
 expect_status 0
 expect_eq "standard error" "$(grep 'left out\|records written' "$WORK/stderr")" "$(lf \
   "lbimport: $WORK/in.csv:3: left out: amount \"x\" is not an amount to the cent" \
-  "lbimport: $WORK/in.csv:5: left out: date \"13/01/2026\" is not a date of the form %m/%d/%Y" \
+  "lbimport: $WORK/in.csv:5: left out: date \"13/01/2026\" is not a date of the form %m/%d/%Y (read it with --date-format %d/%m/%Y)" \
   "lbimport: B:SKIP.LBD: 2 records written, categories in B:SKIP.CDE")"
 rm -f "$DRIVES/B/SKIP."*
 cp "$WORK/ACCTLST.old" /dev/null 2>&1
@@ -416,7 +437,9 @@ case_end
 
 # A made input in.csv refused: imported as FORMAT, the file's line and what is wrong there.
 expect_input_refused() {  # FORMAT LINE: WHAT
-  import_run --format "$1" B:NEW "$WORK/in.csv"
+  local dates=()
+  [ "$1" = csv ] && dates=(--date-format %m/%d/%Y)
+  import_run --format "$1" "${dates[@]}" B:NEW "$WORK/in.csv"
   expect_refused "lbimport: $WORK/in.csv:$2"
 }
 
@@ -433,7 +456,7 @@ case_end
 case_begin "warnings: a group and a memo cut, dates across a century, a character the code page has not"
 lf 'Date,Description,Amount,Group,Memo' "12/30/1999,€ PAYEE,-1.00,GROCERIES,$(printf 'M%.0s' {1..70})" \
   '01/02/2000,B,-2.00,,' > "$WORK/in.csv"
-import_run --format csv B:WARN "$WORK/in.csv"
+import_run --format csv --date-format %m/%d/%Y B:WARN "$WORK/in.csv"
 expect_status 0
 expect_eq "standard error" "$(grep -v 'without a check number' "$WORK/stderr")" "$(lf \
   "lbimport: $WORK/in.csv: 1 character without a code page 437 form shown as \"?\": line 2 \"€ PAYEE\"" \
@@ -458,7 +481,7 @@ forget() {  # NAME
 
 case_begin "columns by position without a header"
 lf '01/02/2026,GROCER,-12.50' '01/03/2026,PAYCHECK,100.00' > "$WORK/in.csv"
-import_run --no-header --date 1 --payee 2 --amount 3 B:POS "$WORK/in.csv"
+import_run --no-header --date 1 --payee 2 --amount 3 --date-format %m/%d/%Y B:POS "$WORK/in.csv"
 expect_status 0
 expect_eq "standard error" "$(cat "$WORK/stderr")" "$(lf \
   "lbimport: $WORK/in.csv: 2 transactions without a check number numbered from 900001: line 1 as 900001, line 2 as 900002" \
@@ -473,7 +496,7 @@ import_run --separator ';;' B:SEP "$WORK/in.csv"
 expect_status 1
 expect_stderr "lbimport: --separator takes one character (not a quote) or \"tab\" (try lbimport --help)"
 lf 'Date;Description;Amount;Check' '01/02/2026;GROCER;-12.50;1909' > "$WORK/in.csv"
-import_run --separator ';' B:SEP "$WORK/in.csv"
+import_run --separator ';' --date-format %m/%d/%Y B:SEP "$WORK/in.csv"
 expect_status 0
 expect_stderr "lbimport: B:SEP.LBD: 1 record written, categories in B:SEP.CDE"
 expect_eq "the record" "$(exported SEP 7,9,10,12)" "$(lf 'check_number,iso_date,payee,amount' '1909,2026-01-02,GROCER,12.50')"
@@ -491,19 +514,24 @@ expect_eq "the category codes" "$(exported CODES 7,13)" "$(lf 'check_number,cate
 forget CODES
 case_end
 
-case_begin "a Latin-1 byte is a character without a code page 437 form"
-lf 'Date,Description,Amount,Check' "01/02/2026,CAF$(printf '\xe9'),-1.00,101" > "$WORK/in.csv"
-import_run --format csv B:LATIN "$WORK/in.csv"
+case_begin "a Windows-1252 file: refused at its first line that is not UTF-8, read with --encoding"
+lf 'Date,Description,Amount,Check' '01/22/2026,GROCER,-1.00,101' "01/23/2026,CAF$(printf '\xe9') M$(printf '\xfc')LLER $(printf '\x80')5,-2.00,102" \
+  > "$WORK/in.csv"
+before=$(tree_digest "$DRIVES")
+import_run B:LATIN "$WORK/in.csv"
+expect_refused "lbimport: $WORK/in.csv:3: this line is not UTF-8; name the file's character set with --encoding cp1252|latin1|cp437"
+import_run --encoding cp1252 B:LATIN "$WORK/in.csv"
 expect_status 0
-grep -qF "lbimport: $WORK/in.csv: 1 character without a code page 437 form shown as \"?\": line 2 \"CAF" "$WORK/stderr" ||
-  case_err "no notice: $(cat "$WORK/stderr")"
-expect_eq "the payee" "$(exported LATIN 10)" "$(lf payee 'CAF?')"
+# é and ü are in code page 437; the euro sign is not.
+expect_eq "the payees" "$(exported LATIN 10)" "$(lf payee GROCER 'CAFé MüLLER ?5')"
+grep -qF "lbimport: $WORK/in.csv: 1 character without a code page 437 form shown as \"?\": line 3 \"CAFé MüLLER €5\"" \
+  "$WORK/stderr" || case_err "no notice of the euro sign: $(cat "$WORK/stderr")"
 forget LATIN
 case_end
 
 case_begin "a date format with %% reads a percent sign"
 lf 'Date,Description,Amount,Check' '01/02/2026%,GROCER,-1.00,101' > "$WORK/in.csv"
-import_run --format csv --date-format '%m/%d/%Y%%' B:PERCENT "$WORK/in.csv"
+import_run --format csv --date-format %m/%d/%Y --date-format '%m/%d/%Y%%' B:PERCENT "$WORK/in.csv"
 expect_status 0
 expect_stderr "lbimport: B:PERCENT.LBD: 1 record written, categories in B:PERCENT.CDE"
 expect_eq "the date" "$(exported PERCENT 9)" "$(lf iso_date 2026-01-02)"
@@ -550,7 +578,7 @@ for line in M '' BC; do
   printf '%s\r\n' "$line" > "$DRIVES/A/DISKDRVE"
   before=$(tree_digest "$DRIVES")
   bank '01/02/2026,A,-1.00'
-  import_run --format csv B:NEW "$WORK/in.csv"
+  import_run --format csv --date-format %m/%d/%Y B:NEW "$WORK/in.csv"
   expect_refused "lbimport: A:DISKDRVE names no drive A to L (\"$line\")"
 done
 printf 'B\r\n' > "$DRIVES/A/DISKDRVE"
@@ -561,7 +589,7 @@ if lb_can_write_protect; then
   bank '01/02/2026,A,-1.00' '01/03/2026,B,-2.00'
   before=$(tree_digest "$DRIVES")
   case_begin "a write-protected data drive: nothing written"
-  lb_run_write_protected "$DRIVES/B" '' "$BIN/lbimport" --format csv B:NEW "$WORK/in.csv"
+  lb_run_write_protected "$DRIVES/B" '' "$BIN/lbimport" --format csv --date-format %m/%d/%Y B:NEW "$WORK/in.csv"
   expect_status 1
   grep -q "^lbimport: error 70: cannot write $DRIVES/B/[A-Z.]*: .*\(Read-only\|Permission\)" "$WORK/stderr" ||
     case_err "stderr: $(cat "$WORK/stderr")"
@@ -572,7 +600,7 @@ if lb_can_write_protect; then
     python3 -c 'print("Date,Description,Amount"); [print("01/02/2026,A,-1.00") for _ in range(3000)]' > "$WORK/in.csv"
     cp -r "$DRIVES/B" "$WORK/B.copy"
     timeout 20 unshare -m sh -c 'mount -t tmpfs -o size=64k tmpfs "$1" && cp "$2"/* "$1"/ &&
-      env LBDRIVES="$3" "$4" --format csv B:NEW "$5"; status=$?; ls -A "$1" > "$6"; exit $status' \
+      env LBDRIVES="$3" "$4" --format csv --date-format %m/%d/%Y B:NEW "$5"; status=$?; ls -A "$1" > "$6"; exit $status' \
       sh "$DRIVES/B" "$WORK/B.copy" "$DRIVES" "$BIN/lbimport" "$WORK/in.csv" "$WORK/left" 2> "$WORK/stderr"
     RUN_STATUS=$?
     expect_status 1

@@ -31,9 +31,9 @@ house_tree() {  # DIR: made afresh
 
 # A bank's CSV: a new account, a memo already in SPCDESC and a new one, two categories.
 lf 'Date,Description,Amount,Check,Memo,Account,Category' \
-  '01/02/2026,GROCER,-12.50,101,NEW NOTE,Savings,Food' \
-  '01/03/2026,PAYCHECK,100.00,,OLD NOTE,Savings,Salary' \
-  '01/04/2026,RENT,-500.00,102,,Savings,Rent' > "$WORK/new.csv"
+  '01/13/2026,GROCER,-12.50,101,NEW NOTE,Savings,Food' \
+  '01/14/2026,PAYCHECK,100.00,,OLD NOTE,Savings,Salary' \
+  '01/15/2026,RENT,-500.00,102,,Savings,Rent' > "$WORK/new.csv"
 import_new() {  # [TRACER...]: the import of B:NEW into $DRIVES
   # Under a shell of its own, whose word of a kill goes nowhere.
   ERR=$WORK/stderr bash -c '"$@" > /dev/null 2> "$ERR" < /dev/null; exit $?' import_new \
@@ -94,8 +94,8 @@ done
 
 # Import A holds its first rename for a while once its temporaries are written; import B, or a
 # report, starts then. Without the drive lock B reads the support files A is about to replace.
-lf 'Date,Description,Amount,Check,Memo,Account' '02/01/2026,ONE PAYEE,-1.00,201,NOTE OF ONE,One Bank' > "$WORK/one.csv"
-lf 'Date,Description,Amount,Check,Memo,Account' '03/01/2026,TWO PAYEE,-2.00,301,NOTE OF TWO,Two Bank' > "$WORK/two.csv"
+lf 'Date,Description,Amount,Check,Memo,Account' '02/13/2026,ONE PAYEE,-1.00,201,NOTE OF ONE,One Bank' > "$WORK/one.csv"
+lf 'Date,Description,Amount,Check,Memo,Account' '03/13/2026,TWO PAYEE,-2.00,301,NOTE OF TWO,Two Bank' > "$WORK/two.csv"
 held_import() {  # NAME CSV: in the background, its first rename held 0.1 s; $HELD its process
   env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -o /dev/null -e trace=rename \
     -e inject=rename:delay_enter=100000:when=1 \
@@ -142,7 +142,7 @@ for round in $(seq 20); do
   one=$?
   [ "$one.$RUN_STATUS" = 0.0 ] || { case_err "round $round: statuses $one (lbimport) and $RUN_STATUS (LBSERIAL)"; continue; }
   entries=$(tail -c +53 "$DRIVES/B/FILEDATE" | fold -w 26 | sed 's/ *$//' | sort | tr '\n' '|')
-  [ "$entries" = "B:DUE     1-1-83  12-31-83|B:HOUSE   1-1-82  12-31-82|B:ONE     2-01-26 2-01-26|" ] ||
+  [ "$entries" = "B:DUE     1-1-83  12-31-83|B:HOUSE   1-1-82  12-31-82|B:ONE     2-13-26 2-13-26|" ] ||
     case_err "round $round: FILEDATE entries [$entries]"
 done
 case_end

@@ -143,7 +143,7 @@ if lb_can_trace; then
   done <<EOF2
 lbexport|$WORK/.~lb-*-signal.svg|-o $WORK/signal.svg B:HOUSE
 lbchart|$WORK/.~lb-*-signal.html|--svg $WORK/signal.svg --html $WORK/signal.html HOUSE B:SIGNAL
-lbimport|$DRIVES/B/.~lb-*-NEW.LBD|--format csv B:NEW $WORK/bank.csv
+lbimport|$DRIVES/B/.~lb-*-NEW.LBD|--format csv --date-format %m/%d/%Y B:NEW $WORK/bank.csv
 lbreport|$WORK/.~lb-*-signal.svg|-o $WORK/signal.svg $DRIVES/C/HOUSE.CAT
 EOF2
   expect_absent "lbimport: no register" "$DRIVES/B/NEW.LBD"
@@ -163,7 +163,7 @@ if lb_can_trace; then
   for signal in INT TERM HUP; do
     for dir in "$WORK/newtree" "$WORK/emptytree"; do
       rm -rf "$WORK/newtree" "$WORK/emptytree" && mkdir "$WORK/emptytree"
-      lb_start_catching "$dir/B/.~lb-*-FIRST.LBD" env --default-signal "$BIN/lbimport" --format csv --new-tree "$dir" \
+      lb_start_catching "$dir/B/.~lb-*-FIRST.LBD" env --default-signal "$BIN/lbimport" --format csv --date-format %m/%d/%Y --new-tree "$dir" \
         B:FIRST "$WORK/bank.csv"
       [ -n "$CAUGHT" ] && kill -"$signal" "$CAUGHT" || case_err "$signal $dir: the temporary file never appeared"
       wait "$TRACER" 2> /dev/null
@@ -173,7 +173,7 @@ if lb_can_trace; then
       else
         expect_eq "$signal: the folder that was there" "$(ls -A "$dir" 2>&1)" ""
       fi
-      env "$BIN/lbimport" --format csv --new-tree "$dir" B:FIRST "$WORK/bank.csv" > /dev/null 2> "$WORK/stderr" ||
+      env "$BIN/lbimport" --format csv --date-format %m/%d/%Y --new-tree "$dir" B:FIRST "$WORK/bank.csv" > /dev/null 2> "$WORK/stderr" ||
         case_err "$signal $dir: the same command again: status $? ($(cat "$WORK/stderr"))"
       expect_exists "$signal $dir: the register" "$dir/B/FIRST.LBD"
     done

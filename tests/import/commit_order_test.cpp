@@ -19,6 +19,18 @@
 namespace lb::importing {
 namespace {
 
+// The lines a failed run says beyond the block that tells how a bank's CSV was read.
+std::size_t failureLines(const std::string& said) {
+  std::size_t lines = 0;
+  std::istringstream in(said);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find(": read as a bank's CSV; ") == std::string::npos && line.find(".csv:   ") == std::string::npos) {
+      ++lines;
+    }
+  }
+  return lines;
+}
+
 namespace fs = std::filesystem;
 
 using Tree = std::map<std::string, std::string>;  // every file under a root by its relative path
@@ -71,9 +83,9 @@ class CommitOrderTest : public ::testing::Test {
                                            padded("12-31-82", 8));
     writeFile(root / "in.csv",
               "Date,Description,Amount,Memo,Account\n"
-              "01/02/2026,GROCER,-12.50,NEW NOTE,Savings\n"
-              "01/03/2026,PAYCHECK,100.00,OLD NOTE,Checking\n"
-              "01/04/2026,RENT,-500.00,,Savings\n");
+              "01/13/2026,GROCER,-12.50,NEW NOTE,Savings\n"
+              "01/14/2026,PAYCHECK,100.00,OLD NOTE,Checking\n"
+              "01/15/2026,RENT,-500.00,,Savings\n");
     if (!append_) return root;
     // An append onto B:NEW as that import made it: one transaction it holds, one of a new
     // account with a new memo and category, one later than its period.
@@ -81,7 +93,7 @@ class CommitOrderTest : public ::testing::Test {
     EXPECT_EQ(status, 0) << said;
     writeFile(root / "in.csv",
               "Date,Description,Amount,Memo,Account,Category\n"
-              "01/03/2026,PAYCHECK,100.00,OLD NOTE,Checking,\n"
+              "01/14/2026,PAYCHECK,100.00,OLD NOTE,Checking,\n"
               "02/01/2026,DENTIST,-80.00,CROWN,Health Savings,Health\n"
               "12/30/2025,GROCER,-7.25,,Savings,Food\n");
     return root;
@@ -215,7 +227,7 @@ TEST_F(CommitOrderTest, AFailureAtEveryCallIsStatusOneOnlyWhenNothingIsInPlace) 
         EXPECT_EQ(left, after_) << said;
         continue;
       }
-      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+      EXPECT_EQ(failureLines(said), 1) << said;
       if (status == 1) {
         EXPECT_EQ(left, before_) << said;
         continue;

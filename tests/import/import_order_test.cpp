@@ -28,11 +28,24 @@ std::string replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
+// What the import says but the block of what it found of a bank's CSV, whose own tests are elsewhere.
+std::string withoutFoundBlock(const std::string& said) {
+  std::istringstream lines(said);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(": read as a bank's CSV; ") == std::string::npos && line.find(":   ") == std::string::npos) {
+      kept += line + "\n";
+    }
+  }
+  return kept;
+}
+
 std::string importSays(const OrderCase& c, TempDrives& temp) {
   temp.writeFile('C', "in", c.input);
   ImportOptions o;
   o.format = c.format;
   o.layout = c.format == InputFormat::BankCsv ? bankCsvLayout() : exportCsvLayout();
+  o.byHand.dateFormat = true;  // the month-first form, as --date-format %m/%d/%Y gives it
   o.account = "assets:checking";
   o.skipBad = c.skipBad;
   o.driveDir = temp.root().string();
@@ -46,7 +59,7 @@ std::string importSays(const OrderCase& c, TempDrives& temp) {
         return 0;
       },
       err);
-  return replaced(err.str(), o.input, "IN");
+  return replaced(withoutFoundBlock(err.str()), o.input, "IN");
 }
 
 TEST(ImportOrder, TheEarlierStepIsSaidWhateverLineItIsOn) {
@@ -56,14 +69,16 @@ TEST(ImportOrder, TheEarlierStepIsSaidWhateverLineItIsOn) {
        "lbimport: IN:4: the file ends inside a quoted field (is it cut short?)\n"},
       {"a bad date after an amount the register cannot hold", InputFormat::BankCsv, false,
        "Date,Description,Amount\n01/02/2026,A,-1000000.00\n13/03/2026,B,1\n",
-       "lbimport: IN:3: date \"13/03/2026\" is not a date of the form %m/%d/%Y\n"},
+       "lbimport: IN:3: date \"13/03/2026\" is not a date of the form %m/%d/%Y (read it with --date-format "
+       "%d/%m/%Y)\n"},
       {"a short row after a transaction with a bad date", InputFormat::Ledger, false,
        "2026-13-01,,A,Expenses:Food,$,1.00,,\n2026-13-01,,A,Assets:Checking,$,-1.00,,\n2026-01-02,,B,Expenses:Food\n",
        "lbimport: IN:3: a row of 4 fields, not 8 (is the file cut short?)\n"},
       {"rows left out before the records the register cannot hold", InputFormat::BankCsv, true,
        "Date,Description,Amount\n01/02/2026,A,-1000000.00\n13/03/2026,B,1\n01/04/2026,C,2\n01/05/2026,||||||||,2\n"
        "01/06/2026,D\n",
-       "lbimport: IN:3: left out: date \"13/03/2026\" is not a date of the form %m/%d/%Y\n"
+       "lbimport: IN:3: left out: date \"13/03/2026\" is not a date of the form %m/%d/%Y (read it with --date-format "
+       "%d/%m/%Y)\n"
        "lbimport: IN:6: left out: the row ends before its amount column (is the file cut short?)\n"
        "lbimport: IN:2: left out: amount 1000000.00 is wider than the reports' amount field (at most 999,999.99)\n"
        "lbimport: IN:5: left out: payee \"||||||||\" begins with \"||||||||\", the register's end marker\n"

@@ -21,6 +21,7 @@ class ImportRunTest : public ::testing::Test {
     temp.writeFile('C', "in.csv", "Date,Description,Amount\n01/02/2026,GROCER,-12.50\n");
     options.format = InputFormat::BankCsv;
     options.layout = bankCsvLayout();
+    options.byHand.dateFormat = true;  // as --date-format %m/%d/%Y gives it
     options.driveDir = temp.root().string();
     options.registerName = "NEW";
     options.input = temp.path('C', "in.csv").string();
@@ -36,7 +37,15 @@ class ImportRunTest : public ::testing::Test {
           return 0;
         },
         err);
-    return {status, err.str()};
+    // The block of what was found of the bank's CSV is left out: its own tests are elsewhere.
+    std::istringstream lines(err.str());
+    std::string said;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find(": read as a bank's CSV; ") == std::string::npos && line.find(":   ") == std::string::npos) {
+        said += line + "\n";
+      }
+    }
+    return {status, said};
   }
 
   FailingFileCalls calls;

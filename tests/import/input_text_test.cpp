@@ -10,6 +10,7 @@
 #include "import/inputs/byte_source.h"
 #include "import/inputs/csv_rows.h"
 #include "import/inputs/date_text.h"
+#include "import/inputs/input_encoding.h"
 #include "import/inputs/input_lines.h"
 #include "shared/tool/tool_failure.h"
 
@@ -47,6 +48,13 @@ TEST(ReadCents, TheFormsBanksAndLedgersWrite) {
       {"12345678901234", false, std::nullopt},
       {"1234567890123", false, 123456789012300},
       {"1,234.56", true, std::nullopt},
+      {"-4,50 \xE2\x82\xAC", true, -450},
+      {"EUR 1.234,56", true, 123456},
+      {"12.50 USD", false, 1250},
+      {"1\xC2\xA0"
+       "234,56",
+       true, 123456},
+      {"12.50 EURO", false, std::nullopt},
   };
   for (const CentsCase& c : cases) {
     const std::optional<Cents> read = readCents(c.text, c.decimalComma);
@@ -199,6 +207,55 @@ TEST(InputLines, LinesEndedByLfOrCrLfTheLastWithoutOneAndNoneTooLong) {
     FAIL() << "no failure";
   } catch (const tool::ToolFailure& e) {
     EXPECT_STREQ(e.what(), "in.qif:2: a line longer than 64 KiB");
+  }
+}
+
+// Every byte of the input read through the checker or the recoder, in pieces of `piece` bytes.
+std::string readAll(ByteSource& source) {
+  std::string out;
+  char buffer[7];
+  for (std::size_t n; (n = source.read(buffer, sizeof buffer)) > 0;) out.append(buffer, n);
+  return out;
+}
+
+TEST(InputEncoding, Utf8CheckedInAnyPiecesAndRefusedAtTheFirstBadLine) {
+  const std::string text = "Date;Empf\xC3\xA4nger\n05.02.2025;\xE2\x82\xAC \xF0\x9F\x98\x80\n";
+  for (std::size_t piece : {1, 2, 3, 5, 64}) {
+    Pieces input(text, piece);
+    Utf8CheckedBytes checked(input, "IN");
+    EXPECT_EQ(readAll(checked), text) << piece;
+  }
+  for (const std::string bad : {"a\nb\nc\xE4"
+                                "d\n",
+                                "a\nb\nc\xC3", "a\nb\nc\xED\xA0\x80", "a\nb\nc\xC0\xAF"}) {
+    for (std::size_t piece : {1, 4, 64}) {
+      Pieces input(bad, piece);
+      Utf8CheckedBytes checked(input, "IN");
+      try {
+        readAll(checked);
+        ADD_FAILURE() << "not refused: " << bad;
+      } catch (const tool::ToolFailure& failure) {
+        EXPECT_STREQ(failure.what(),
+                     "IN:3: this line is not UTF-8; name the file's character set with --encoding cp1252|latin1|cp437");
+      }
+    }
+  }
+}
+
+TEST(InputEncoding, CodePagesRecodedToUtf8) {
+  const std::string bytes = "\x80\x81\xE4\xFC\x82";
+  const struct {
+    TextEncoding encoding;
+    const char* utf8;
+  } cases[] = {
+      {TextEncoding::Cp1252, "\xE2\x82\xAC\xC2\x81\xC3\xA4\xC3\xBC\xE2\x80\x9A"},
+      {TextEncoding::Latin1, "\xC2\x80\xC2\x81\xC3\xA4\xC3\xBC\xC2\x82"},
+      {TextEncoding::Cp437, "\xC3\x87\xC3\xBC\xCE\xA3\xE2\x81\xBF\xC3\xA9"},
+  };
+  for (const auto& c : cases) {
+    Pieces input(bytes, 2);
+    RecodedBytes recoded(input, c.encoding);
+    EXPECT_EQ(readAll(recoded), c.utf8);
   }
 }
 
