@@ -64,6 +64,7 @@ InputNotes readInput(const ImportOptions& o, ByteSource& input, LineProblems& pr
     }
     case InputFormat::ExportCsv: {
       const CsvLayout layout = o.format == InputFormat::Found ? exportCsvLayout() : o.layout;
+      sink.inputIsARegistersExport();
       CsvRows rows(head, layout.dialect, name);
       return readCsvInput(rows, layout, account, problems, sink);
     }
@@ -230,12 +231,9 @@ void runImport(const ImportOptions& o, std::ostream& out, std::ostream& err, Fil
   std::optional<CategoryRules> rules;
   if (o.rules) rules = CategoryRules::read(wholeFile(*o.rules, calls), *o.rules);
   Notices notices;
-  RegisterPlanner planner(problems, notices,
-                          {.append = o.append,
-                           .rules = rules ? &*rules : nullptr,
-                           .history = o.history,
-                           .emptyIsRegister = o.format == InputFormat::ExportCsv,
-                           .listWritten = o.dryRun});
+  RegisterPlanner planner(
+      problems, notices,
+      {.append = o.append, .rules = rules ? &*rules : nullptr, .history = o.history, .listWritten = o.dryRun});
   const InputNotes notes = readRecodedInput(o, file, problems, planner, err);
   problems.raise(Stage::Account);  // what is wrong in the input itself comes before the support files
   // From the first read of the support files (and an append's of the register) to the last

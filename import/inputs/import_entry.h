@@ -34,6 +34,9 @@ class EntrySink {
   virtual ~EntrySink() = default;
   // The entry's texts are valid only during the call.
   virtual void take(const ImportEntry& entry) = 0;
+  // The input is a register's own export (lbexport's CSV): no transactions at all make an
+  // empty register, not a refusal.
+  virtual void inputIsARegistersExport() {}
 };
 
 // What the user should know about the input itself once it is read (lines left out,

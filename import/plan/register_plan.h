@@ -74,6 +74,7 @@ class RegisterPlanner : public EntrySink {
  public:
   RegisterPlanner(LineProblems& problems, Notices& notices, const PlanChoices& choices = {});
   void take(const ImportEntry& entry) override;
+  void inputIsARegistersExport() override { choices_.emptyIsRegister = true; }
   // Once the input is read: the failure the import meets first, or the plan of every
   // file of the register "D:NAME" (`registerKey`) beside the support files as they
   // stand. An append is given the register it adds to (`old`): the transactions it holds

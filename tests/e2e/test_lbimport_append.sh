@@ -8,9 +8,11 @@ lb_init lbimport_append "${1:-}"
 
 lf() { printf '%s\n' "$@"; }
 tree_digest() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0r sha256sum); }
+# The block that says how a bank's CSV was read goes apart from what the run says.
 import_run() {
-  timeout 60 env LBDRIVES="$DRIVES" "$BIN/lbimport" "$@" > "$WORK/stdout" 2> "$WORK/stderr" < /dev/null
+  timeout 60 env LBDRIVES="$DRIVES" "$BIN/lbimport" "$@" > "$WORK/stdout" 2> "$WORK/stderr.all" < /dev/null
   RUN_STATUS=$?
+  grep -vE "^lbimport: [^ ]*: read as a bank's CSV; |^lbimport: [^ ]*:   " "$WORK/stderr.all" > "$WORK/stderr"
 }
 # The register's records as lbexport's CSV gives them, without the record number and the
 # assigned check numbers (900001 and up): what the register holds, counted.
@@ -18,7 +20,7 @@ holdings() {
   "$BIN/lbexport" --drive-dir "$DRIVES" --format csv "B:$1" 2> /dev/null | tail -n +2 | tr -d '\r' |
     awk -F, '{ n = $7; if (n + 0 >= 900001) n = "-"; print n "," $9 "," $10 "," $12 "," $14 }' | sort
 }
-fresh_tree() { rm -rf "$DRIVES" && "$BIN/lbimport" --new-tree "$DRIVES" --format csv "B:$1" "$2" 2> /dev/null; }
+fresh_tree() { rm -rf "$DRIVES" && "$BIN/lbimport" --new-tree "$DRIVES" --format csv --date-format %m/%d/%Y "B:$1" "$2" 2> /dev/null; }
 
 # Statements of one account: every transaction of their days, equal ones on a day among
 # them, and some that post late at days before statement two's first.
@@ -50,7 +52,7 @@ for n in 0 1 2 3 4 5; do
   fresh_tree UNION "$WORK/$n.all.csv"
   union=$(holdings UNION)
   fresh_tree BANK "$WORK/$n.one.csv"
-  import_run --format csv --append B:BANK "$WORK/$n.two.csv"
+  import_run --format csv --date-format %m/%d/%Y --append B:BANK "$WORK/$n.two.csv"
   expect_status 0
   expect_eq "statements $n, as records" "$(holdings BANK)" "$union"
 done
@@ -69,12 +71,12 @@ planned() { printf '%s  %9s  %-19s  %11s  %s\n' "$@"; }
 
 case_begin "--dry-run writes nothing and prints each transaction it would write"
 rm -rf "$DRIVES"
-"$BIN/lbimport" --new-tree "$DRIVES" --format csv --rules "$WORK/bank.rules" B:BANK "$WORK/jan.csv" 2> /dev/null
-import_run --format csv --rules "$WORK/bank.rules" --append B:BANK "$WORK/jan.csv"
+"$BIN/lbimport" --new-tree "$DRIVES" --format csv --date-format %m/%d/%Y --rules "$WORK/bank.rules" B:BANK "$WORK/jan.csv" 2> /dev/null
+import_run --format csv --date-format %m/%d/%Y --rules "$WORK/bank.rules" --append B:BANK "$WORK/jan.csv"
 expect_status 0
 expect_eq "the same statement again" "$(grep ': added ' "$WORK/stderr")" "lbimport: $WORK/jan.csv: added 0, already in the register 2: line 2 \"Corner Store\", line 3 \"CITY WATER\""
 before=$(tree_digest "$DRIVES")
-import_run --format csv --append --dry-run --rules "$WORK/bank.rules" B:BANK "$WORK/feb.csv"
+import_run --format csv --date-format %m/%d/%Y --append --dry-run --rules "$WORK/bank.rules" B:BANK "$WORK/feb.csv"
 expect_status 0
 expect_eq "the tree" "$(tree_digest "$DRIVES")" "$before"
 expect_eq "standard output" "$(cat "$WORK/stdout")" "$(
@@ -92,7 +94,7 @@ case_end
 
 case_begin "the append in place; renaming B:BANK.BAK back undoes it byte for byte"
 cp "$DRIVES/B/BANK.LBD" "$WORK/before.LBD"
-import_run --format csv --append --rules "$WORK/bank.rules" B:BANK "$WORK/feb.csv"
+import_run --format csv --date-format %m/%d/%Y --append --rules "$WORK/bank.rules" B:BANK "$WORK/feb.csv"
 expect_status 0
 expect_eq "the last line" "$(tail -1 "$WORK/stderr")" \
   "lbimport: B:BANK.LBD: 7 records after the append, categories in B:BANK.CDE; the register as it was is B:BANK.BAK"
@@ -115,7 +117,7 @@ cp "$WORK/big.LBD" "$DRIVES/B/BIG.LBD" && cp "$DRIVES/B/HOUSE.CDE" "$DRIVES/B/BI
 old=$(sha256sum < "$WORK/big.LBD")
 new=""
 for attempt in $(seq 1 25); do
-  timeout -s KILL "0.0$((RANDOM % 10))$((RANDOM % 10))" env LBDRIVES="$DRIVES" "$BIN/lbimport" --format csv --append \
+  timeout -s KILL "0.0$((RANDOM % 10))$((RANDOM % 10))" env LBDRIVES="$DRIVES" "$BIN/lbimport" --format csv --date-format %m/%d/%Y --append \
     B:BIG "$WORK/mar.csv" > /dev/null 2>&1
   now=$(sha256sum < "$DRIVES/B/BIG.LBD")
   if [ "$now" != "$old" ]; then
@@ -126,24 +128,24 @@ for attempt in $(seq 1 25); do
   fi
   [ -e "$DRIVES/B/BIG.BAK" ] && ! cmp -s "$DRIVES/B/BIG.BAK" "$WORK/big.LBD" && case_err "attempt $attempt: B:BIG.BAK not whole"
 done
-import_run --format csv --append B:BIG "$WORK/mar.csv"
+import_run --format csv --date-format %m/%d/%Y --append B:BIG "$WORK/mar.csv"
 expect_status 0
 expect_eq "records after" "$(( $(stat -c %s "$DRIVES/B/BIG.LBD") / 53 ))" 20101
-import_run --format csv --append B:BIG "$WORK/mar.csv"
+import_run --format csv --date-format %m/%d/%Y --append B:BIG "$WORK/mar.csv"
 expect_eq "once more: nothing added" "$(tail -1 "$WORK/stderr")" "lbimport: B:BIG.LBD: nothing to add, nothing written: 20100 records"
 # The temporaries of killed runs go with the next append that writes on the drive.
 printf '%s\n' 'Date,Description,Amount,Category' '03/30/2026,ONE MORE,-1.00,HOME MORTGAGE PAYMENT' > "$WORK/one.csv"
-import_run --format csv --append B:BIG "$WORK/one.csv"
+import_run --format csv --date-format %m/%d/%Y --append B:BIG "$WORK/one.csv"
 expect_status 0
 expect_eq "no temporary file left" "$(find "$DRIVES" -name '.*' -type f -printf '%f ')" ""
 case_end
 
 case_begin "two appends at once onto one register lose neither's records"
-rm -rf "$DRIVES" && "$BIN/lbimport" --new-tree "$DRIVES" --format csv B:BANK "$WORK/jan.csv" 2> /dev/null
+rm -rf "$DRIVES" && "$BIN/lbimport" --new-tree "$DRIVES" --format csv --date-format %m/%d/%Y B:BANK "$WORK/jan.csv" 2> /dev/null
 python3 -c 'print("Date,Description,Amount"); [print(f"04/01/2026,LEFT {i},-1.00") for i in range(300)]' > "$WORK/left.csv"
 python3 -c 'print("Date,Description,Amount"); [print(f"04/01/2026,RIGHT {i},-1.00") for i in range(300)]' > "$WORK/right.csv"
-env LBDRIVES="$DRIVES" "$BIN/lbimport" --format csv --append B:BANK "$WORK/left.csv" 2> "$WORK/left.err" &
-env LBDRIVES="$DRIVES" "$BIN/lbimport" --format csv --append B:BANK "$WORK/right.csv" 2> "$WORK/right.err"
+env LBDRIVES="$DRIVES" "$BIN/lbimport" --format csv --date-format %m/%d/%Y --append B:BANK "$WORK/left.csv" 2> "$WORK/left.err" &
+env LBDRIVES="$DRIVES" "$BIN/lbimport" --format csv --date-format %m/%d/%Y --append B:BANK "$WORK/right.csv" 2> "$WORK/right.err"
 wait
 expect_eq "records after both" "$(( $(stat -c %s "$DRIVES/B/BANK.LBD") / 53 ))" 603
 expect_eq "both" "$(holdings BANK | grep -c -e LEFT -e RIGHT)" 600
@@ -151,7 +153,7 @@ case_end
 
 case_begin "a register name of 8 characters gets a category file of 7 that the reports name"
 rm -rf "$DRIVES"
-timeout 20 "$BIN/lbimport" --new-tree "$DRIVES" --format csv B:CHECKING "$WORK/jan.csv" 2> "$WORK/stderr"
+timeout 20 "$BIN/lbimport" --new-tree "$DRIVES" --format csv --date-format %m/%d/%Y B:CHECKING "$WORK/jan.csv" 2> "$WORK/stderr"
 expect_eq "what it says" "$(tail -1 "$WORK/stderr")" "lbimport: B:CHECKING.LBD: 2 records written, categories in B:CHECKIN.CDE"
 [ -f "$DRIVES/B/CHECKIN.CDE" ] || case_err "no B:CHECKIN.CDE"
 lb_run '\rCHECKING\rBCHECKIN\rCX' "$BIN/LBSERIAL"
@@ -173,7 +175,7 @@ expect_bytes "the register" "$WORK/other/B/EMPTY.LBD" "$DRIVES/B/EMPTY.LBD"
 case_end
 
 # The refusals of the new options and of the register an append finds: their words, status 1.
-rm -rf "$DRIVES" && "$BIN/lbimport" --new-tree "$DRIVES" --format csv B:BANK "$WORK/jan.csv" 2> /dev/null
+rm -rf "$DRIVES" && "$BIN/lbimport" --new-tree "$DRIVES" --format csv --date-format %m/%d/%Y B:BANK "$WORK/jan.csv" 2> /dev/null
 printf '%s\n' 'fine ; Food' '' 'no category here' > "$WORK/bad.rules"
 while IFS='~' read -r args words; do
   case_begin "refused: lbimport $args"
@@ -188,8 +190,8 @@ done <<'EOF_REFUSALS'
 --no-history B:BANK jan.csv~--no-history is for --append (try lbimport --help)
 --append --new-tree x B:BANK jan.csv~--append adds to a register on the drives; --new-tree makes a new tree (try lbimport --help)
 --rules~--rules takes a rules file (try lbimport --help)
---format csv --rules bad.rules --append B:BANK jan.csv~bad.rules:3: no category: write PATTERN ; CATEGORY [; GROUP [; PAYEE]]
---format csv --append B:NONE jan.csv~B:NONE.LBD is not there; --append adds to a register lbimport or the suite made
+--format csv --date-format %m/%d/%Y --rules bad.rules --append B:BANK jan.csv~bad.rules:3: no category: write PATTERN ; CATEGORY [; GROUP [; PAYEE]]
+--format csv --date-format %m/%d/%Y --append B:NONE jan.csv~B:NONE.LBD is not there; --append adds to a register lbimport or the suite made
 EOF_REFUSALS
 
 lb_finish
