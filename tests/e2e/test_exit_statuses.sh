@@ -108,6 +108,12 @@ signal.signal(signal.SIGINT, signal.SIG_DFL)
 os.execv(sys.argv[1], sys.argv[1:])' "$BIN/LBMENU" < "$fifo" > /dev/null 2> "$WORK/stderr" &
   pid=$!
   exec 9> "$fifo"  # the keys stay open: the menu waits for one
+  # The signal goes to the menu itself, not to python before its exec (which still ignores
+  # SIGINT, and would leave the menu waiting for a key).
+  for _ in $(seq 100); do
+    [ "$(readlink "/proc/$pid/exe" 2> /dev/null)" = "$(readlink -f "$BIN/LBMENU")" ] && break
+    sleep 0.1
+  done
   sleep 0.3
   kill -s "$signal" "$pid"
   wait "$pid"
