@@ -294,11 +294,11 @@ void findDateFormat(Finding& f, bool byHand) {
 // The mark before the cents: the last point or comma followed by one or two digits.
 char decimalMarkOf(std::string_view amount) {
   const std::size_t at = amount.find_last_of(".,");
-  if (at == std::string_view::npos) return 0;
+  if (at == std::string_view::npos) return '\0';
   std::size_t digits = 0;
   while (at + 1 + digits < amount.size() && amount[at + 1 + digits] >= '0' && amount[at + 1 + digits] <= '9') ++digits;
   // Three digits after a mark ("1.005") may be thousands or a third decimal: no vote.
-  return digits == 1 || digits == 2 ? amount[at] : 0;
+  return digits == 1 || digits == 2 ? amount[at] : '\0';
 }
 
 // A currency sign or code in the amounts read ahead, for the block: "EUR", "$"; empty: none.
