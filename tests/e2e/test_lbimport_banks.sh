@@ -231,6 +231,21 @@ else
 fi
 case_end
 
+case_begin "OFX with --append and --rules: the statement again adds nothing, a later one adds its new transaction with a rule's category"
+import_new B:BANK "$WORK/checking.ofx"
+timeout 20 "$BIN/lbimport" --drive-dir "$TREE" --append B:BANK "$WORK/checking.ofx" > /dev/null 2> "$WORK/stderr"
+expect_eq "the statement again: status" $? 0
+expect_eq "the statement again: records" "$(exported 10 | tail -n +2 | wc -l)" 4
+sed 's|</BANKTRANLIST>|<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20250130<TRNAMT>-20.00<FITID>A5<NAME>CORNER GAS</STMTTRN></BANKTRANLIST>|' \
+  "$WORK/checking.ofx" > "$WORK/later.ofx"
+printf '%s\n' '# pattern ; category' 'corner gas ; Auto' > "$WORK/ofx.rules"
+timeout 20 "$BIN/lbimport" --drive-dir "$TREE" --append --rules "$WORK/ofx.rules" B:BANK "$WORK/later.ofx" \
+  > /dev/null 2> "$WORK/stderr"
+expect_eq "a later statement: status" $? 0
+expect_eq "a later statement: the new record last" "$(exported 6,9,10,12,14 | tail -n 1)" "00012345,2025-01-30,CORNER GAS,20.00,Auto"
+expect_eq "a later statement: records" "$(exported 10 | tail -n +2 | wc -l)" 5
+case_end
+
 case_begin "OFX 2 (XML), a card statement as QFX: found without --format, and ofxdump reads the same"
 import_new --account Visa B:BANK "$WORK/card.qfx"
 expect_status 0
