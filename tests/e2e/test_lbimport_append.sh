@@ -137,7 +137,13 @@ expect_eq "once more: nothing added" "$(tail -1 "$WORK/stderr")" "lbimport: B:BI
 printf '%s\n' 'Date,Description,Amount,Category' '03/30/2026,ONE MORE,-1.00,HOME MORTGAGE PAYMENT' > "$WORK/one.csv"
 import_run --format csv --date-format %m/%d/%Y --append B:BIG "$WORK/one.csv"
 expect_status 0
-expect_eq "no temporary file left" "$(find "$DRIVES" -name '.*' -type f -printf '%f ')" ""
+# (A temporary whose process number another process has taken meanwhile stays, by the rule:
+# only one whose program no longer lives is a leftover.)
+for left in $(find "$DRIVES" -name '.~lb-*' -type f -printf '%f\n'); do
+  owner=${left#.~lb-}
+  owner=${owner%%-*}
+  kill -0 "$owner" 2> /dev/null || case_err "a killed run's temporary left: $left"
+done
 case_end
 
 case_begin "two appends at once onto one register lose neither's records"
