@@ -1,22 +1,12 @@
 // Reading the period dates of the totals files into ISO form.
 #include "chart_image/period_dates.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "chart_image/markup_text.h"
+#include "shared/tool/calendar_date.h"
 
 namespace lb::chart_image {
-namespace {
-
-bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int daysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && leapYear(year) ? 29 : kDays[month - 1];
-}
-
-}  // namespace
 
 std::optional<std::string> isoPeriodDate(std::string_view stored) {
   while (!stored.empty() && stored.front() == ' ') stored.remove_prefix(1);
@@ -40,14 +30,14 @@ std::optional<std::string> isoPeriodDate(std::string_view stored) {
       values[f] = values[f] * 10 + (c - '0');
     }
   }
-  const int month = values[0];
-  const int day = values[1];
-  int year = values[2];
-  if (fields[2].size() <= 2) year += year >= 80 ? 1900 : 2000;
-  if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) return std::nullopt;
-  char text[48];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-  return std::string(text);
+  const tool::CalendarDate date{
+      .year = fields[2].size() <= 2 ? tool::windowYear(values[2], tool::kDefaultFirstYear) : values[2],
+      .month = values[0],
+      .day = values[1]};
+  if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > tool::daysInMonth(date.year, date.month)) {
+    return std::nullopt;
+  }
+  return tool::isoDate(date);
 }
 
 std::string periodText(const std::string& start, const std::string& end) {
