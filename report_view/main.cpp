@@ -39,20 +39,19 @@ std::string readReport(const std::string& path) {
   return bytes;
 }
 
-ToolOutput openOutput(const ReportViewOptions& options) {
+ToolOutput openOutput(const ReportViewOptions& options, const HostDrives& drives) {
   if (!options.output) return ToolOutput::toStandardOutput();
   refuseOutput(*options.output, options.report);
-  const HostDrives drives(tool::toolTreeRoot(std::nullopt));
   return ToolOutput::toFile(*options.output,
                             tool::OutputGuard(drives, "lbreport").reads(options.report, options.report));
 }
 
-int writeForm(const ReportViewOptions& options) {
+int writeForm(const ReportViewOptions& options, const HostDrives& drives) {
   const std::string report = readReport(options.report);
   if (!options.output && options.form == ReportForm::Pdf && ::isatty(STDOUT_FILENO)) {
     throw tool::ToolFailure("a PDF is not written to a terminal; name a file with -o");
   }
-  ToolOutput output = openOutput(options);
+  ToolOutput output = openOutput(options, drives);
   switch (options.form) {
     case ReportForm::Text: {
       const std::string text = tool::utf8FromCp437(report, tool::Cp437Source::WholeText);
@@ -80,7 +79,8 @@ int main(int argc, char** argv) {
                                 std::cout, std::cerr)) {
     return *answered;
   }
-  // lbreport works on no drive; the tree is the one a failure's words would name.
-  HostDrives drives(tool::toolTreeRoot(std::nullopt));
-  return tool::runToolWork("lbreport", drives, [&] { return writeForm(parsed.options); });
+  // lbreport works on no drive; the tree is the one a failure's words name and whose
+  // files its output may never be.
+  const HostDrives drives(tool::toolTreeRoot(std::nullopt));
+  return tool::runToolWork("lbreport", drives, [&] { return writeForm(parsed.options, drives); });
 }
