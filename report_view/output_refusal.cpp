@@ -10,13 +10,11 @@ namespace fs = std::filesystem;
 
 namespace lb::report_view {
 
-bool isSuiteFileName(std::string_view name) { return suiteFileOfName(name).has_value(); }
-
 void refuseOutput(const fs::path& file, const fs::path& report) {
   const std::string shown = "cannot write " + file.string();
   std::error_code ec;
   const fs::path target = fs::weakly_canonical(fs::absolute(file, ec), ec);
-  if (isSuiteFileName(file.filename().string()) || (!ec && isSuiteFileName(target.filename().string()))) {
+  if (suiteFileOfName(file.filename().string()) || (!ec && suiteFileOfName(target.filename().string()))) {
     throw tool::ToolFailure(shown + ": the suite reads a file of that name, which lbreport never writes");
   }
   if (fs::equivalent(file, report, ec)) throw tool::ToolFailure(shown + ": it is the report being read");

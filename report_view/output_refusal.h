@@ -2,13 +2,8 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 
 namespace lb::report_view {
-
-// A name the suite reads (a register, category or totals file, FILEDATE, ACCTLST,
-// SPCDESC, JMP or DISKDRVE, in any case): true for such a name.
-bool isSuiteFileName(std::string_view name);
 
 // A ToolFailure ("cannot write FILE: ...") when `file`, or the file a link at it leads
 // to, has a name the suite reads, or when it is `report`, the report being read.
