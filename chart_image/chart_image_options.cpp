@@ -72,22 +72,11 @@ ParsedChartOptions parseChartImageOptions(const std::vector<std::string>& args) 
       return refused;
     }
     if (arg == "--scale") {
-      const auto v = line.value();
-      if (v && *v == "linear") {
-        o.scale = BarScale::Linear;
-      } else if (v && *v == "steps") {
-        o.scale = BarScale::Steps;
-      } else {
-        return "--scale takes linear or steps";
-      }
-      return {};
+      static constexpr tool::NamedValue<BarScale> kScales[] = {{"linear", BarScale::Linear},
+                                                               {"steps", BarScale::Steps}};
+      return tool::takeNamedValue(line, kScales, o.scale);
     }
-    if (arg == "--svg" || arg == "--html") {
-      const auto v = line.value();
-      if (!v || v->empty()) return arg + " takes a file name";
-      (arg == "--svg" ? o.svg : o.html) = v;
-      return {};
-    }
+    if (arg == "--svg" || arg == "--html") return tool::takeFileName(line, arg == "--svg" ? o.svg : o.html);
     return tool::unknownOption(line);
   });
   if (!error.empty()) return {o, error};

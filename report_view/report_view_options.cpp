@@ -36,24 +36,11 @@ ParsedReportViewOptions parseReportViewOptions(const std::vector<std::string>& a
   const std::string error = tool::walkCommandLine(args, tool, operands, [&o](tool::CommandLine& line) -> std::string {
     const std::string& arg = line.option();
     if (arg == "--format") {
-      const auto v = line.value();
-      if (v && *v == "text") {
-        o.form = ReportForm::Text;
-      } else if (v && *v == "html") {
-        o.form = ReportForm::Html;
-      } else if (v && *v == "pdf") {
-        o.form = ReportForm::Pdf;
-      } else {
-        return "--format takes text, html or pdf";
-      }
-      return {};
+      static constexpr tool::NamedValue<ReportForm> kForms[] = {
+          {"text", ReportForm::Text}, {"html", ReportForm::Html}, {"pdf", ReportForm::Pdf}};
+      return tool::takeNamedValue(line, kForms, o.form);
     }
-    if (arg == "-o" || arg == "--output") {
-      const auto v = line.value();
-      if (!v || v->empty()) return arg + " takes a file name";
-      o.output = v;
-      return {};
-    }
+    if (arg == "-o" || arg == "--output") return tool::takeFileName(line, o.output);
     return tool::unknownOption(line);
   });
   if (!error.empty()) return {o, error};

@@ -88,6 +88,22 @@ std::string walkCommandLine(const std::vector<std::string>& args, ToolOptions& t
 
 std::string unknownOption(const CommandLine& line) { return unknownOptionWords(line.option()); }
 
+std::string nameList(const std::vector<std::string_view>& names) {
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) list += i + 1 == names.size() ? " or " : ", ";
+    list += names[i];
+  }
+  return list;
+}
+
+std::string takeFileName(CommandLine& line, std::optional<std::string>& out) {
+  std::optional<std::string> name = line.value();
+  if (!name || name->empty()) return line.option() + " takes a file name";
+  out = std::move(name);
+  return {};
+}
+
 std::optional<FileOperand> parseFileOperand(std::string_view text, std::string_view extension, std::size_t longest) {
   FileOperand operand;
   if (text.size() >= 2 && text[1] == ':') {

@@ -48,6 +48,35 @@ class CommandLine {
 // The refusal of an option that nobody takes, in the words of every program and tool.
 std::string unknownOption(const CommandLine& line);
 
+// An option's value of a fixed set, by name.
+template <class T>
+struct NamedValue {
+  std::string_view name;
+  T value;
+};
+
+// The list "a, b or c" of the names, for a refusal.
+std::string nameList(const std::vector<std::string_view>& names);
+
+// Takes the option's value into `out` when it is one of `values`; else the refusal
+// "--scale takes linear or steps".
+template <class T, std::size_t N>
+std::string takeNamedValue(CommandLine& line, const NamedValue<T> (&values)[N], T& out) {
+  const std::optional<std::string> given = line.value();
+  std::vector<std::string_view> names;
+  for (const NamedValue<T>& v : values) {
+    if (given && *given == v.name) {
+      out = v.value;
+      return {};
+    }
+    names.push_back(v.name);
+  }
+  return line.option() + " takes " + nameList(names);
+}
+
+// Takes the option's value, a file name, into `out`; else the refusal "--svg takes a file name".
+std::string takeFileName(CommandLine& line, std::optional<std::string>& out);
+
 // A file named on a tool's command line as the suite names files: "[D:]NAME[.EXT]".
 struct FileOperand {
   std::optional<char> drive;  // none when the name has no drive part
