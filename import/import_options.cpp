@@ -168,8 +168,7 @@ std::string takeOption(OptionWalk& w, const tool::CommandLine& line, const std::
   } else if (arg == "--encoding") {
     const std::optional<TextEncoding> encoding = encodingNamed(value);
     if (!encoding) return "--encoding takes cp1252, latin1 or cp437";
-    w.o.encoding = *encoding;
-    w.o.encodingGiven = true;
+    w.o.encoding = encoding;
   } else if (const auto column = w.columns.find(arg); column != w.columns.end()) {
     *column->second = {.spec = value, .given = true};
     w.columnsGiven = true;
@@ -196,7 +195,7 @@ std::string settleLayout(OptionWalk& w) {
     o.qifDateFormat = *w.dateFormat;
     o.byHand.dateFormat = true;
   }
-  if (o.encodingGiven && o.format == InputFormat::Ofx)
+  if (o.encoding && o.format == InputFormat::Ofx)
     return "--encoding is not for --format ofx, whose header names its own";
   if (!w.bank.header) {
     // Without a header only positions name columns: the usual names are dropped.

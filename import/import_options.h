@@ -25,15 +25,14 @@ struct ImportOptions {
   std::string input = "-";              // "-": standard input
   std::optional<std::string> account;   // the bank account (chosen from a ledger, or named)
   bool skipBad = false;
-  bool append = false;               // add to the register B:NAME
-  bool dryRun = false;               // say what would be written, write nothing
-  bool history = true;               // an append: a payee's category in the register
-  std::optional<std::string> rules;  // the rules file
-  CsvLayout layout;                  // for the CSV forms
-  CsvByHand byHand;                  // what of a bank's CSV layout the options set
-  TextEncoding encoding = TextEncoding::Utf8;
-  bool encodingGiven = false;
-  std::string qifDateFormat;  // empty: month first
+  bool append = false;                   // add to the register B:NAME
+  bool dryRun = false;                   // say what would be written, write nothing
+  bool history = true;                   // an append: a payee's category in the register
+  std::optional<std::string> rules;      // the rules file
+  CsvLayout layout;                      // for the CSV forms
+  CsvByHand byHand;                      // what of a bank's CSV layout the options set
+  std::optional<TextEncoding> encoding;  // --encoding; none: UTF-8, checked
+  std::string qifDateFormat;             // empty: month first
   bool help = false;
   bool version = false;
 };

@@ -97,8 +97,8 @@ std::string wholeFile(const std::string& path, FileCalls& calls) {
 // An OFX file's header names its own character set, which libofx reads.
 InputNotes readRecodedInput(const ImportOptions& o, ByteSource& input, LineProblems& problems, EntrySink& sink,
                             std::ostream& err) {
-  if (o.encoding != TextEncoding::Utf8) {
-    RecodedBytes recoded(input, o.encoding);
+  if (o.encoding && *o.encoding != TextEncoding::Utf8) {
+    RecodedBytes recoded(input, *o.encoding);
     return readInput(o, recoded, problems, sink, err);
   }
   if (o.format == InputFormat::Ofx) return readInput(o, input, problems, sink, err);
