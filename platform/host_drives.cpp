@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ascii_case.h"
 #include "platform/drives.h"
 #include "platform/error.h"
 #include "platform/fd_io.h"
@@ -24,22 +25,6 @@ namespace lb {
 namespace {
 
 namespace fs = std::filesystem;
-
-char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string upperAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = upperAscii(c);
-  return out;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (upperAscii(a[i]) != upperAscii(b[i])) return false;
-  }
-  return true;
-}
 
 char checkedDriveLetter(char drive) {
   char letter = upperAscii(drive);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/ascii_case.h"
 #include "shared/tool/tool_failure.h"
 
 namespace fs = std::filesystem;
@@ -26,14 +27,7 @@ struct Identity {
   bool sameAs(const Identity& other) const { return (file && file == other.file) || (name && name == other.name); }
 };
 
-std::string upperName(std::string name) {
-  for (char& c : name) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return name;
-}
-
-std::string dosName(char drive, const std::string& name) { return std::string(1, drive) + ":" + upperName(name); }
+std::string dosName(char drive, const std::string& name) { return std::string(1, drive) + ":" + upperAscii(name); }
 
 // The names in a drive directory that the suite reads (none where it cannot be listed).
 std::vector<std::string> suiteNamesIn(const fs::path& dir) {
@@ -100,7 +94,7 @@ void OutputGuard::check(const fs::path& output) const {
     if (!parent.file || parent.file != Identity(driveDirectories_[i]).file) continue;
     bool there = false;
     for (const std::string& existing : suiteNamesIn(driveDirectories_[i])) {
-      there = there || upperName(existing) == upperName(name);
+      there = there || equalsIgnoringCase(existing, name);
     }
     if (there) throw suiteFile("it is " + dosName(driveLetters_[i], name));
     if (!mayCreate_.contains(*kind)) throw suiteFile("it would be " + dosName(driveLetters_[i], name));
