@@ -41,9 +41,10 @@ std::string readReport(const std::string& path) {
 
 ToolOutput openOutput(const ReportViewOptions& options, const HostDrives& drives) {
   if (!options.output) return ToolOutput::toStandardOutput();
+  // The report itself and a suite's name anywhere are lbreport's own refusals; the guard
+  // holds the output to the tree's files.
   refuseOutput(*options.output, options.report);
-  return ToolOutput::toFile(*options.output,
-                            tool::OutputGuard(drives, "lbreport").reads(options.report, options.report));
+  return ToolOutput::toFile(*options.output, tool::OutputGuard(drives, "lbreport"));
 }
 
 int writeForm(const ReportViewOptions& options, const HostDrives& drives) {
